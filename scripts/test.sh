@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The test command: installs the Debian packages, builds, and runs every test.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CIRROLINK_BUILD_DIR:-$root/build}
+
+echo "== test: installing Debian packages"
+"$root/scripts/install-deps.sh"
+echo "== test: building"
+"$root/scripts/build.sh"
+echo "== test: running the tests"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
+for extra in "$root"/scripts/test.d/*.sh; do
+  [ -e "$extra" ] || continue
+  echo "== test: $(basename "$extra")"
+  bash "$extra"
+done
+echo "== test: all passed"

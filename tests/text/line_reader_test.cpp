@@ -1,0 +1,68 @@
+#include "text/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace cirrolink {
+namespace {
+
+std::vector<std::string> allLines(std::string content) {
+  LineReader reader(std::move(content));
+  std::vector<std::string> lines;
+  while (auto line = reader.next()) lines.push_back(*line);
+  return lines;
+}
+
+TEST(LineReader, EndsLinesAtCrAndCrLfButNotAtBareLf) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"\r\n", {""}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb\nc", {"a\nb\nc"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"last line has no end", {"last line has no end"}},
+      {"\n\r\n", {"\n"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(allLines(c.content), c.lines) << "content: " << c.content;
+  }
+}
+
+TEST(LineReader, ReportsReadingPastTheEnd) {
+  LineReader reader("only\r\n");
+  EXPECT_FALSE(reader.atEnd());
+  EXPECT_EQ(reader.next(), "only");
+  EXPECT_TRUE(reader.atEnd());
+  EXPECT_EQ(reader.next(), std::nullopt);
+  EXPECT_EQ(reader.lineCount(), 1u);
+}
+
+TEST(FileBytes, RoundTripsEveryByteAndRejectsMissingAndOversizedFiles) {
+  const auto dir = std::filesystem::temp_directory_path() / "cirrolink_text_test";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "bytes.txt";
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  ASSERT_TRUE(writeFileBytes(file, all));
+  EXPECT_EQ(readFileBytes(file), all);
+  EXPECT_EQ(readFileBytes(file, 255), std::nullopt);
+  EXPECT_EQ(readFileBytes(dir / "missing.txt"), std::nullopt);
+  EXPECT_FALSE(writeFileBytes(dir / "no" / "such" / "folder.txt", "x"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(JoinCrLf, EndsEveryLineTheLastIncluded) {
+  EXPECT_EQ(joinCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(joinCrLf({}), "");
+}
+
+}  // namespace
+}  // namespace cirrolink
