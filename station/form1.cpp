@@ -27,6 +27,8 @@
 #include "station/widget_text.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
+#include "uiss/discovery.h"
+#include "uiss/module1.h"
 #include "weather/catalogue.h"
 #include "weather/site_addresses.h"
 
@@ -68,6 +70,18 @@ int uissMouseCode(QSystemTrayIcon::ActivationReason reason) {
 }
 
 }  // namespace
+
+// Timer3 for the transmit sequence: the window's own single-shot timer.
+class Form1::Timer3Adapter final : public SingleShotTimer {
+ public:
+  explicit Timer3Adapter(QTimer* timer) : timer_(timer) {}
+  void start() override { timer_->start(); }
+  void stop() override { timer_->stop(); }
+  bool isActive() const override { return timer_->isActive(); }
+
+ private:
+  QTimer* timer_;
+};
 
 Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
   setWindowTitle(toWidgetText(BeaconSchedule::titleFor(0)));
@@ -125,7 +139,15 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   Timer4 = makeTimer("Timer4", 250);
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
+  Timer3->setSingleShot(true);
+  // The pause before the frame goes out is a minimum; a coarse timer could
+  // fire a little early.
+  Timer3->setTimerType(Qt::PreciseTimer);
   connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
+  timer3Adapter_ = std::make_unique<Timer3Adapter>(Timer3);
+  transmit_ = std::make_unique<TransmitSequence>(
+      userRegistry(), *timer3Adapter_, [this] { return fromWidgetText(Text2->text()); },
+      [this] { return fromWidgetText(Label4->text()); });
   connect(Timer4, &QTimer::timeout, this, &Form1::Timer4_Timer);
 
   connect(Command1, &QToolButton::clicked, this, &Form1::Command1_Click);
@@ -166,6 +188,7 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
 Form1::~Form1() {
   ending_ = true;
   cycle_->abandon();
+  Timer3->stop();
 }
 
 QTimer* Form1::makeTimer(const char* name, int intervalMs) {
@@ -436,6 +459,37 @@ void Form1::Combo2_Click() {
   if (cities.error) note(QStringLiteral("Catalogue: ") + toWidgetText(*cities.error));
 }
 
+// ---------------------------------------------------------------- UISS
+
+bool Form1::discoverUiss(std::string* problem) {
+  const UissDiscovery found = DiscoverUiss();
+  Label12->setText(toWidgetText(found.version));
+  Label13->setText(toWidgetText(found.callSign));
+  if (found.problem.empty()) baliza_Wx = found.baliza_Wx;
+  *problem = found.problem;
+  return found.problem.empty();
+}
+
+void Form1::SetUissDestination() { transmit_->SetUissDestination(); }
+void Form1::Timer3_Timer() { transmit_->Timer3_Timer(); }
+void Form1::Command6_Click() { transmit_->Command6_Click(); }
+
+// ---------------------------------------------------------------- unit buttons
+
+void Form1::clickUnitButton(UnitRow row) {
+  QPushButton* button = row == UnitRow::WindSpeed ? Command9 : row == UnitRow::Temperature ? Command8 : Command10;
+  QLineEdit* box = row == UnitRow::WindSpeed ? Text3 : row == UnitRow::Temperature ? Text5 : Text8;
+  const std::optional<UnitClick> click =
+      cirrolink::clickUnitButton(row, fromWidgetText(button->text()), fromWidgetText(box->text()), readings);
+  if (!click) return;
+  button->setText(toWidgetText(click->caption));
+  box->setText(toWidgetText(click->text));
+}
+
+void Form1::Command8_Click() { clickUnitButton(UnitRow::Temperature); }
+void Form1::Command9_Click() { clickUnitButton(UnitRow::WindSpeed); }
+void Form1::Command10_Click() { clickUnitButton(UnitRow::Visibility); }
+
 // ---------------------------------------------------------------- weather cycle
 
 void Form1::RunWeatherCycle(std::function<void()> then) {
@@ -449,8 +503,9 @@ void Form1::RunWeatherCycle(std::function<void()> then) {
   request.city = fromWidgetText(Combo1->currentText());
   request.country = fromWidgetText(Combo2->currentText());
   request.beaconing = check1Value();
-  request.units = {fromWidgetText(Command8->text()), fromWidgetText(Command9->text()),
-                   fromWidgetText(Command10->text())};
+  request.units.windSpeed = fromWidgetText(Command9->text());
+  request.units.temperature = fromWidgetText(Command8->text());
+  request.units.visibility = fromWidgetText(Command10->text());
   request.balizaWx = baliza_Wx;
   afterCycle_ = std::move(then);
   emit cycleStarted();
@@ -487,6 +542,17 @@ void Form1::showConditions(const std::array<std::string, 7>& lines) {
 }
 
 void Form1::enableGetData() { Command2->setEnabled(true); }
+
+void Form1::showReadings(const ConvertedReadings& converted) {
+  readings = converted.stored;
+  const std::pair<const std::optional<std::string>&, QLineEdit*> boxes[] = {
+      {converted.panel.text3, Text3}, {converted.panel.text5, Text5}, {converted.panel.text7, Text7},
+      {converted.panel.text6, Text6}, {converted.panel.text8, Text8},
+  };
+  for (const auto& [text, box] : boxes) {
+    if (text) box->setText(toWidgetText(*text));
+  }
+}
 
 void Form1::showWindDirection(const std::string& degrees, const std::string& label) {
   Text4->setText(toWidgetText(degrees));

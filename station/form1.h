@@ -15,6 +15,7 @@
 #include "station/settings_file.h"
 #include "station/station_config.h"
 #include "station/weather_cycle.h"
+#include "uiss/transmit_sequence.h"
 
 class QCheckBox;
 class QComboBox;
@@ -113,8 +114,12 @@ class Form1 : public QWidget, private CycleDisplay {
   std::filesystem::path dataFile(std::string_view name) const;
   QTimer* makeTimer(const char* name, int intervalMs);
 
+  class Timer3Adapter;
+
   StationConfig config_;
   BeaconSchedule schedule_;
+  std::unique_ptr<Timer3Adapter> timer3Adapter_;
+  std::unique_ptr<TransmitSequence> transmit_;
   std::unique_ptr<WeatherCycle> cycle_;
   std::function<void()> afterCycle_;
   QStringList notes_;

@@ -3,8 +3,11 @@
 #include <QDateTime>
 #include <QNetworkAccessManager>
 
+#include <chrono>
 #include <system_error>
 
+#include "report/weather_frame.h"
+#include "report/wind_direction.h"
 #include "station/page_fetch.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
@@ -101,6 +104,37 @@ void WeatherCycle::secondAnswer(const FetchResult& result) {
   }
   display_.enableGetData();
   report(*extraction.observation);
+}
+
+void WeatherCycle::report(const WeatherObservation& observation) {
+  const ConvertedReadings converted = ConvertReadings(observation, request_.units);
+  display_.showReadings(converted);
+  if (converted.fault) {
+    fail(false, *converted.fault);
+    return;
+  }
+  const WindDirection wind = ResolveWindDirection(observation);
+  switch (wind.status) {
+    case WindDirection::Status::NotAvailable:
+      // The page has no wind reading: no frame this time, and no failure.
+      end({CycleOutcome::Ending::NoWind, "", "the wind is reported as not available"});
+      return;
+    case WindDirection::Status::Unreadable:
+      fail(false, wind.failure);
+      return;
+    case WindDirection::Status::Resolved:
+      break;
+  }
+  display_.showWindDirection(wind.text4, wind.label16);
+  FrameReadings frame = converted.frame;
+  frame.direction = wind.direction;
+  const std::string text =
+      ComposeWeatherFrame(frame, request_.balizaWx, request_.city, std::chrono::system_clock::now());
+  display_.showFrame(text);
+  display_.showReadingsCaption(request_.city + " weather data");
+  display_.enableForceTx(true);
+  if (request_.beaconing == 1) display_.armTransmission();
+  end({CycleOutcome::Ending::Frame, text, ""});
 }
 
 void WeatherCycle::fail(bool timedOut, const std::string& reason) {

@@ -38,5 +38,11 @@ TEST(Cp1252, CharactersTheCodePageCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(utf8ToCp1252("\xFF" "x"), "?x");     // not a lead byte
 }
 
+TEST(Cp1252, UpperCaseCoversTheAccentedLetters) {
+  EXPECT_EQ(cp1252ToUpper("wide1-1"), "WIDE1-1");
+  EXPECT_EQ(cp1252ToUpper("sensaci\xF3n \xE1\xF1\xFF\x9A"), "SENSACI\xD3N \xC1\xD1\x9F\x8A");
+  EXPECT_EQ(cp1252ToUpper("\xF7\xDF\xB0" "c"), "\xF7\xDF\xB0" "C");  // ÷ ß ° have no capital
+}
+
 }  // namespace
 }  // namespace cirrolink

@@ -1,0 +1,352 @@
+// The station window without a weather cycle: layout, start-up, settings,
+// the window commands and the tray icon.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "station/settings_file.h"
+#include "tests/station/station_fixture.h"
+#include "uiss/module1.h"
+#include "uiss/uiss_channel.h"
+
+namespace cirrolink::testing {
+namespace {
+
+using StationWindow = StationFixture;
+
+const char* const kCatalogue =
+    ">Chile\r\nSantiago,{site}/tiempo/santiago.html\r\n*\r\n"
+    ">Argentina\r\nRosario,{site}/tiempo/rosario.html\r\nUshuaia,{site}/tiempo/ushuaia.html\r\n*\r\n**\r\n";
+
+QTimer* timer(Form1& form, const char* name) { return form.findChild<QTimer*>(QString::fromLatin1(name)); }
+
+TEST_F(StationWindow, ControlsArePlacedInTwipsWithTheirKindsCaptionsAndStates) {
+  writeCatalogue(kCatalogue);
+  auto form = openWindow();
+  EXPECT_EQ(form->size(), QSize(562, 329));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_EQ(form->windowTitle(), "Cirrolink 0");
+  EXPECT_FALSE(form->windowIcon().isNull());
+
+  struct Placement {
+    const char* name;
+    QRect pixels;  // twips / 15, relative to the holder
+    const char* holder;
+    QString caption;
+    bool shown;  // not hidden at design time
+  };
+  const Placement placements[] = {
+      {"Label8", {8, 8, 113, 17}, "Form1", "Getting data from:", false},
+      {"Label1", {120, 8, 185, 17}, "Form1", "Label1", false},
+      {"Frame4", {8, 104, 545, 57}, "Form1", "UISS Weather frame", true},
+      {"Command2", {8, 272, 89, 49}, "Form1", "&Get Data", true},
+      {"Command7", {464, 272, 89, 49}, "Form1", "&Exit", true},
+      {"Frame5", {0, 384, 321, 129}, "Form1", "", false},
+      {"Command3", {472, 392, 89, 41}, "Form1", "&Guardar en ...", true},
+      {"Text1", {48, 37, 25, 19}, "Frame3", "", true},
+      {"Check2", {328, 8, 153, 17}, "Frame4", "Agregar Sensación Térmica", false},
+      {"Label4", {8, 16, 529, 33}, "Frame4", "", true},
+      {"Label3", {8, 24, 177, 17}, "Frame4", "", false},
+      {"Label17", {133, 40, 9, 17}, "Frame9", "°", true},
+      {"Command10", {336, 64, 33, 20}, "Frame9", "km", true},
+      {"Label2", {8, 16, 369, 17}, "Frame2", "", true},
+  };
+  for (const Placement& p : placements) {
+    QWidget* widget = control<QWidget>(*form, p.name);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), p.pixels) << p.name;
+    const QString holder = widget->parentWidget() == form.get() ? "Form1" : widget->parentWidget()->objectName();
+    EXPECT_EQ(holder, p.holder) << p.name;
+    EXPECT_EQ(text(*form, p.name), p.caption) << p.name;
+    EXPECT_EQ(!widget->isHidden(), p.shown) << p.name;
+  }
+
+  EXPECT_FALSE(control<QToolButton>(*form, "Command6")->isEnabled());
+  EXPECT_EQ(control<QComboBox>(*form, "Combo2")->toolTip(), "Pais");
+  EXPECT_EQ(control<QComboBox>(*form, "Combo1")->toolTip(), "Ciudad");
+  EXPECT_EQ(control<QListWidget>(*form, "List1")->toolTip(), "Resultado de la busqueda");
+  EXPECT_TRUE(control<QLineEdit>(*form, "Text6")->isReadOnly());
+  EXPECT_TRUE(control<QCheckBox>(*form, "Check2")->isChecked());
+  for (const char* bold : {"Label8", "Label1", "Label12", "Label13", "Label16"}) {
+    EXPECT_TRUE(control<QWidget>(*form, bold)->font().bold()) << bold;
+  }
+  EXPECT_FALSE(control<QWidget>(*form, "Label7")->font().bold());
+  const QColor highlight = form->palette().color(QPalette::Highlight);
+  EXPECT_EQ(control<QLabel>(*form, "Label13")->palette().color(QPalette::WindowText), highlight);
+  EXPECT_EQ(control<QLineEdit>(*form, "Text5")->palette().color(QPalette::Text), highlight);
+  EXPECT_EQ(control<QLabel>(*form, "Label4")->palette().color(QPalette::WindowText), QColor(Qt::red));
+  for (const char* picture : {"Command1", "Command2", "Command3", "Command6", "Command7"}) {
+    EXPECT_FALSE(control<QToolButton>(*form, picture)->icon().isNull()) << picture;
+  }
+  EXPECT_NE(control<QLabel>(*form, "Image1")->pixmap().size(), QSize(0, 0));
+  const auto* timer2 = timer(*form, "Timer2");
+  EXPECT_TRUE(timer2->isActive());
+  EXPECT_FALSE(timer(*form, "Timer1")->isActive());
+  EXPECT_FALSE(timer(*form, "Timer3")->isActive());
+  EXPECT_FALSE(timer(*form, "Timer4")->isActive());
+}
+
+TEST_F(StationWindow, KeyboardOrderStartsOnTheSaveButtonBelowTheClientArea) {
+  writeCatalogue(kCatalogue);
+  auto form = openWindow();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(*form, "Command3"));
+
+  // Tab goes round the visible, enabled controls in their order; Force Tx
+  // is passed over while it is disabled.
+  const QStringList expected = {"Command2", "Text1", "Command1", "Combo2", "Combo1", "Check1", "Text2", "Command7",
+                                "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Command8", "Command9",
+                                "Command10", "Command3"};
+  QStringList visited;
+  for (int i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    // An editable combo box's line edit takes the focus for its box.
+    while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
+    visited << (focus ? focus->objectName() : QString());
+  }
+  EXPECT_EQ(visited, expected);
+}
+
+TEST_F(StationWindow, StartsWithTheDesignValuesWithoutASettingsFile) {
+  writeCatalogue(kCatalogue);
+  installUiss("LU1ABC", "1.5.3", "[General]\r\n[APRS]\r\n 3257.00S 06039.00W\r\n");
+  auto form = openWindow();
+  EXPECT_EQ(text(*form, "Text1"), "");
+  EXPECT_EQ(text(*form, "Combo1"), "Combo1");
+  EXPECT_EQ(text(*form, "Combo2"), "Argentina");  // the catalogue's last country
+  EXPECT_TRUE(control<QCheckBox>(*form, "Check1")->isChecked());
+  EXPECT_EQ(text(*form, "Text2"), "");
+  EXPECT_EQ(text(*form, "Label2"), "");
+  EXPECT_EQ(text(*form, "Command8"), "°C");
+  EXPECT_EQ(text(*form, "Command9"), "km/h");
+  EXPECT_EQ(text(*form, "Command10"), "km");
+  auto* combo1 = control<QComboBox>(*form, "Combo1");
+  ASSERT_EQ(combo1->count(), 2);
+  EXPECT_EQ(combo1->itemText(1), "Ushuaia");
+  EXPECT_EQ(control<QComboBox>(*form, "Combo2")->count(), 2);
+  EXPECT_EQ(text(*form, "Label12"), "1.5.3");
+  EXPECT_EQ(text(*form, "Label13"), "LU1ABC");
+  EXPECT_EQ(form->baliza_Wx, "3257.00S/06039.00W_");
+  EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kApplicationValue), "MyProgram");
+  EXPECT_TRUE(form->statusNote().isEmpty()) << form->statusNote().toStdString();
+}
+
+TEST_F(StationWindow, AnUncheckedBeaconingLineRunsTheClickAndLeavesTheMinuteTimerOff) {
+  writeCatalogue(kCatalogue);
+  writeSettings("Cirrolink Station 1.0\r\n\r\nEvery=5\r\nEnabled= 0\r\n");
+  auto form = openWindow();
+  EXPECT_FALSE(control<QCheckBox>(*form, "Check1")->isChecked());
+  EXPECT_EQ(form->windowTitle(), "Cirrolink 0");
+  EXPECT_EQ(form->temporiz(), 0);
+  EXPECT_FALSE(timer(*form, "Timer1")->isActive());
+  EXPECT_TRUE(timer(*form, "Timer2")->isActive());
+  EXPECT_EQ(text(*form, "Text1"), "5");
+}
+
+TEST_F(StationWindow, ABeaconingLineWithoutANumberStopsTheSettingsButNotTheStartUp) {
+  writeCatalogue(kCatalogue);
+  installUiss("EA4XYZ", "1.6", "[APRS]\r\n 4024.00N 00342.00W\r\n");
+  writeSettings(
+      "Cirrolink Station 1.0\r\n\r\nPath=/tmp/wx.txt\r\nEvery=10\r\nCity=Rosario\r\nCountry=Argentina\r\n"
+      "Enabled= si\r\nUPath=wide1-1\r\nUnit1=\xB0" "F\r\n");
+  auto form = openWindow();
+  EXPECT_EQ(text(*form, "Label2"), "/tmp/wx.txt");
+  EXPECT_EQ(text(*form, "Text1"), "10");
+  EXPECT_EQ(text(*form, "Combo1"), "Rosario");
+  EXPECT_TRUE(control<QCheckBox>(*form, "Check1")->isChecked());
+  EXPECT_EQ(text(*form, "Text2"), "");       // after the line that stopped the reading
+  EXPECT_EQ(text(*form, "Command8"), "°C");  // likewise
+  EXPECT_EQ(text(*form, "Label13"), "EA4XYZ");
+  EXPECT_EQ(control<QComboBox>(*form, "Combo1")->count(), 2);
+  EXPECT_TRUE(form->statusNote().isEmpty()) << form->statusNote().toStdString();
+}
+
+TEST_F(StationWindow, ASettingsFileWithTheThirdBeaconingStateStopsTheMinuteCount) {
+  writeCatalogue(kCatalogue);
+  writeSettings("Enabled= 2\r\n");
+  auto form = openWindow();
+  EXPECT_EQ(control<QCheckBox>(*form, "Check1")->checkState(), Qt::PartiallyChecked);
+  EXPECT_FALSE(timer(*form, "Timer1")->isActive());
+  EXPECT_TRUE(form->SaveSettings());
+  EXPECT_NE(readData("Cirro.ini")->find("Enabled= 2\r\n"), std::string::npos);
+}
+
+TEST_F(StationWindow, OpensWithWhatCouldBeFilledWhenCatalogueAndUissAreMissing) {
+  auto form = openWindow();
+  EXPECT_EQ(control<QComboBox>(*form, "Combo2")->count(), 0);
+  EXPECT_EQ(control<QComboBox>(*form, "Combo1")->count(), 0);
+  EXPECT_EQ(text(*form, "Label12"), "");
+  EXPECT_EQ(form->baliza_Wx, "");
+  EXPECT_TRUE(form->statusNote().contains("Catalogue")) << form->statusNote().toStdString();
+  EXPECT_TRUE(form->statusNote().contains("UISS")) << form->statusNote().toStdString();
+  EXPECT_TRUE(control<QLabel>(*form, "statusNote")->isVisibleTo(form.get()));
+  EXPECT_TRUE(timer(*form, "Timer2")->isActive());
+}
+
+TEST_F(StationWindow, ExitSavesTheSettingsAndEnds) {
+  writeCatalogue(kCatalogue);
+  auto form = openWindow();
+  control<QLineEdit>(*form, "Text1")->setText("15");
+  control<QLineEdit>(*form, "Text2")->setText("ARISS");
+  control<QComboBox>(*form, "Combo1")->setEditText("Ushuaia");
+  control<QCheckBox>(*form, "Check1")->setChecked(false);
+  control<QToolButton>(*form, "Command7")->click();
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_EQ(readData("Cirro.ini"),
+            "Cirrolink Station 1.0\r\n\r\nPath=\r\nEvery=15\r\nCity=Ushuaia\r\nCountry=Argentina\r\n"
+            "Enabled= 0\r\nUPath=ARISS\r\nUnit1=\xB0" "C\r\nUnit2=km/h\r\nUnit3=km\r\n");
+  for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"}) EXPECT_FALSE(timer(*form, name)->isActive()) << name;
+
+  // What was saved comes back at the next start.
+  auto again = openWindow();
+  EXPECT_EQ(text(*again, "Text1"), "15");
+  EXPECT_EQ(text(*again, "Combo1"), "Ushuaia");
+  EXPECT_EQ(text(*again, "Text2"), "ARISS");
+  EXPECT_FALSE(control<QCheckBox>(*again, "Check1")->isChecked());
+}
+
+TEST_F(StationWindow, AFailedSaveIsShownKeepsTheOldFileAndExitStillEnds) {
+  writeCatalogue(kCatalogue);
+  writeSettings("Every=3\r\n");
+  auto form = openWindow();
+  control<QLineEdit>(*form, "Text1")->setText("9");
+  // The disk fills up ten bytes into the new file.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 10;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  control<QToolButton>(*form, "Command7")->click();
+  setrlimit(RLIMIT_FSIZE, &saved);
+
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_EQ(readData("Cirro.ini"), "Every=3\r\n");
+  EXPECT_TRUE(form->statusNote().contains("Settings not saved")) << form->statusNote().toStdString();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir), std::filesystem::directory_iterator()), 2)
+      << "only the catalogue and the old settings file are left";
+}
+
+TEST_F(StationWindow, LeavingTheIntervalBoxNormalisesItAndSaves) {
+  writeCatalogue(kCatalogue);
+  auto form = openWindow();
+  auto* text1 = control<QLineEdit>(*form, "Text1");
+  const std::pair<QString, QString> cases[] = {{"ab", "0"}, {"-5", "5"}, {"07", "7"}, {"1.5", "1.5"}};
+  for (const auto& [typed, normal] : cases) {
+    text1->setText(typed);
+    form->Text1_LostFocus();
+    EXPECT_EQ(text1->text(), normal) << typed.toStdString();
+    EXPECT_NE(readData("Cirro.ini").value_or("").find("Every=" + normal.toStdString() + "\r\n"), std::string::npos);
+  }
+  auto* text2 = control<QLineEdit>(*form, "Text2");
+  text2->setText("wide2-2,ariss");
+  form->Text2_LostFocus();
+  EXPECT_EQ(text2->text(), "WIDE2-2,ARISS");
+}
+
+TEST_F(StationWindow, TheIntervalBoxTakesTwoTypedCharactersButKeepsALongerStoredOne) {
+  writeCatalogue(kCatalogue);
+  writeSettings("Every=1234\r\n");
+  auto form = openWindow();
+  auto* text1 = control<QLineEdit>(*form, "Text1");
+  EXPECT_EQ(text1->text(), "1234");
+  text1->clear();
+  QTest::keyClicks(text1, "789");
+  EXPECT_EQ(text1->text(), "78");
+}
+
+TEST_F(StationWindow, SaveAsTakesTheChosenNameAndACancelKeepsThePreset) {
+  writeCatalogue(kCatalogue);
+  writeSettings("Path=/home/op/old.txt\r\n");
+  StationConfig c = config();
+  std::optional<QString> answer = QString("/home/op/new.txt");
+  QString preset;
+  c.chooseSaveFile = [&](const QString& shown) {
+    preset = shown;
+    return answer;
+  };
+  auto form = openWindow(c);
+  form->Command3_Click();
+  EXPECT_EQ(preset, "/home/op/old.txt");
+  EXPECT_EQ(text(*form, "Label2"), "/home/op/new.txt");
+  EXPECT_NE(readData("Cirro.ini")->find("Path=/home/op/new.txt\r\n"), std::string::npos);
+
+  answer.reset();
+  form->Command3_Click();
+  EXPECT_EQ(preset, "/home/op/new.txt");
+  EXPECT_EQ(text(*form, "Label2"), "/home/op/new.txt");
+  EXPECT_NE(readData("Cirro.ini")->find("Path=/home/op/new.txt\r\n"), std::string::npos);
+}
+
+TEST_F(StationWindow, MinimizeHidesToTheTrayAndOnlyADoubleClickBringsItBack) {
+  writeCatalogue(kCatalogue);
+  auto form = openWindow();
+  form->show();
+  form->setWindowTitle("Cirrolink 3");
+  form->Command1_Click();
+  EXPECT_FALSE(form->isVisible());
+  auto* tray = form->findChild<QSystemTrayIcon*>("trayIcon");
+  ASSERT_NE(tray, nullptr);
+  EXPECT_TRUE(tray->isVisible());
+  EXPECT_EQ(tray->toolTip(), "Cirrolink 3");
+  form->setWindowTitle("Cirrolink 4");  // the tip does not follow the title
+  EXPECT_EQ(tray->toolTip(), "Cirrolink 3");
+
+  for (auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick}) {
+    emit tray->activated(reason);
+    EXPECT_FALSE(form->isVisible()) << reason;
+  }
+  emit tray->activated(QSystemTrayIcon::DoubleClick);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->isMinimized());
+  EXPECT_FALSE(tray->isVisible());
+
+  // A long title shows in the tip as the 64-character record cuts it.
+  form->setWindowTitle(QString(70, 'x'));
+  form->Command1_Click();
+  EXPECT_EQ(tray->toolTip(), QString(63, 'x'));
+}
+
+TEST_F(StationWindow, WithoutANotificationAreaMinimizeKeepsTheWindowOnTheTaskBar) {
+  writeCatalogue(kCatalogue);
+  StationConfig c = config();
+  c.trayAvailable = false;
+  auto form = openWindow(c);
+  form->show();
+  form->Command1_Click();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->isMinimized());
+  EXPECT_EQ(form->findChild<QSystemTrayIcon*>(), nullptr);
+}
+
+TEST_F(StationWindow, PickingACountryFillsItsCities) {
+  writeCatalogue(">Chile\r\nSantiago,a\r\nTemuco,b\r\n*\r\n>Vacio\r\n*\r\n>Argentina\r\nRosario,c\r\n*\r\n**\r\n");
+  auto form = openWindow();
+  auto* combo2 = control<QComboBox>(*form, "Combo2");
+  auto* combo1 = control<QComboBox>(*form, "Combo1");
+  combo2->setCurrentIndex(0);
+  form->Combo2_Click();
+  EXPECT_EQ(combo1->count(), 2);
+  EXPECT_EQ(combo1->currentText(), "Santiago");
+  combo2->setCurrentIndex(1);
+  form->Combo2_Click();
+  EXPECT_EQ(combo1->count(), 0);
+  EXPECT_EQ(combo1->currentText(), "");
+}
+
+}  // namespace
+}  // namespace cirrolink::testing

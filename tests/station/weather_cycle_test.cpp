@@ -1,0 +1,179 @@
+// The weather cycle without a window: the order of what it shows, and the
+// limits it keeps on what a site sends.
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "station/page_fetch.h"
+#include "station/weather_cycle.h"
+#include "text/line_reader.h"
+#include "tools/wxsite/wxsite_server.h"
+#include "weather/site_addresses.h"
+
+namespace cirrolink {
+namespace {
+
+// Writes down every step the cycle shows, in order.
+class RecordingDisplay final : public CycleDisplay {
+ public:
+  std::vector<std::string> steps;
+
+  void lockWindow() override { steps.push_back("lock"); }
+  void clearReadings() override { steps.push_back("clear readings"); }
+  void showConditionsCaption(const std::string& c) override { steps.push_back("caption " + c); }
+  void showPageAddress(const std::string&) override { steps.push_back("page address"); }
+  void clearConditions() override { steps.push_back("clear conditions"); }
+  void showFrame(const std::string& text) override { steps.push_back("frame " + text.substr(0, 1)); }
+  void showSiteAddress(const std::string&) override { steps.push_back("site address"); }
+  void showConditions(const std::array<std::string, 7>&) override { steps.push_back("conditions"); }
+  void enableGetData() override { steps.push_back("enable get data"); }
+  void showReadings(const ConvertedReadings&) override { steps.push_back("readings"); }
+  void showWindDirection(const std::string& degrees, const std::string&) override {
+    steps.push_back("direction " + degrees);
+  }
+  void showReadingsCaption(const std::string& c) override { steps.push_back("readings caption " + c); }
+  void enableForceTx(bool on) override { steps.push_back(on ? "force tx on" : "force tx off"); }
+  void armTransmission() override { steps.push_back("arm"); }
+  void unlockWindow() override { steps.push_back("unlock"); }
+};
+
+// A site that answers each request with the next of its scripted answers;
+// an empty answer is never sent (the request waits for ever).
+class ScriptedSite {
+ public:
+  explicit ScriptedSite(std::deque<QByteArray> answers) : answers_(std::move(answers)) {
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          if (!socket->readAll().contains("\r\n\r\n") || answers_.empty()) return;
+          const QByteArray answer = answers_.front();
+          answers_.pop_front();
+          if (answer.isEmpty()) return;
+          socket->write(answer);
+          socket->disconnectFromHost();
+        });
+      }
+    });
+    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
+  }
+  std::string address() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/p.html"; }
+
+ private:
+  QTcpServer server_;
+  std::deque<QByteArray> answers_;
+};
+
+QByteArray okAnswer(const QByteArray& body, bool withLength = true) {
+  QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n";
+  if (withLength) answer += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+  return answer + "Connection: close\r\n\r\n" + body;
+}
+
+class WeatherCycleTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "weather_cycle_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  }
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cirrolink_cycle_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  void catalogue(const std::string& address) {
+    ASSERT_TRUE(writeFileBytes(dir / "wx_web.txt", ">Argentina\r\nRosario," + address + "\r\n*\r\n**\r\n"));
+  }
+
+  CycleOutcome run(int beaconing = 1, int timeoutMs = 2000) {
+    CycleSettings settings{dir, "http://127.0.0.1:8737", iconImageBase(), timeoutMs};
+    WeatherCycle cycle(settings, display);
+    std::optional<CycleOutcome> outcome;
+    QObject::connect(&cycle, &WeatherCycle::finished, [&](const CycleOutcome& o) { outcome = o; });
+    CycleRequest request{"Rosario", "Argentina", beaconing, {}, "3257.00S/06039.00W_"};
+    EXPECT_TRUE(cycle.start(request));
+    EXPECT_FALSE(cycle.start(request)) << "a second cycle started while one runs";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    return outcome.value_or(CycleOutcome{});
+  }
+
+  std::filesystem::path dir;
+  RecordingDisplay display;
+};
+
+TEST_F(WeatherCycleTest, ShowsEachStepInTheCyclesOrder) {
+  WxSiteServer site(SiteOptions{std::string(kIconImageServer), SiteFault::None, 0});
+  ASSERT_TRUE(site.listen(0));
+  catalogue(site.baseAddress() + "/tiempo/rosario.html");
+  const CycleOutcome outcome = run(1);
+  ASSERT_EQ(outcome.ending, CycleOutcome::Ending::Frame) << outcome.reason;
+  const std::vector<std::string> expected = {
+      "lock", "clear readings", "caption Condiciones en: Rosario (Argentina)", "page address",
+      "clear conditions", "frame ", "site address", "conditions", "enable get data", "readings",
+      display.steps.at(10), "frame @", "readings caption Rosario weather data", "force tx on", "arm", "unlock",
+  };
+  EXPECT_EQ(display.steps, expected);
+  EXPECT_TRUE(display.steps.at(10).starts_with("direction ")) << display.steps.at(10);
+
+  display.steps.clear();
+  run(0);
+  EXPECT_EQ(std::count(display.steps.begin(), display.steps.end(), "arm"), 0) << "beaconing off arms nothing";
+}
+
+TEST_F(WeatherCycleTest, ASecondRequestThatNeverAnswersTimesOutAndLeavesAnEmptyScratchFile) {
+  ScriptedSite site({okAnswer("first"), QByteArray()});
+  catalogue(site.address());
+  const CycleOutcome outcome = run(1, 300);
+  EXPECT_EQ(outcome.ending, CycleOutcome::Ending::TimedOut);
+  EXPECT_EQ(outcome.shown, "Inetrnet timeout!");
+  EXPECT_EQ(readFileBytes(dir / "meteo.txt"), "");
+  const std::vector<std::string> tail(display.steps.end() - 3, display.steps.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"frame I", "force tx off", "unlock"}))
+      << "a time-out does not clear the conditions";
+}
+
+TEST_F(WeatherCycleTest, APageOverFourMebibytesIsAFailureWithOrWithoutItsLength) {
+  const QByteArray huge(4 * 1024 * 1024 + 1, 'x');
+  for (bool withLength : {true, false}) {
+    SCOPED_TRACE(withLength);
+    ScriptedSite site({okAnswer("first"), okAnswer(huge, withLength)});
+    catalogue(site.address());
+    const CycleOutcome outcome = run();
+    EXPECT_EQ(outcome.ending, CycleOutcome::Ending::NoInfo);
+    EXPECT_EQ(outcome.shown, "There isn't info for Rosario!");
+    EXPECT_NE(outcome.reason.find("larger than"), std::string::npos) << outcome.reason;
+  }
+}
+
+TEST_F(WeatherCycleTest, ThePageIsStoredInTheScratchFileInWindows1252) {
+  // A page without the icon address fails at the anchor search and stays
+  // in meteo.txt, where its bytes can be seen.
+  const QByteArray utf8 = "Del NORTE a 5 km/h \xC3\x81 \xE2\x82\xAC";
+  ScriptedSite site({okAnswer("first"),
+                     "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=UTF-8\r\nConnection: close\r\n\r\n" + utf8});
+  catalogue(site.address());
+  EXPECT_EQ(run().ending, CycleOutcome::Ending::NoInfo);
+  EXPECT_EQ(readFileBytes(dir / "meteo.txt"), "Del NORTE a 5 km/h \xC1 \x80\r\n");
+}
+
+TEST(PageFetch, RecognisesAUtf8ContentType) {
+  const std::pair<const char*, bool> cases[] = {
+      {"text/html; charset=utf-8", true}, {"text/html;charset=UTF-8", true}, {"text/html; charset=\"utf-8\"", true},
+      {"text/html; charset=utf8", true},  {"text/html", false},              {"text/html; charset=windows-1252", false},
+      {"", false},                        {"text/html; name=charset=utf-8", false},
+  };
+  for (const auto& [header, utf8] : cases) EXPECT_EQ(declaresUtf8(header), utf8) << header;
+}
+
+}  // namespace
+}  // namespace cirrolink
