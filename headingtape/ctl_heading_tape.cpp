@@ -42,6 +42,9 @@ class PictureBox final : public QWidget {
 int pixelsFor(double twips, double twipsPerPixel) { return qRound(twips / twipsPerPixel); }
 
 }  // namespace
+}  // namespace cirrolink
+
+using namespace cirrolink;
 
 struct ctlHeadingTape::State {
   qint16 heading = 0;
@@ -107,5 +110,3 @@ void ctlHeadingTape::Picture1_Paint(QPainter& painter) {
                           state_->picture->palette().color(QPalette::Window));
   drawHeadingTape(surface, state_->heading, state_->labels);
 }
-
-}  // namespace cirrolink

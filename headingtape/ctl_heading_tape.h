@@ -11,8 +11,8 @@
 
 class QPainter;
 
-namespace cirrolink {
-
+// The class keeps its published name at global scope, so that forms and
+// QUiLoader name it "ctlHeadingTape" as hosts know it.
 class HEADINGTAPE_EXPORT ctlHeadingTape : public QWidget {
   Q_OBJECT
   // Any 16-bit value is accepted and drawn reduced into one turn. The
@@ -49,5 +49,3 @@ class HEADINGTAPE_EXPORT ctlHeadingTape : public QWidget {
 
   std::unique_ptr<State> state_;
 };
-
-}  // namespace cirrolink

@@ -22,7 +22,7 @@ void ensureApplication() {
 
 void BM_RepaintAtDesignSize(benchmark::State& state) {
   ensureApplication();
-  cirrolink::ctlHeadingTape tape;
+  ctlHeadingTape tape;
   tape.setCHeading(123);
   QImage image(tape.size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {

@@ -21,7 +21,7 @@ QIcon tapeIcon() {
 
 CtlHeadingTapePlugin::CtlHeadingTapePlugin(QObject* parent) : QObject(parent) {}
 
-QString CtlHeadingTapePlugin::name() const { return QStringLiteral("cirrolink::ctlHeadingTape"); }
+QString CtlHeadingTapePlugin::name() const { return QStringLiteral("ctlHeadingTape"); }
 
 QString CtlHeadingTapePlugin::group() const { return QStringLiteral("Cirrolink"); }
 
@@ -48,7 +48,7 @@ void CtlHeadingTapePlugin::initialize(QDesignerFormEditorInterface*) { initializ
 QString CtlHeadingTapePlugin::domXml() const {
   return QStringLiteral(
       "<ui language=\"c++\">\n"
-      " <widget class=\"cirrolink::ctlHeadingTape\" name=\"ctlHeadingTape1\"/>\n"
+      " <widget class=\"ctlHeadingTape\" name=\"ctlHeadingTape1\"/>\n"
       "</ui>\n");
 }
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("HeadingTape host"));
 
-  auto* tape = new cirrolink::ctlHeadingTape(&window);
+  auto* tape = new ctlHeadingTape(&window);
   tape->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
   auto* spinBox = new QSpinBox(&window);
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   QObject::connect(slider, &QSlider::valueChanged, spinBox, &QSpinBox::setValue);
   QObject::connect(spinBox, &QSpinBox::valueChanged, tape,
                    [tape](int value) { tape->setCHeading(static_cast<qint16>(value)); });
-  QObject::connect(tape, &cirrolink::ctlHeadingTape::Resize, log, [tape, log] {
+  QObject::connect(tape, &ctlHeadingTape::Resize, log, [tape, log] {
     log->appendPlainText(
         QStringLiteral("Resize: %1 x %2 pixels").arg(tape->width()).arg(tape->height()));
   });

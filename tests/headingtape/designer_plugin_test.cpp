@@ -18,7 +18,7 @@ namespace cirrolink {
 namespace {
 
 const QString kPluginDir = QStringLiteral(CIRROLINK_BINARY_DIR "/plugins/designer");
-const QString kClassName = QStringLiteral("cirrolink::ctlHeadingTape");
+const QString kClassName = QStringLiteral("ctlHeadingTape");
 
 class DesignerPluginTest : public ::testing::Test {
  protected:
@@ -46,7 +46,7 @@ TEST_F(DesignerPluginTest, AFormCreatesAWorkingControlWhoseHeadingIsSetByName) {
   const std::unique_ptr<QWidget> form = loadForm(
       "<ui version=\"4.0\"><class>Form</class>"
       "<widget class=\"QWidget\" name=\"Form\">"
-      "<widget class=\"cirrolink::ctlHeadingTape\" name=\"tape\"/>"
+      "<widget class=\"ctlHeadingTape\" name=\"tape\"/>"
       "</widget></ui>");
   ASSERT_TRUE(form);
   QWidget* tape = form->findChild<QWidget*>(QStringLiteral("tape"));
