@@ -12,6 +12,17 @@
 
 using namespace cirrolink;
 
+namespace {
+
+// "A" or "B" and the number of a step.
+bool isWholeSharedValue(const std::string& value, int count) {
+  if (value.size() < 2 || (value[0] != 'A' && value[0] != 'B')) return false;
+  if (value.find_first_not_of("0123456789", 1) != std::string::npos) return false;
+  return std::stoi(value.substr(1)) < count;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: registry_hammer FILE WORKER COUNT\n");
@@ -48,8 +59,11 @@ int main(int argc, char** argv) {
     }
     if (RegGetString(store, kHkeyCurrentUser, ownKey, "v" + std::to_string(i)) != own)
       return failed(i, "read back", -1);
+    // The other worker may lengthen the value between RegGetString's two
+    // queries ("A9" to "B10"), which gives no value; whatever does come
+    // back must be one whole value as written.
     const auto shared = RegGetString(store, kHkeyCurrentUser, sharedKey, "Command");
-    if (!shared || shared->empty()) return failed(i, "shared read", -1);
+    if (shared && !isWholeSharedValue(*shared, count)) return failed(i, "shared read", -1);
   }
   return 0;
 }
