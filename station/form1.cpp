@@ -173,7 +173,8 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   cycleSettings.siteBase = config_.siteBase;
   cycleSettings.iconImageBase = iconImageBase(config_.iconServer);
   cycleSettings.requestTimeoutMs = config_.requestTimeoutMs;
-  cycle_ = std::make_unique<WeatherCycle>(std::move(cycleSettings), *this, this);
+  CycleDisplay& display = *this;
+  cycle_ = std::make_unique<WeatherCycle>(std::move(cycleSettings), display, this);
   connect(cycle_.get(), &WeatherCycle::finished, this, [this](const CycleOutcome& outcome) {
     std::function<void()> then = std::move(afterCycle_);
     afterCycle_ = nullptr;

@@ -107,7 +107,6 @@ class Form1 : public QWidget, private CycleDisplay {
   int check1Value() const;
   StationSettings currentSettings() const;
   void applySettings(const StationSettings& settings);
-  void fillCityList(CityListForm form);
   bool discoverUiss(std::string* problem);
   void note(const QString& problem);
   void restoreFromTray();

@@ -35,7 +35,9 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
                                                   "(default: the program's folder)."),
                                    QStringLiteral("DIR"));
   parser.addOptions({site, iconBase, dataDir});
-  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Displays this help."));
+  parser.addOption(help);
   const QCommandLineOption version = parser.addVersionOption();
 
   StationOptions options;
@@ -50,7 +52,9 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     return options;
   };
   if (!parser.parse(arguments)) return stop(parser.errorText() + QLatin1Char('\n'), 2);
-  if (parser.isSet(help)) return stop(parser.helpText(), 0);
+  if (parser.isSet(help)) {
+    return stop(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("cirrolink")), 0);
+  }
   if (parser.isSet(version)) {
     return stop(QStringLiteral("cirrolink %1\n").arg(QStringLiteral(CIRROLINK_VERSION)), 0);
   }

@@ -1,0 +1,53 @@
+#include "station/station_config.h"
+
+#include <gtest/gtest.h>
+
+namespace cirrolink {
+namespace {
+
+TEST(StationOptions, DefaultsPointAtTheLocalSiteAndTheProgramFolder) {
+  const StationOptions options = parseStationOptions({"cirrolink"}, "/opt/cirrolink");
+  ASSERT_FALSE(options.exitMessage.has_value());
+  EXPECT_EQ(options.config.dataDir, "/opt/cirrolink");
+  EXPECT_EQ(options.config.siteBase, "http://127.0.0.1:8737");
+  EXPECT_EQ(options.config.iconServer, "http://127.0.0.1:8737");
+  EXPECT_EQ(options.config.requestTimeoutMs, 60000);
+}
+
+TEST(StationOptions, ReadsTheSiteTheImageServerAndTheDataFolder) {
+  struct Case {
+    QStringList arguments;
+    std::string site, iconServer, dataDir;
+  };
+  const Case cases[] = {
+      {{"c", "--site", "http://wx.test:81/", "--data-dir", "/srv/wx"}, "http://wx.test:81", "http://127.0.0.1:8737",
+       "/srv/wx"},
+      {{"c", "--icon-base", "https://img.test"}, "http://127.0.0.1:8737", "https://img.test", "/p"},
+      {{"c", "--icon-base=https://img.test/web/common/intlwxicons/52"}, "http://127.0.0.1:8737", "https://img.test",
+       "/p"},
+  };
+  for (const Case& c : cases) {
+    const StationOptions options = parseStationOptions(c.arguments, "/p");
+    ASSERT_FALSE(options.exitMessage.has_value()) << options.exitMessage->toStdString();
+    EXPECT_EQ(options.config.siteBase, c.site);
+    EXPECT_EQ(options.config.iconServer, c.iconServer);
+    EXPECT_EQ(options.config.dataDir, c.dataDir);
+  }
+}
+
+TEST(StationOptions, RefusesWhatItCannotUseAndAnswersHelpAndVersion) {
+  const std::pair<QStringList, int> cases[] = {
+      {{"c", "--site", "ftp://wx.test"}, 2}, {{"c", "--site", "wx.test"}, 2}, {{"c", "--bogus"}, 2},
+      {{"c", "extra"}, 2},                   {{"c", "--help"}, 0},            {{"c", "--version"}, 0},
+  };
+  for (const auto& [arguments, code] : cases) {
+    const StationOptions options = parseStationOptions(arguments, "/p");
+    ASSERT_TRUE(options.exitMessage.has_value()) << arguments.join(' ').toStdString();
+    EXPECT_EQ(options.exitCode, code) << arguments.join(' ').toStdString();
+  }
+  EXPECT_TRUE(parseStationOptions({"c", "--help"}, "/p").exitMessage->contains("--data-dir"));
+  EXPECT_EQ(*parseStationOptions({"c", "--version"}, "/p").exitMessage, "cirrolink " CIRROLINK_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace cirrolink
