@@ -36,9 +36,13 @@ TEST_F(ScheduleWindow, CyclesRunAtTheStartUpDelayAndWhereTheCountMeetsTheInterva
     fast.timerScale = 0.005;
     auto form = openWindow(fast);
     QSignalSpy started(form.get(), &Form1::cycleStarted);
-    QSignalSpy minutes(form->findChild<QTimer*>("Timer1"), &QTimer::timeout);
-    ASSERT_TRUE(waitFor([&] { return minutes.count() >= 4; }, 10000));
-    form->findChild<QTimer*>("Timer1")->stop();
+    auto* timer1 = form->findChild<QTimer*>("Timer1");
+    int minutes = 0;
+    // Stopped right at the fourth tick, after the window has handled it.
+    QObject::connect(timer1, &QTimer::timeout, timer1, [&] {
+      if (++minutes == 4) timer1->stop();
+    });
+    ASSERT_TRUE(waitFor([&] { return minutes >= 4; }, 10000));
     EXPECT_EQ(started.count(), c.cycles);
     EXPECT_EQ(form->windowTitle(), c.title);
   }
