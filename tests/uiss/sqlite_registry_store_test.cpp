@@ -99,8 +99,9 @@ TEST(SqliteRegistryStore, TreatsKeyPathsAsTheRegistryDoes) {
   for (const Case& c : cases) {
     RegHandle key = 0;
     EXPECT_EQ(store.openKey(c.root, c.path, &key), c.result) << c.path;
-    if (c.result == kErrorSuccess)
+    if (c.result == kErrorSuccess) {
       EXPECT_EQ(RegGetString(store, c.root, c.path, "V"), "here") << c.path;
+    }
     store.closeKey(key);
   }
   RegHandle key = 0;

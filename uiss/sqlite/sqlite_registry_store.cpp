@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace cirrolink {
 namespace {
@@ -159,6 +161,19 @@ long SqliteRegistryStore::exec(const char* sql) {
   return kErrorSuccess;
 }
 
+long SqliteRegistryStore::switchToWal() {
+  // Switching the journal needs the file to itself for a moment and does
+  // not wait through the busy handler: when another process is opening
+  // the same new file, try again for as long as a busy lock would wait.
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
+    const long result = exec("PRAGMA journal_mode=WAL");
+    if (result != kErrorBusy || std::chrono::steady_clock::now() >= deadline) return result;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 long SqliteRegistryStore::ensureOpen() {
   if (db_) return kErrorSuccess;
   createPrivateFile(file_);
@@ -171,7 +186,7 @@ long SqliteRegistryStore::ensureOpen() {
     return result;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  long result = exec("PRAGMA journal_mode=WAL");
+  long result = switchToWal();
   if (result == kErrorSuccess) result = exec("PRAGMA synchronous=NORMAL");
   if (result == kErrorSuccess) result = exec(kSchema);
   if (result != kErrorSuccess) {

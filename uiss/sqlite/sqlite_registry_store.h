@@ -47,6 +47,7 @@ class SqliteRegistryStore final : public RegistryStore {
 
  private:
   long ensureOpen();
+  long switchToWal();
   long fail(int sqliteCode, long registryCode);
   long walkKey(std::uint32_t root, std::string_view subKey, bool create, RegHandle* key);
   long findKey(std::int64_t parent, std::string_view folded, std::optional<std::int64_t>* id);
