@@ -41,7 +41,7 @@ std::optional<std::string> cutPhrase(std::string_view viento) {
 
 WindDirection ResolveWindDirection(const WeatherObservation& observation) {
   const std::string_view viento = observation.viento;
-  if (cp1252ToUpper(viento.substr(0, 3)) == "N/D") {
+  if (cp1252ToUpper(std::string(viento.substr(0, 3))) == "N/D") {
     WindDirection result;
     result.status = WindDirection::Status::NotAvailable;
     return result;

@@ -88,19 +88,18 @@ std::string utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
-std::string cp1252ToUpper(std::string_view cp1252) {
-  std::string out(cp1252);
-  for (char& c : out) {
+std::string cp1252ToUpper(std::string text) {
+  for (char& c : text) {
     const auto b = static_cast<unsigned char>(c);
     if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
       c = static_cast<char>(b - 0x20);
     } else if (b == 0x9A || b == 0x9C || b == 0x9E) {  // š œ ž
       c = static_cast<char>(b - 0x10);
     } else if (b == 0xFF) {  // ÿ
-      c = '\x9F';
+      c = static_cast<char>(0x9F);
     }
   }
-  return out;
+  return text;
 }
 
 }  // namespace cirrolink

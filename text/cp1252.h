@@ -18,8 +18,9 @@ std::string cp1252ToUtf8(std::string_view cp1252);
 // sequence, becomes "?".
 std::string utf8ToCp1252(std::string_view utf8);
 
-// Upper case as the code page has it: a-z, the accented small letters
-// (à..þ but not ÷), š, œ, ž and ÿ; every other byte is left as it is.
-std::string cp1252ToUpper(std::string_view cp1252);
+// Upper case as the code page defines it: ASCII letters, the accented
+// letters (but not the division sign), and š œ ž ÿ, whose capitals lie
+// elsewhere in the page. Other bytes are kept.
+std::string cp1252ToUpper(std::string text);
 
 }  // namespace cirrolink

@@ -1,5 +1,12 @@
 #include "text/line_reader.h"
 
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -49,6 +56,54 @@ bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   return static_cast<bool>(out);
+}
+
+namespace {
+
+bool fail(std::string* error, const std::string& what) {
+  if (error) *error = what + ": " + std::strerror(errno);
+  return false;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                      std::string* error) {
+  // mkstemp gives a name no other writer uses, in the same folder, so that
+  // the rename below stays on one file system and is atomic.
+  std::string temp = path.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return fail(error, "cannot create a file beside " + path.string());
+  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  const int writeErrno = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    if (!written) errno = writeErrno;
+    fail(error, "cannot write " + temp);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  // mkstemp makes the file private; keep the mode of the file replaced.
+  struct stat old {};
+  ::chmod(temp.c_str(), ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    fail(error, "cannot replace " + path.string());
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines) {

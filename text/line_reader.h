@@ -44,6 +44,13 @@ std::optional<LineReader> openLines(const std::filesystem::path& path);
 // Writes the bytes as the whole file (created or emptied first).
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Replaces the file with the bytes so that it is never seen half written:
+// the bytes go to a new file in the same folder, are flushed to the disk and
+// then renamed over the old one. On any failure the old file is untouched,
+// the new one removed, and the reason is given in `error` when asked for.
+bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                      std::string* error = nullptr);
+
 // Joins lines, ending every one, the last included, with CR LF.
 std::string joinCrLf(const std::vector<std::string>& lines);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -56,6 +59,38 @@ TEST(FileBytes, RoundTripsEveryByteAndRejectsMissingAndOversizedFiles) {
   EXPECT_EQ(readFileBytes(file, 255), std::nullopt);
   EXPECT_EQ(readFileBytes(dir / "missing.txt"), std::nullopt);
   EXPECT_FALSE(writeFileBytes(dir / "no" / "such" / "folder.txt", "x"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ReplaceFileBytes, AFailedWriteLeavesTheOldFileAsItWas) {
+  const auto dir = std::filesystem::temp_directory_path() / "cirrolink_replace_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "settings.ini";
+  ASSERT_TRUE(replaceFileBytes(file, "old\r\n"));
+  EXPECT_EQ(readFileBytes(file), "old\r\n");
+
+  // The file system refuses to let the write grow past 1 KiB, so the new
+  // content is cut off half way, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool replaced = replaceFileBytes(file, std::string(64 * 1024, 'x'), &error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+
+  EXPECT_FALSE(replaced);
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  EXPECT_EQ(readFileBytes(file), "old\r\n");
+  // No half-written companion is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                          std::filesystem::directory_iterator()), 1);
+
+  EXPECT_FALSE(replaceFileBytes(dir / "no" / "such" / "folder.ini", "x", &error));
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
 }
 

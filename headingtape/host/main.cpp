@@ -1,0 +1,53 @@
+// A small window that hosts ctlHeadingTape: the heading is set from a spin
+// box or a slider over the whole 16-bit range, and every Resize the control
+// raises is logged below it.
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <limits>
+
+#include "headingtape/ctl_heading_tape.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("HeadingTape host"));
+
+  auto* tape = new ctlHeadingTape(&window);
+  tape->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+  auto* spinBox = new QSpinBox(&window);
+  auto* slider = new QSlider(Qt::Horizontal, &window);
+  slider->setRange(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+  spinBox->setRange(std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+  spinBox->setPrefix(QStringLiteral("cHeading "));
+
+  auto* log = new QPlainTextEdit(&window);
+  log->setReadOnly(true);
+
+  QObject::connect(spinBox, &QSpinBox::valueChanged, slider, &QSlider::setValue);
+  QObject::connect(slider, &QSlider::valueChanged, spinBox, &QSpinBox::setValue);
+  QObject::connect(spinBox, &QSpinBox::valueChanged, tape,
+                   [tape](int value) { tape->setCHeading(static_cast<qint16>(value)); });
+  QObject::connect(tape, &ctlHeadingTape::Resize, log, [tape, log] {
+    log->appendPlainText(
+        QStringLiteral("Resize: %1 x %2 pixels").arg(tape->width()).arg(tape->height()));
+  });
+
+  auto* headingRow = new QHBoxLayout;
+  headingRow->addWidget(spinBox);
+  headingRow->addWidget(slider, 1);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(tape);
+  layout->addLayout(headingRow);
+  layout->addWidget(log, 1);
+
+  window.resize(480, 240);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// When a weather cycle falls due: the minute count shown in the title, the
+// one-shot start-up delay and the beaconing switch. Pure: the window owns
+// the timers and does what each outcome says.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace cirrolink {
+
+// What the window does after one of the schedule's events.
+struct ScheduleStep {
+  bool runCycle = false;
+  std::optional<bool> minuteTimerOn;    // turn Timer1 on or off; nothing = leave it
+  std::optional<std::string> title;     // the new window title; nothing = leave it
+};
+
+class BeaconSchedule {
+ public:
+  std::int64_t minutes() const { return temporiz_; }
+
+  // The check box changed: 1 runs a cycle and starts the minute count
+  // (after the cycle); any other value stops it and resets the title.
+  ScheduleStep beaconingChanged(int check1);
+
+  // The one tick of the start-up delay.
+  ScheduleStep startupDelayElapsed(int check1);
+
+  // A minute tick: the count rises, and where it meets the interval exactly
+  // a cycle runs (beaconing on) and the count starts again.
+  ScheduleStep minuteElapsed(double interval, int check1);
+
+  static std::string titleFor(std::int64_t minutes);
+
+ private:
+  std::int64_t temporiz_ = 0;
+};
+
+// The interval box's text after it loses the focus: the magnitude of its
+// leading number, whole numbers as plain digits, fractions as decimals.
+std::string normaliseInterval(double leadingNumber);
+
+}  // namespace cirrolink

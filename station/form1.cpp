@@ -1,0 +1,512 @@
+#include "station/form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+#include "report/numbers.h"
+#include "station/form1_layout.h"
+#include "station/pictures.h"
+#include "station/tray_record.h"
+#include "station/twips.h"
+#include "station/widget_text.h"
+#include "text/cp1252.h"
+#include "text/line_reader.h"
+#include "weather/catalogue.h"
+#include "weather/site_addresses.h"
+
+namespace cirrolink {
+namespace {
+
+constexpr std::string_view kSettingsFileName = "Cirro.ini";
+constexpr int kIntervalTypedLimit = 2;
+
+template <typename T>
+T* child(QWidget* form, const char* name) {
+  T* widget = form->findChild<T*>(QString::fromLatin1(name));
+  Q_ASSERT_X(widget, "Form1", name);
+  return widget;
+}
+
+// Adding the first entry to an editable combo box would replace its text;
+// the pickers keep the text they show until the code sets it.
+void addEntries(QComboBox* combo, const std::vector<std::string>& entries) {
+  const QString shown = combo->currentText();
+  for (const std::string& entry : entries) combo->addItem(toWidgetText(entry));
+  combo->setEditText(shown);
+}
+
+void turnOn(QTimer* timer) {
+  // An interval timer that is already on keeps its count.
+  if (!timer->isActive()) timer->start();
+}
+
+int uissMouseCode(QSystemTrayIcon::ActivationReason reason) {
+  switch (reason) {
+    case QSystemTrayIcon::DoubleClick: return kLeftButtonDoubleClick;
+    case QSystemTrayIcon::Trigger: return kLeftButtonUp;
+    case QSystemTrayIcon::Context: return kRightButtonUp;
+    case QSystemTrayIcon::MiddleClick: return kMiddleButtonUp;
+    case QSystemTrayIcon::Unknown: break;
+  }
+  return kTrayCallbackMessage;
+}
+
+}  // namespace
+
+Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
+  setWindowTitle(toWidgetText(BeaconSchedule::titleFor(0)));
+  setWindowIcon(pictureIcon(Picture::Window));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(twipsToPixels(kForm1WidthTwips), twipsToPixels(kForm1HeightTwips));
+  buildForm1Controls(this);
+
+  Label1 = child<QLabel>(this, "Label1");
+  Label2 = child<QLabel>(this, "Label2");
+  Label4 = child<QLabel>(this, "Label4");
+  Label8 = child<QLabel>(this, "Label8");
+  Label10 = child<QLabel>(this, "Label10");
+  Label12 = child<QLabel>(this, "Label12");
+  Label13 = child<QLabel>(this, "Label13");
+  Label16 = child<QLabel>(this, "Label16");
+  Frame5 = child<QGroupBox>(this, "Frame5");
+  Frame9 = child<QGroupBox>(this, "Frame9");
+  Combo1 = child<QComboBox>(this, "Combo1");
+  Combo2 = child<QComboBox>(this, "Combo2");
+  Check1 = child<QCheckBox>(this, "Check1");
+  Text1 = child<QLineEdit>(this, "Text1");
+  Text2 = child<QLineEdit>(this, "Text2");
+  Text3 = child<QLineEdit>(this, "Text3");
+  Text4 = child<QLineEdit>(this, "Text4");
+  Text5 = child<QLineEdit>(this, "Text5");
+  Text6 = child<QLineEdit>(this, "Text6");
+  Text7 = child<QLineEdit>(this, "Text7");
+  Text8 = child<QLineEdit>(this, "Text8");
+  List1 = child<QListWidget>(this, "List1");
+  Command1 = child<QToolButton>(this, "Command1");
+  Command2 = child<QToolButton>(this, "Command2");
+  Command3 = child<QToolButton>(this, "Command3");
+  Command6 = child<QToolButton>(this, "Command6");
+  Command7 = child<QToolButton>(this, "Command7");
+  Command8 = child<QPushButton>(this, "Command8");
+  Command9 = child<QPushButton>(this, "Command9");
+  Command10 = child<QPushButton>(this, "Command10");
+
+  // Problems the operator should know of but that stop nothing: a missing
+  // catalogue or UISS, a save that failed. Small, top right, out of the way.
+  statusLabel_ = new QLabel(this);
+  statusLabel_->setObjectName(QStringLiteral("statusNote"));
+  statusLabel_->setTextFormat(Qt::PlainText);
+  statusLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  statusLabel_->setGeometry(twipsToPixels(4680), twipsToPixels(120), twipsToPixels(3615), twipsToPixels(255));
+  QFont small = statusLabel_->font();
+  small.setPointSizeF(small.pointSizeF() * 0.9);
+  statusLabel_->setFont(small);
+  statusLabel_->hide();
+
+  Timer1 = makeTimer("Timer1", 60000);
+  Timer2 = makeTimer("Timer2", 30000);
+  Timer3 = makeTimer("Timer3", 2000);
+  Timer4 = makeTimer("Timer4", 250);
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+  connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
+  connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
+  connect(Timer4, &QTimer::timeout, this, &Form1::Timer4_Timer);
+
+  connect(Command1, &QToolButton::clicked, this, &Form1::Command1_Click);
+  connect(Command2, &QToolButton::clicked, this, &Form1::Command2_Click);
+  connect(Command3, &QToolButton::clicked, this, &Form1::Command3_Click);
+  connect(Command6, &QToolButton::clicked, this, &Form1::Command6_Click);
+  connect(Command7, &QToolButton::clicked, this, &Form1::Command7_Click);
+  connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+  connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+  connect(Command10, &QPushButton::clicked, this, &Form1::Command10_Click);
+  connect(Check1, &QCheckBox::stateChanged, this, [this] {
+    // The third state is only ever set from the settings file; a click
+    // from there on goes between checked and unchecked.
+    if (Check1->checkState() != Qt::PartiallyChecked) Check1->setTristate(false);
+    Check1_Click();
+  });
+  connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
+  Text1->installEventFilter(this);
+  Text2->installEventFilter(this);
+
+  CycleSettings cycleSettings;
+  cycleSettings.dataDir = config_.dataDir;
+  cycleSettings.siteBase = config_.siteBase;
+  cycleSettings.iconImageBase = iconImageBase(config_.iconServer);
+  cycleSettings.requestTimeoutMs = config_.requestTimeoutMs;
+  cycle_ = std::make_unique<WeatherCycle>(std::move(cycleSettings), *this, this);
+  connect(cycle_.get(), &WeatherCycle::finished, this, [this](const CycleOutcome& outcome) {
+    std::function<void()> then = std::move(afterCycle_);
+    afterCycle_ = nullptr;
+    emit cycleEnded(outcome);
+    if (then) then();
+  });
+
+  // The start-up delay counts from the window's creation.
+  Timer2->start();
+}
+
+Form1::~Form1() {
+  ending_ = true;
+  cycle_->abandon();
+}
+
+QTimer* Form1::makeTimer(const char* name, int intervalMs) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QString::fromLatin1(name));
+  timer->setInterval(std::max(1, static_cast<int>(std::lround(intervalMs * config_.timerScale))));
+  return timer;
+}
+
+std::filesystem::path Form1::dataFile(std::string_view name) const { return config_.dataDir / name; }
+
+void Form1::note(const QString& problem) {
+  notes_ << problem;
+  statusLabel_->setText(notes_.join(QStringLiteral(" · ")));
+  statusLabel_->setToolTip(notes_.join(QLatin1Char('\n')));
+  statusLabel_->show();
+}
+
+QString Form1::statusNote() const { return notes_.join(QLatin1Char('\n')); }
+
+// ---------------------------------------------------------------- start-up
+
+void Form1::Form_Load() {
+  const CountryList countries = LoadCountryList(dataFile(kCatalogueFileName));
+  addEntries(Combo2, countries.countries);
+  if (countries.shownCountry) Combo2->setEditText(toWidgetText(*countries.shownCountry));
+  if (countries.error) note(QStringLiteral("Catalogue: ") + toWidgetText(*countries.error));
+
+  // The one recovery point: the first failure from the settings on sends
+  // start-up back to the UISS step, which then runs from its beginning.
+  bool recovered = !LoadSettings();
+  for (;;) {
+    std::string problem;
+    if (!discoverUiss(&problem)) {
+      if (!recovered) {
+        recovered = true;
+        continue;
+      }
+      note(QStringLiteral("UISS: ") + toWidgetText(problem));
+    }
+    const CityList cities = LoadCityList(dataFile(kCatalogueFileName), fromWidgetText(Combo2->currentText()),
+                                         CityListForm::StartUp);
+    const QString shown = Combo1->currentText();
+    Combo1->clear();  // empty at start-up, unless a failed read is repeated
+    addEntries(Combo1, cities.cities);
+    Combo1->setEditText(shown);
+    if (cities.error) {
+      if (!recovered) {
+        recovered = true;
+        continue;
+      }
+      note(QStringLiteral("Catalogue: ") + toWidgetText(*cities.error));
+    }
+    break;
+  }
+  Command3->setFocus();
+}
+
+// ---------------------------------------------------------------- settings
+
+int Form1::check1Value() const {
+  switch (Check1->checkState()) {
+    case Qt::Unchecked: return 0;
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+  }
+  return 0;
+}
+
+StationSettings Form1::currentSettings() const {
+  StationSettings s;
+  s.path = fromWidgetText(Label2->text());
+  s.every = fromWidgetText(Text1->text());
+  s.city = fromWidgetText(Combo1->currentText());
+  s.country = fromWidgetText(Combo2->currentText());
+  s.enabled = check1Value();
+  s.unproto = fromWidgetText(Text2->text());
+  s.unit1 = fromWidgetText(Command8->text());
+  s.unit2 = fromWidgetText(Command9->text());
+  s.unit3 = fromWidgetText(Command10->text());
+  return s;
+}
+
+void Form1::applySettings(const StationSettings& s) {
+  Label2->setText(toWidgetText(s.path));
+  Text1->setText(toWidgetText(s.every));
+  Combo1->setEditText(toWidgetText(s.city));
+  Combo2->setEditText(toWidgetText(s.country));
+  Text2->setText(toWidgetText(s.unproto));
+  Command8->setText(toWidgetText(s.unit1));
+  Command9->setText(toWidgetText(s.unit2));
+  Command10->setText(toWidgetText(s.unit3));
+  // A change of the check box runs Check1_Click, as a click does.
+  static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+  if (s.enabled != check1Value()) Check1->setCheckState(kStates[s.enabled]);
+}
+
+bool Form1::LoadSettings() {
+  const SettingsLoad load =
+      applySettingsFile(readFileBytes(dataFile(kSettingsFileName)), currentSettings());
+  applySettings(load.settings);
+  return load.complete;
+}
+
+bool Form1::SaveSettings() {
+  std::string error;
+  if (replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(currentSettings()), &error)) {
+    return true;
+  }
+  note(QStringLiteral("Settings not saved: ") + QString::fromStdString(error));
+  return false;
+}
+
+// ---------------------------------------------------------------- schedule
+
+void Form1::applyScheduleStep(const ScheduleStep& step) {
+  if (step.minuteTimerOn) {
+    if (*step.minuteTimerOn) turnOn(Timer1);
+    else Timer1->stop();
+  }
+  if (step.title) setWindowTitle(toWidgetText(*step.title));
+}
+
+void Form1::Command2_Click() { RunWeatherCycle(); }
+
+void Form1::Check1_Click() {
+  ScheduleStep step = schedule_.beaconingChanged(check1Value());
+  if (step.runCycle) {
+    // The minute count starts when the cycle has ended.
+    RunWeatherCycle([this, step] { applyScheduleStep(step); });
+  } else {
+    applyScheduleStep(step);
+  }
+}
+
+void Form1::Timer2_Timer() {
+  Timer2->stop();
+  const ScheduleStep step = schedule_.startupDelayElapsed(check1Value());
+  applyScheduleStep(step);
+  if (step.runCycle) RunWeatherCycle();
+}
+
+void Form1::Timer1_Timer() {
+  const ScheduleStep step =
+      schedule_.minuteElapsed(ReadLeadingNumber(fromWidgetText(Text1->text())), check1Value());
+  applyScheduleStep(step);
+  if (step.runCycle) RunWeatherCycle();
+}
+
+void Form1::Timer4_Timer() {
+  const bool show = Label8->isHidden();
+  Label8->setVisible(show);
+  Label1->setVisible(show);
+}
+
+void Form1::Text1_LostFocus() {
+  Text1->setText(toWidgetText(normaliseInterval(ReadLeadingNumber(fromWidgetText(Text1->text())))));
+  SaveSettings();
+}
+
+void Form1::Text2_LostFocus() {
+  Text2->setText(toWidgetText(cp1252ToUpper(fromWidgetText(Text2->text()))));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && !ending_) {
+    // Focus leaving with the whole window (another program, a menu) is no
+    // move to another control.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      if (watched == Text1) Text1_LostFocus();
+      if (watched == Text2) Text2_LostFocus();
+    }
+  }
+  if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    // The operator types at most two characters; a longer interval can
+    // only come from the settings file.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key->text();
+    if (!typed.isEmpty() && typed.front().isPrint()) {
+      const qsizetype after = Text1->text().size() - Text1->selectedText().size() + typed.size();
+      if (after > kIntervalTypedLimit) return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- tray and window commands
+
+void Form1::Command1_Click() {
+  trayTip_ = trayTipField(fromWidgetText(windowTitle()));
+  const bool trayAvailable = config_.trayAvailable.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+  if (!trayAvailable) {
+    // Without a notification area a hidden window could not come back: it
+    // stays on the task bar instead.
+    showMinimized();
+    return;
+  }
+  if (!tray_) {
+    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setObjectName(QStringLiteral("trayIcon"));
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+      // The icon's callback arrives as a mouse message whose horizontal
+      // position, in twips, carries the mouse event code.
+      Form_MouseMove(0, 0, double(uissMouseCode(reason)) * kTwipsPerPixel, 0);
+    });
+  }
+  tray_->setToolTip(toWidgetText(visibleTrayTip(trayTip_)));
+  tray_->show();
+  hide();
+}
+
+void Form1::Form_MouseMove(int /*button*/, int /*shift*/, double x, double /*y*/) {
+  if (trayMouseCode(x, kTwipsPerPixel) == kLeftButtonDoubleClick) restoreFromTray();
+}
+
+void Form1::restoreFromTray() {
+  show();
+  if (tray_) tray_->hide();
+  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  showNormal();
+}
+
+void Form1::Command7_Click() {
+  SaveSettings();
+  // At once: no timer fires again, a running cycle is dropped and an armed
+  // transmission does not happen.
+  ending_ = true;
+  for (QTimer* timer : {Timer1, Timer2, Timer3, Timer4}) timer->stop();
+  cycle_->abandon();
+  if (tray_) tray_->hide();
+  if (config_.quit) config_.quit();
+  else QCoreApplication::exit(0);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Closing the window any other way ends the program without saving.
+  if (!ending_) {
+    ending_ = true;
+    for (QTimer* timer : {Timer1, Timer2, Timer3, Timer4}) timer->stop();
+    cycle_->abandon();
+    if (tray_) tray_->hide();
+    if (config_.quit) config_.quit();
+    else QCoreApplication::exit(0);
+  }
+  event->accept();
+}
+
+void Form1::Command3_Click() {
+  const QString preset = Label2->text();
+  std::optional<QString> chosen;
+  if (config_.chooseSaveFile) {
+    chosen = config_.chooseSaveFile(preset);
+  } else {
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar en"), preset);
+    if (!name.isEmpty()) chosen = name;
+  }
+  if (chosen) Label2->setText(*chosen);
+  SaveSettings();
+}
+
+void Form1::Combo2_Click() {
+  const CityList cities = LoadCityList(dataFile(kCatalogueFileName), fromWidgetText(Combo2->currentText()),
+                                       CityListForm::CountryPicked);
+  if (cities.clearListFirst) Combo1->clear();
+  addEntries(Combo1, cities.cities);
+  if (cities.pickerText) Combo1->setEditText(toWidgetText(*cities.pickerText));
+  if (cities.error) note(QStringLiteral("Catalogue: ") + toWidgetText(*cities.error));
+}
+
+// ---------------------------------------------------------------- weather cycle
+
+void Form1::RunWeatherCycle(std::function<void()> then) {
+  if (cycle_->isRunning() || ending_) {
+    // Two cycles never run at once: a start that falls due meanwhile is
+    // skipped, and what was to follow it happens now.
+    if (then) then();
+    return;
+  }
+  CycleRequest request;
+  request.city = fromWidgetText(Combo1->currentText());
+  request.country = fromWidgetText(Combo2->currentText());
+  request.beaconing = check1Value();
+  request.units = {fromWidgetText(Command8->text()), fromWidgetText(Command9->text()),
+                   fromWidgetText(Command10->text())};
+  request.balizaWx = baliza_Wx;
+  afterCycle_ = std::move(then);
+  emit cycleStarted();
+  cycle_->start(request);
+}
+
+void Form1::lockWindow() {
+  for (QWidget* control : std::initializer_list<QWidget*>{Command2, Combo1, Combo2, Text1, Check1}) {
+    control->setEnabled(false);
+  }
+  Label1->show();
+  Label8->show();
+  Timer4->start();
+}
+
+void Form1::clearReadings() {
+  for (QLineEdit* box : {Text3, Text4, Text5, Text6, Text7, Text8}) box->clear();
+  Frame9->setTitle(QString());
+  Label16->clear();
+}
+
+void Form1::showConditionsCaption(const std::string& caption) { Frame5->setTitle(toWidgetText(caption)); }
+
+void Form1::showPageAddress(const std::string& address) { Label10->setText(toWidgetText(address)); }
+
+void Form1::clearConditions() { List1->clear(); }
+
+void Form1::showFrame(const std::string& text) { Label4->setText(toWidgetText(text)); }
+
+void Form1::showSiteAddress(const std::string& address) { Label1->setText(toWidgetText(address)); }
+
+void Form1::showConditions(const std::array<std::string, 7>& lines) {
+  for (const std::string& line : lines) List1->addItem(toWidgetText(line));
+}
+
+void Form1::enableGetData() { Command2->setEnabled(true); }
+
+void Form1::showWindDirection(const std::string& degrees, const std::string& label) {
+  Text4->setText(toWidgetText(degrees));
+  Label16->setText(toWidgetText(label));
+}
+
+void Form1::showReadingsCaption(const std::string& caption) { Frame9->setTitle(toWidgetText(caption)); }
+
+void Form1::enableForceTx(bool enabled) { Command6->setEnabled(enabled); }
+
+void Form1::armTransmission() { SetUissDestination(); }
+
+void Form1::unlockWindow() {
+  Command2->setEnabled(true);
+  Label1->hide();
+  Label8->hide();
+  for (QWidget* control : std::initializer_list<QWidget*>{Combo1, Combo2, Text1, Check1}) {
+    control->setEnabled(true);
+  }
+  Timer4->stop();
+}
+
+}  // namespace cirrolink

@@ -1,0 +1,138 @@
+#pragma once
+// Form1, the station window: the controls, the values kept from one event
+// to the next, and every event handler, each named control_event.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "report/readings.h"
+#include "station/beacon_schedule.h"
+#include "station/settings_file.h"
+#include "station/station_config.h"
+#include "station/weather_cycle.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSystemTrayIcon;
+class QTimer;
+class QToolButton;
+
+namespace cirrolink {
+
+class Form1 : public QWidget, private CycleDisplay {
+  Q_OBJECT
+ public:
+  explicit Form1(StationConfig config, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  // Start-up; runs once, before the window is first shown.
+  void Form_Load();
+
+  // The event handlers. Public so that the tray icon, the command line and
+  // tests can raise the events the desktop would.
+  void Command2_Click();
+  void Check1_Click();
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Timer4_Timer();
+  void Text1_LostFocus();
+  void Text2_LostFocus();
+  void Command1_Click();
+  void Form_MouseMove(int button, int shift, double x, double y);
+  void Command7_Click();
+  void Command3_Click();
+  void Combo2_Click();
+  void Command8_Click();
+  void Command9_Click();
+  void Command10_Click();
+  void Command6_Click();
+  void Timer3_Timer();
+
+  // Starts a weather cycle; `then` runs when it has ended, or at once when
+  // a cycle is already running (the new one is skipped).
+  void RunWeatherCycle(std::function<void()> then = {});
+  bool LoadSettings();
+  bool SaveSettings();
+
+  // The values the window keeps between events.
+  std::string baliza_Wx;
+  StoredReadings readings;  // temp_en_gC ... vis_en_mi
+  std::int64_t temporiz() const { return schedule_.minutes(); }
+
+  // Problems start-up or a save ran into, shown quietly in the window.
+  QString statusNote() const;
+  bool cycleRunning() const { return cycle_->isRunning(); }
+  const StationConfig& config() const { return config_; }
+
+ signals:
+  void cycleStarted();
+  void cycleEnded(const cirrolink::CycleOutcome& outcome);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // CycleDisplay: what a weather cycle shows.
+  void lockWindow() override;
+  void clearReadings() override;
+  void showConditionsCaption(const std::string& caption) override;
+  void showPageAddress(const std::string& address) override;
+  void clearConditions() override;
+  void showFrame(const std::string& text) override;
+  void showSiteAddress(const std::string& address) override;
+  void showConditions(const std::array<std::string, 7>& lines) override;
+  void enableGetData() override;
+  void showReadings(const ConvertedReadings& converted) override;
+  void showWindDirection(const std::string& degrees, const std::string& label) override;
+  void showReadingsCaption(const std::string& caption) override;
+  void enableForceTx(bool enabled) override;
+  void armTransmission() override;
+  void unlockWindow() override;
+
+  void SetUissDestination();
+  void applyScheduleStep(const ScheduleStep& step);
+  void clickUnitButton(UnitRow row);
+  int check1Value() const;
+  StationSettings currentSettings() const;
+  void applySettings(const StationSettings& settings);
+  void fillCityList(CityListForm form);
+  bool discoverUiss(std::string* problem);
+  void note(const QString& problem);
+  void restoreFromTray();
+  std::filesystem::path dataFile(std::string_view name) const;
+  QTimer* makeTimer(const char* name, int intervalMs);
+
+  StationConfig config_;
+  BeaconSchedule schedule_;
+  std::unique_ptr<WeatherCycle> cycle_;
+  std::function<void()> afterCycle_;
+  QStringList notes_;
+  QSystemTrayIcon* tray_ = nullptr;
+  std::string trayTip_;  // the tip field of the tray record
+  bool ending_ = false;
+
+  // The controls the code addresses; all of them exist as named children.
+  QLabel *Label1, *Label2, *Label4, *Label8, *Label10, *Label12, *Label13, *Label16;
+  QLabel* statusLabel_;
+  QGroupBox *Frame5, *Frame9;
+  QComboBox *Combo1, *Combo2;
+  QCheckBox* Check1;
+  QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
+  QListWidget* List1;
+  QToolButton *Command1, *Command2, *Command3, *Command6, *Command7;
+  QPushButton *Command8, *Command9, *Command10;
+  QTimer *Timer1, *Timer2, *Timer3, *Timer4;
+};
+
+}  // namespace cirrolink

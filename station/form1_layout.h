@@ -1,0 +1,18 @@
+#pragma once
+// The controls of the station window, created from one table: names,
+// kinds, captions, tooltips, placements in twips and start states.
+
+class QWidget;
+
+namespace cirrolink {
+
+// The client area, 8430 × 4935 twips.
+inline constexpr int kForm1WidthTwips = 8430;
+inline constexpr int kForm1HeightTwips = 4935;
+
+// Creates every control of the window as a child of `form`, each named
+// (objectName) as the window's code addresses it, and sets the keyboard
+// order. Timers and the HTTP client are not controls here.
+void buildForm1Controls(QWidget* form);
+
+}  // namespace cirrolink

@@ -1,0 +1,112 @@
+#include "station/page_fetch.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace cirrolink {
+
+bool declaresUtf8(const QByteArray& contentType) {
+  for (QByteArray parameter : contentType.split(';')) {
+    parameter = parameter.trimmed();
+    if (!parameter.toLower().startsWith("charset=")) continue;
+    QByteArray value = parameter.mid(8).trimmed();
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) value = value.mid(1, value.size() - 2);
+    value = value.toLower();
+    return value == "utf-8" || value == "utf8";
+  }
+  return false;
+}
+
+PageFetch::PageFetch(QNetworkAccessManager& client, int timeoutMs, qint64 sizeLimit, QObject* parent)
+    : QObject(parent), client_(client), timeoutMs_(timeoutMs), sizeLimit_(sizeLimit) {
+  deadline_.setSingleShot(true);
+  connect(&deadline_, &QTimer::timeout, this, [this] {
+    finish({FetchResult::Status::TimedOut, {}, false, "no answer within " + std::to_string(timeoutMs_) + " ms"});
+  });
+}
+
+PageFetch::~PageFetch() { cancel(); }
+
+void PageFetch::start(const std::string& address, bool keepBody, Done done) {
+  cancel();
+  done_ = std::move(done);
+  keepBody_ = keepBody;
+  received_ = 0;
+  body_.clear();
+  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  const QString scheme = url.scheme();
+  if (!url.isValid() || url.host().isEmpty() ||
+      (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    // Report from the event loop, as a request that failed would.
+    QMetaObject::invokeMethod(this, [this, address, generation = generation_] {
+      if (generation != generation_) return;  // cancelled or started again since
+      finish({FetchResult::Status::Failed, {}, false, "not a web address: \"" + address + "\""});
+    }, Qt::QueuedConnection);
+    return;
+  }
+  QNetworkRequest request(url);
+  // Our own deadline covers the whole request; Qt's would only cover a
+  // stall between two pieces of the answer.
+  request.setTransferTimeout(0);
+  reply_ = client_.get(request);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &PageFetch::onMetaData);
+  connect(reply_, &QNetworkReply::readyRead, this, &PageFetch::onReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &PageFetch::onFinished);
+  deadline_.start(timeoutMs_);
+}
+
+void PageFetch::cancel() {
+  ++generation_;
+  deadline_.stop();
+  done_ = nullptr;
+  if (QNetworkReply* reply = reply_) {
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+  }
+}
+
+void PageFetch::onMetaData() {
+  if (!reply_) return;
+  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+  if (length.isValid() && length.toLongLong() > sizeLimit_) {
+    finish({FetchResult::Status::Failed, {}, false,
+            "the page is larger than " + std::to_string(sizeLimit_) + " bytes"});
+  }
+}
+
+void PageFetch::onReadyRead() {
+  if (!reply_) return;
+  const QByteArray piece = reply_->readAll();
+  received_ += piece.size();
+  if (received_ > sizeLimit_) {
+    finish({FetchResult::Status::Failed, {}, false,
+            "the page is larger than " + std::to_string(sizeLimit_) + " bytes"});
+    return;
+  }
+  if (keepBody_) body_ += piece;
+}
+
+void PageFetch::onFinished() {
+  if (!reply_) return;
+  onReadyRead();
+  if (!reply_) return;  // over the limit
+  if (reply_->error() != QNetworkReply::NoError) {
+    finish({FetchResult::Status::Failed, {}, false, reply_->errorString().toStdString()});
+    return;
+  }
+  FetchResult result{FetchResult::Status::Ok, std::move(body_), false, {}};
+  result.declaredUtf8 = declaresUtf8(reply_->rawHeader("Content-Type"));
+  finish(std::move(result));
+}
+
+void PageFetch::finish(FetchResult result) {
+  Done done = std::move(done_);
+  cancel();
+  if (done) done(result);
+}
+
+}  // namespace cirrolink

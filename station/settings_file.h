@@ -1,0 +1,47 @@
+#pragma once
+// Cirro.ini, the operator's settings between runs: a title line, an empty
+// line and nine "Key=value" lines. Reading and writing are pure here; the
+// window turns its controls into StationSettings and back.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cirrolink {
+
+// The nine control values the file keeps, as the controls hold them
+// (single-byte Windows-1252 text).
+struct StationSettings {
+  std::string path;      // caption of Label2, the save location
+  std::string every;     // text of Text1, the beacon interval
+  std::string city;      // text of Combo1
+  std::string country;   // text of Combo2
+  int enabled = 1;       // value of Check1: 0, 1, or 2 (the third state)
+  std::string unproto;   // text of Text2
+  std::string unit1;     // caption of Command8
+  std::string unit2;     // caption of Command9
+  std::string unit3;     // caption of Command10
+
+  bool operator==(const StationSettings&) const = default;
+};
+
+struct SettingsLoad {
+  StationSettings settings;  // the starting values with every applied line
+  bool complete = false;     // false: the file was missing, or reading stopped
+  std::string stoppedAt;     // the line where reading stopped, when it did
+};
+
+// Applies the file's lines to `current`, key by key, in the order of the
+// file. Reading stops at an "Enabled=" value that cannot be applied; the
+// values applied before it stay. A missing file (nullopt) applies nothing.
+SettingsLoad applySettingsFile(const std::optional<std::string>& fileBytes,
+                               StationSettings current);
+
+// The eleven lines of the file, each ended with CR LF.
+std::string composeSettingsFile(const StationSettings& settings);
+
+// The beaconing state as the file stores it: a number rounded to a whole
+// one that must be 0, 1 or 2; anything else cannot be applied.
+std::optional<int> readEnabledValue(std::string_view value);
+
+}  // namespace cirrolink

@@ -1,0 +1,54 @@
+#include "uiss/module1.h"
+
+#include <algorithm>
+
+namespace cirrolink {
+
+void RegSetString(RegistryStore& store, std::uint32_t root, std::string_view subKey,
+                  std::string_view valueName, std::string_view data) {
+  // Results go unchecked on purpose: a failed write is silent, and a
+  // handle left at 0 makes the calls after it fail harmlessly.
+  RegHandle key = 0;
+  store.createKey(root, subKey, &key);
+  store.setValueEx(key, valueName, kRegSz, data);
+  store.closeKey(key);
+}
+
+std::optional<std::string> RegGetString(RegistryStore& store, std::uint32_t root,
+                                        std::string_view subKey, std::string_view valueName) {
+  RegHandle key = 0;
+  std::uint32_t type = kRegNone;
+  std::uint32_t size = 0;
+  store.openKey(root, subKey, &key);
+  // A missing key or value leaves the type at 0, so the size query alone
+  // decides whether there is a string to read.
+  store.queryValueEx(key, valueName, &type, nullptr, &size);
+
+  std::optional<std::string> result;
+  if (type == kRegSz) {
+    std::string buffer(size, ' ');
+    std::uint32_t scratchType = kRegNone;
+    if (store.queryValueEx(key, valueName, &scratchType, buffer.data(), &size) == kErrorSuccess) {
+      // UISS may shorten the value between the two queries; the bytes past
+      // what the second query delivered are padding, not data.
+      buffer.resize(std::min<std::size_t>(size, buffer.size()));
+      const auto nul = buffer.find('\0');
+      if (nul != std::string::npos) buffer.resize(nul);
+      result = std::move(buffer);
+    }
+  }
+  store.closeKey(key);
+  return result;
+}
+
+void RegSetString(std::uint32_t root, std::string_view subKey, std::string_view valueName,
+                  std::string_view data) {
+  RegSetString(userRegistry(), root, subKey, valueName, data);
+}
+
+std::optional<std::string> RegGetString(std::uint32_t root, std::string_view subKey,
+                                        std::string_view valueName) {
+  return RegGetString(userRegistry(), root, subKey, valueName);
+}
+
+}  // namespace cirrolink

@@ -1,0 +1,21 @@
+#include "uiss/registry_store.h"
+
+namespace cirrolink {
+
+long writeRegistryValue(RegistryStore& store, std::uint32_t root, std::string_view subKey,
+                        std::string_view valueName, std::uint32_t type, std::string_view bytes) {
+  RegHandle key = 0;
+  long result = store.createKey(root, subKey, &key);
+  if (result != kErrorSuccess) return result;
+  result = store.setValueEx(key, valueName, type, bytes);
+  store.closeKey(key);
+  return result;
+}
+
+std::string dwordBytes(std::uint32_t value) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  return bytes;
+}
+
+}  // namespace cirrolink

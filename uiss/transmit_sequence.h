@@ -1,0 +1,79 @@
+#pragma once
+// Hands a composed weather frame to UISS: writes 1 to 4 of the channel
+// table set the destination and the unproto path and post "/SETTVF/"; a
+// single-shot timer two seconds later performs writes 5 and 6, which put
+// the frame in TXData and post "/TXDATA/". The order and the pause are the
+// whole protocol: UISS gives no reply.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "uiss/registry_store.h"
+#include "uiss/uiss_channel.h"
+
+namespace cirrolink {
+
+inline constexpr std::string_view kUissDestination = "APCL04";
+inline constexpr int kTimer3IntervalMs = 2000;
+
+// Timer3 as the sequence sees it. The window implements it with a
+// single-shot QTimer of kTimer3IntervalMs whose timeout calls
+// TransmitSequence::Timer3_Timer(); tests use a fake.
+class SingleShotTimer {
+ public:
+  virtual ~SingleShotTimer() = default;
+  // Arms one tick; arming an armed timer restarts its wait.
+  virtual void start() = 0;
+  virtual void stop() = 0;
+  virtual bool isActive() const = 0;
+};
+
+// What each write of the channel table carries.
+enum class ChannelData { kDestination, kSetTvf, kUnprotoPath, kFrame, kTxData };
+
+struct ChannelWrite {
+  std::string_view key;
+  std::string_view valueName;
+  ChannelData data;
+};
+
+// The six writes in their order: the first four when the destination is
+// set, the last two when Timer3 fires.
+inline constexpr std::array<ChannelWrite, 6> kChannelWrites{{
+    {uiss::kCommandKey, uiss::kToValue, ChannelData::kDestination},
+    {uiss::kCommandKey, uiss::kCommandValue, ChannelData::kSetTvf},
+    {uiss::kCommandKey, uiss::kViaValue, ChannelData::kUnprotoPath},
+    {uiss::kCommandKey, uiss::kCommandValue, ChannelData::kSetTvf},
+    {uiss::kTxDataKey, uiss::kStringValue, ChannelData::kFrame},
+    {uiss::kCommandKey, uiss::kCommandValue, ChannelData::kTxData},
+}};
+inline constexpr std::size_t kWritesBeforeTimer = 4;
+
+class TransmitSequence {
+ public:
+  // unprotoPath gives the text of Text2 and frameCaption the caption of
+  // Label4, each read at the moment its write happens.
+  TransmitSequence(RegistryStore& store, SingleShotTimer& timer3,
+                   std::function<std::string()> unprotoPath,
+                   std::function<std::string()> frameCaption);
+
+  // Writes 1 to 4, then arms Timer3.
+  void SetUissDestination();
+  // The tick of Timer3: disarms it, then writes 5 and 6.
+  void Timer3_Timer();
+  // "Force Tx": the whole sequence again for the frame on show; nothing
+  // at all while Label4 is empty.
+  void Command6_Click();
+
+ private:
+  void perform(const ChannelWrite& write);
+
+  RegistryStore& store_;
+  SingleShotTimer& timer3_;
+  std::function<std::string()> unprotoPath_;
+  std::function<std::string()> frameCaption_;
+};
+
+}  // namespace cirrolink
