@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fake_timer.h"
 #include "support/recording_store.h"
 #include "support/temp_dir.h"
 #include "uiss/module1.h"
@@ -10,26 +11,10 @@
 namespace cirrolink {
 namespace {
 
+using testing::FakeTimer;
 using testing::RecordedWrite;
 using testing::RecordingStore;
 using testing::TempDir;
-
-class FakeTimer final : public SingleShotTimer {
- public:
-  void start() override {
-    active = true;
-    ++starts;
-  }
-  void stop() override {
-    active = false;
-    ++stops;
-  }
-  bool isActive() const override { return active; }
-
-  bool active = false;
-  int starts = 0;
-  int stops = 0;
-};
 
 const std::string kCommand = "Software\\UISS\\Command";
 const std::string kTxData = "Software\\UISS\\TXData";

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <map>
+#include <random>
 #include <thread>
 
 extern char** environ;
@@ -92,14 +93,16 @@ void ChildProcess::pump(std::chrono::milliseconds timeout) {
 }
 
 std::optional<std::string> ChildProcess::waitForLine(Stream stream, std::string_view needle,
-                                                     std::chrono::milliseconds timeout) {
+                                                     std::chrono::milliseconds timeout,
+                                                     int occurrence) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     const std::string& text = stream == Stream::kOut ? out_ : err_;
     std::size_t start = 0;
+    int seen = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
       const std::string line = text.substr(start, end - start);
-      if (line.find(needle) != std::string::npos) return line;
+      if (line.find(needle) != std::string::npos && ++seen == occurrence) return line;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -140,18 +143,22 @@ std::optional<int> ChildProcess::stop() {
   return exitStatus_;
 }
 
-int freeLoopbackPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
+int freeLoopbackPort(int low, int high) {
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  std::uniform_int_distribution<int> ports(low, high);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int port = ports(pick);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    if (free) return port;
+  }
+  return 0;
 }
 
 }  // namespace cirrolink::testing

@@ -26,10 +26,11 @@ class ChildProcess {
 
   bool started() const { return pid_ > 0; }
 
-  // The first complete line holding needle on that stream, waiting up to
-  // timeout for it; nothing when it did not come (or the program ended).
+  // The occurrence-th complete line holding needle on that stream, waiting
+  // up to timeout for it; nothing when it did not come (or the program
+  // ended).
   std::optional<std::string> waitForLine(Stream stream, std::string_view needle,
-                                         std::chrono::milliseconds timeout);
+                                         std::chrono::milliseconds timeout, int occurrence = 1);
 
   // Everything the program printed on that stream so far.
   const std::string& output(Stream stream) {
@@ -58,7 +59,8 @@ class ChildProcess {
   std::optional<int> exitStatus_;
 };
 
-// A TCP port on 127.0.0.1 that was free a moment ago.
-int freeLoopbackPort();
+// A TCP port on 127.0.0.1 in [low, high] that was free a moment ago, or 0.
+// Picked at random, so that tests running at once rarely pick the same.
+int freeLoopbackPort(int low = 20000, int high = 49151);
 
 }  // namespace cirrolink::testing

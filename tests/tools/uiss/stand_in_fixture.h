@@ -1,0 +1,55 @@
+#pragma once
+// The stand-in run as its own process on a registry file of the test's,
+// and the station's side of the channel driven through Module1.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/fake_timer.h"
+#include "support/temp_dir.h"
+#include "uiss/module1.h"
+#include "uiss/sqlite/sqlite_registry_store.h"
+#include "uiss/transmit_sequence.h"
+
+namespace cirrolink::testing {
+
+class StandInRun : public ::testing::Test {
+ protected:
+  using Stream = ChildProcess::Stream;
+
+  TempDir dir;
+  std::string registry = (dir / "registry.sqlite3").string();
+  SqliteRegistryStore store{registry};
+  std::unique_ptr<ChildProcess> standIn;
+  std::string via = "WIDE2-2";
+  std::string frame;
+
+  void startStandIn(std::vector<std::string> extraArgs = {}) {
+    std::vector<std::string> args = {CIRROLINK_STANDIN, "--call", "EA4XYZ-6", "--version",
+                                     "2.1 test", "--folder", (dir / "uiss").string(), "--log",
+                                     (dir / "monitor.log").string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    standIn = std::make_unique<ChildProcess>(args, std::vector<std::string>{"CIRROLINK_REGISTRY=" + registry});
+    ASSERT_TRUE(standIn->waitForLine(Stream::kErr, "ready", std::chrono::seconds(10)))
+        << standIn->output(Stream::kErr);
+  }
+
+  // The station's whole sequence, with a shorter pause than Timer3's: the
+  // stand-in looks at the slot every 50 ms.
+  void transmit(std::string path, std::string text) {
+    via = std::move(path);
+    frame = std::move(text);
+    FakeTimer timer3;
+    TransmitSequence sequence(store, timer3, [this] { return via; }, [this] { return frame; });
+    sequence.SetUissDestination();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sequence.Timer3_Timer();
+  }
+};
+
+}  // namespace cirrolink::testing

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "stand_in_fixture.h"
+#include "text/line_reader.h"
+#include "uiss/discovery.h"
+#include "uiss/uiss_channel.h"
+
+namespace cirrolink::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string joinLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST_F(StandInRun, PublishesWhatDiscoveryReadsAndSendsEveryFrameHandedOver) {
+  startStandIn();
+  const UissDiscovery found = DiscoverUiss(store);
+  EXPECT_EQ(found.callSign, "EA4XYZ-6");
+  EXPECT_EQ(found.version, "2.1 test");
+  EXPECT_EQ(found.baliza_Wx, "4024.00N/00342.00W_");
+  EXPECT_EQ(found.problem, "");
+
+  // The same frame twice: the same command written again is seen again.
+  const std::vector<std::pair<std::string, std::string>> sent = {
+      {"WIDE2-2", "@frame one"}, {"WIDE2-2", "@frame one"}, {"", "@no path"}};
+  std::vector<std::string> expected;
+  for (const auto& [path, text] : sent) {
+    transmit(path, text);
+    const std::string line = "EA4XYZ-6>APCL04" + (path.empty() ? "" : "," + path) + ":" + text;
+    expected.push_back(line);
+    const int times = static_cast<int>(std::count(expected.begin(), expected.end(), line));
+    ASSERT_TRUE(standIn->waitForLine(Stream::kOut, line, 5s, times))
+        << standIn->output(Stream::kErr);
+  }
+  EXPECT_EQ(standIn->output(Stream::kOut), joinLf(expected));
+  EXPECT_EQ(RegGetString(store, kHkeyCurrentUser, uiss::kCommandKey, uiss::kCommandValue)
+                .value_or(""),
+            "");
+  EXPECT_EQ(readFileBytes(dir / "monitor.log"), joinCrLf(expected));
+  EXPECT_EQ(standIn->stop(), 0);
+}
+
+TEST_F(StandInRun, RefusesBadPathsAndOversizeFramesAndKeepsRunning) {
+  startStandIn();
+  transmit("WIDE 2", "@x");
+  EXPECT_TRUE(standIn->waitForLine(Stream::kErr, "the path element \"WIDE 2\" is not a valid AX.25", 5s))
+      << standIn->output(Stream::kErr);
+  transmit("WIDE2-2", std::string(257, 'x'));
+  EXPECT_TRUE(standIn->waitForLine(Stream::kErr, "the frame has 257 bytes", 5s));
+  transmit("WIDE2-2", "@after");
+  EXPECT_TRUE(standIn->waitForLine(Stream::kOut, "EA4XYZ-6>APCL04,WIDE2-2:@after", 5s));
+  EXPECT_EQ(standIn->output(Stream::kOut), "EA4XYZ-6>APCL04,WIDE2-2:@after\n");
+}
+
+TEST(StandInCommandLine, AnswersHelpAndVersionAndRejectsMistakes) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    ChildProcess::Stream stream;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, ChildProcess::Stream::kOut, "Usage: cirrolink-uiss"},
+      {{"--version"}, 0, ChildProcess::Stream::kOut, "cirrolink-uiss 1.0"},
+      {{"--call"}, 2, ChildProcess::Stream::kErr, "--call needs a value"},
+      {{"--bogus"}, 2, ChildProcess::Stream::kErr, "unknown option \"--bogus\""},
+      {{"--kiss", "localhost"}, 2, ChildProcess::Stream::kErr, "--kiss wants HOST:PORT"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {CIRROLINK_STANDIN};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ChildProcess run(args, {"CIRROLINK_REGISTRY=/nonexistent/never-opened.sqlite3"});
+    EXPECT_EQ(run.waitForExit(std::chrono::seconds(10)), c.status) << c.args[0];
+    EXPECT_NE(run.output(c.stream).find(c.says), std::string::npos) << run.output(c.stream);
+  }
+}
+
+}  // namespace
+}  // namespace cirrolink::testing

@@ -1,0 +1,187 @@
+// cirrolink-uiss: a stand-in for UISS on the registry channel, for the
+// demo and the tests. It publishes a call sign, a version and a folder
+// with a UISS.ini, then acts on each "/SETTVF/" and "/TXDATA/" the station
+// posts, printing every frame it sends as a monitor line and, with --kiss,
+// handing it to a KISS TNC over TCP.
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "text/cp1252.h"
+#include "tools/uiss/ax25.h"
+#include "tools/uiss/kiss_client.h"
+#include "tools/uiss/stand_in.h"
+#include "uiss/module1.h"
+#include "uiss/sqlite/sqlite_registry_store.h"
+
+namespace {
+
+using namespace cirrolink;
+using namespace cirrolink::standin;
+
+constexpr const char* kProgram = "cirrolink-uiss";
+constexpr const char* kProgramVersion = "1.0";
+// The station waits two seconds between its two commands; a tenth of that
+// leaves UISS's side plenty of margin.
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+std::atomic<bool> stopRequested{false};
+
+void requestStop(int) { stopRequested = true; }
+
+void printUsage(std::ostream& out) {
+  out << "Usage: " << kProgram << " [options]\n"
+      << "Plays UISS's side of the registry channel: publishes a call sign, a version and\n"
+      << "a folder with a UISS.ini, then sends each frame the station hands over.\n\n"
+      << "  --call CALL        call sign to publish and send from (default N0CALL)\n"
+      << "  --version TEXT     version text to publish (default 1.0)\n"
+      << "  --folder DIR       folder for UISS.ini (default: uiss beside the registry file)\n"
+      << "  --position LINE    the line after [APRS] in UISS.ini\n"
+      << "                     (default =4024.00N/00342.00W_)\n"
+      << "  --log FILE         also append every monitor line to FILE\n"
+      << "  --kiss HOST:PORT   also send every frame to a KISS TNC over TCP\n"
+      << "  --help             show this help and exit\n"
+      << "  --version          (with no text after it) show the program's version and exit\n\n"
+      << "The registry is the SQLite file named by CIRROLINK_REGISTRY, else\n"
+      << "$XDG_DATA_HOME/cirrolink/registry.sqlite3 (~/.local/share when unset).\n"
+      << "Monitor lines (CALL>TO,VIA:frame) go to standard output; refused frames\n"
+      << "are reported on standard error. Stop with Ctrl+C or SIGTERM.\n";
+}
+
+struct Options {
+  StandInSettings settings;
+  std::string logFile;
+  std::optional<HostPort> kiss;
+  bool help = false;
+  bool showVersion = false;
+};
+
+// Parses the command line; on a mistake says what was wrong and gives
+// nothing.
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  bool folderGiven = false;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> value;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    auto takeValue = [&]() -> std::optional<std::string> {
+      if (value) return value;
+      if (i + 1 < args.size()) return args[++i];
+      std::cerr << kProgram << ": " << name << " needs a value\n";
+      return std::nullopt;
+    };
+
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+    } else if (name == "--version" && !value &&
+               (i + 1 == args.size() || args[i + 1].rfind("-", 0) == 0)) {
+      options.showVersion = true;
+    } else if (name == "--version") {
+      auto v = takeValue();
+      if (!v) return std::nullopt;
+      options.settings.version = utf8ToCp1252(*v);
+    } else if (name == "--call") {
+      auto v = takeValue();
+      if (!v) return std::nullopt;
+      options.settings.call = utf8ToCp1252(*v);
+    } else if (name == "--folder") {
+      auto v = takeValue();
+      if (!v) return std::nullopt;
+      options.settings.folder = *v;
+      folderGiven = true;
+    } else if (name == "--position") {
+      auto v = takeValue();
+      if (!v) return std::nullopt;
+      options.settings.position = utf8ToCp1252(*v);
+    } else if (name == "--log") {
+      auto v = takeValue();
+      if (!v) return std::nullopt;
+      options.logFile = *v;
+    } else if (name == "--kiss") {
+      auto v = takeValue();
+      if (!v) return std::nullopt;
+      options.kiss = parseHostPort(*v);
+      if (!options.kiss) {
+        std::cerr << kProgram << ": --kiss wants HOST:PORT, not \"" << *v << "\"\n";
+        return std::nullopt;
+      }
+    } else {
+      std::cerr << kProgram << ": unknown option \"" << args[i] << "\" (see --help)\n";
+      return std::nullopt;
+    }
+  }
+  if (!folderGiven) options.settings.folder = userRegistryPath().parent_path() / "uiss";
+  options.settings.folder = std::filesystem::absolute(options.settings.folder);
+  return options;
+}
+
+// Prints the monitor line and appends it to the log, the log's lines ending
+// with CR LF like every file the station writes.
+void reportSent(const UiFrame& frame, const std::string& logFile) {
+  const std::string line = monitorLine(frame);
+  std::cout << cp1252ToUtf8(line) << std::endl;
+  if (logFile.empty()) return;
+  std::ofstream log(logFile, std::ios::binary | std::ios::app);
+  log << line << "\r\n";
+  if (!log) std::cerr << kProgram << ": cannot append to the log " << logFile << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = parseOptions(argc, argv);
+  if (!options) return 2;
+  if (options->help) {
+    printUsage(std::cout);
+    return 0;
+  }
+  if (options->showVersion) {
+    std::cout << kProgram << " " << kProgramVersion << "\n";
+    return 0;
+  }
+
+  struct sigaction onStop {};
+  onStop.sa_handler = requestStop;
+  sigaction(SIGINT, &onStop, nullptr);
+  sigaction(SIGTERM, &onStop, nullptr);
+
+  SqliteRegistryStore store(userRegistryPath());
+  UissStandIn standIn(store, options->settings);
+  std::string error;
+  if (!standIn.publish(&error)) {
+    std::cerr << kProgram << ": " << error << "\n";
+    return 1;
+  }
+  std::unique_ptr<KissClient> tnc;
+  if (options->kiss) tnc = std::make_unique<KissClient>(*options->kiss);
+  std::cerr << kProgram << ": " << cp1252ToUtf8(options->settings.call) << " ready, registry "
+            << store.file().string() << "\n";
+
+  while (!stopRequested) {
+    const Action action = standIn.poll();
+    if (action.kind == Action::Kind::kRefused) {
+      std::cerr << kProgram << ": frame refused: " << cp1252ToUtf8(action.message) << "\n";
+    } else if (action.kind == Action::Kind::kSent) {
+      reportSent(*action.frame, options->logFile);
+      if (tnc && !tnc->send(kissDataFrame(encodeUiFrame(*action.frame)), &error))
+        std::cerr << kProgram << ": " << error << "\n";
+    }
+    if (tnc) tnc->drain();
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return 0;
+}

@@ -1,0 +1,48 @@
+#include "tools/uiss/stand_in.h"
+
+#include "text/cp1252.h"
+#include "text/line_reader.h"
+#include "uiss/module1.h"
+#include "uiss/uiss_channel.h"
+
+namespace cirrolink::standin {
+
+UissStandIn::UissStandIn(RegistryStore& store, StandInSettings settings)
+    : store_(store), settings_(std::move(settings)) {}
+
+std::string UissStandIn::read(std::string_view key, std::string_view value) {
+  return RegGetString(store_, kHkeyCurrentUser, key, value).value_or("");
+}
+
+bool UissStandIn::publish(std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(settings_.folder, ec);
+  const auto ini = settings_.folder / "UISS.ini";
+  if (!writeFileBytes(ini, joinCrLf({std::string(uiss::kAprsSection), settings_.position}))) {
+    *error = "cannot write " + ini.string();
+    return false;
+  }
+  RegSetString(store_, kHkeyCurrentUser, uiss::kMyCallKey, uiss::kStringValue, settings_.call);
+  RegSetString(store_, kHkeyCurrentUser, uiss::kSetKey, uiss::kVersionValue, settings_.version);
+  RegSetString(store_, kHkeyCurrentUser, uiss::kPathKey, uiss::kStringValue,
+               utf8ToCp1252(settings_.folder.string()));
+  return true;
+}
+
+Action UissStandIn::poll() {
+  const std::string command = read(uiss::kCommandKey, uiss::kCommandValue);
+  if (command != uiss::kSetTvfCommand && command != uiss::kTxDataCommand) return {};
+
+  RegSetString(store_, kHkeyCurrentUser, uiss::kCommandKey, uiss::kCommandValue, "");
+  if (command == uiss::kSetTvfCommand) {
+    to_ = read(uiss::kCommandKey, uiss::kToValue);
+    via_ = read(uiss::kCommandKey, uiss::kViaValue);
+    return {Action::Kind::kDestinationSet, std::nullopt, {}};
+  }
+  const std::string text = read(uiss::kTxDataKey, uiss::kStringValue);
+  UiFrameResult built = makeUiFrame(settings_.call, to_, via_, text);
+  if (!built.frame) return {Action::Kind::kRefused, std::nullopt, built.error};
+  return {Action::Kind::kSent, std::move(built.frame), {}};
+}
+
+}  // namespace cirrolink::standin
