@@ -16,7 +16,7 @@ struct FieldRange {
 
 constexpr FieldRange kWindSpeed{3, 0, 999};
 constexpr FieldRange kTemperature{3, -99, 999};
-constexpr FieldRange kHumidity{2, 0, 100};
+constexpr FieldRange kHumidity{2, 1, 100};
 constexpr FieldRange kPressure{5, 0, 99999};
 
 std::string noReading(const FieldRange& field) {
@@ -42,8 +42,9 @@ std::string aprsTemperatureField(double fahrenheit) {
   return fixedWidth(fahrenheit, kTemperature);
 }
 
-std::string aprsHumidityField(double percent) {
-  const double rounded = std::round(percent);
+std::string aprsHumidityField(std::optional<double> percent) {
+  if (!percent) return noReading(kHumidity);
+  const double rounded = std::round(*percent);
   // "h00" is how APRS writes 100 %.
   if (rounded == 100) return "00";
   return fixedWidth(rounded, kHumidity);

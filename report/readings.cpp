@@ -94,10 +94,11 @@ ConvertedReadings ConvertReadings(const WeatherObservation& o, const UnitCaption
   r.panel.text5 = shownText(UnitRow::Temperature, captions.temperature, s);
 
   // Humidity: the panel shows the figure as read, the frame in its width.
-  const double humidity = readPageNumber(o.humedad).value;
-  if (!std::isfinite(humidity)) return faulted(r, "humidity");
-  r.frame.humidity = aprsHumidityField(humidity);
-  r.panel.text7 = FormatDigits(humidity, 2);
+  const LeadingNumber humidity = readPageNumber(o.humedad);
+  if (!std::isfinite(humidity.value)) return faulted(r, "humidity");
+  r.frame.humidity =
+      aprsHumidityField(humidity.hasDigits ? std::optional(humidity.value) : std::nullopt);
+  r.panel.text7 = FormatDigits(humidity.value, 2);
 
   // Pressure: shown as the page writes it, decimal comma included.
   r.panel.text6 = removeAll(o.presion, kMillibarsWord);

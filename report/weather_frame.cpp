@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "report/aprs_position.h"
+
 namespace cirrolink {
 namespace {
 
@@ -50,7 +52,7 @@ std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view 
                                 std::chrono::system_clock::time_point utcTime) {
   const UtcStamp stamp = utcStamp(utcTime);
   std::string frame;
-  if (baliza_Wx.empty()) {
+  if (!isUsableAprsPosition(baliza_Wx)) {
     // Positionless weather report: "_" MMDDHHMM, "c" direction, "s" speed.
     frame = "_" + twoDigits(stamp.month) + twoDigits(stamp.day) + twoDigits(stamp.hour) +
             twoDigits(stamp.minute);

@@ -4,9 +4,9 @@
 //   @DDHHMMz<position>_DDD/SSSgGGGtTTTr000p000P000hHHbBBBBB<city>
 //   _MMDDHHMMcDDDsSSSgGGGtTTTr000p000P000hHHbBBBBB<city>   (no position)
 //
-// Receivers need a time stamp after "@"; without a position the
-// positionless weather report is sent instead, since "@" followed by the
-// wind would be read as a (bogus) position.
+// Receivers need a time stamp after "@". Without a usable position (see
+// isUsableAprsPosition) the positionless weather report is sent instead:
+// any other text after "@" would be read as a position somewhere.
 
 #include <chrono>
 #include <string>
@@ -16,8 +16,8 @@
 
 namespace cirrolink {
 
-// `baliza_Wx` is the station's position and weather symbol (empty when
-// UISS.ini gave none); `utcTime` is the moment of composition, passed in so
+// `baliza_Wx` is the station's position and weather symbol as UISS.ini gave
+// it (empty, short or malformed ones included); `utcTime` is the moment of composition, passed in so
 // that the frame does not depend on the clock.
 std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view baliza_Wx,
                                 std::string_view city,

@@ -53,7 +53,8 @@ void readWeatherLine(const std::string& line, DecodedReport& report) {
 
 bool readPositionLine(const std::string& line, DecodedReport& report) {
   static const std::regex kPosition(
-      "^([NS]) ([0-9]+) ([0-9.]+), ([EW]) ([0-9]+) ([0-9.]+)$");
+      "^([NS]) ([0-9]+) (-?[0-9.]+), ([EW]) ([0-9]+) (-?[0-9.]+)$");
+  // A zero on the southern or western side shows as "-0.0000" minutes.
   std::smatch m;
   if (!std::regex_match(line, m, kPosition)) return false;
   const double lat = std::stod(m[2].str()) + std::stod(m[3].str()) / 60;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+std::string humidity(double percent) { return aprsHumidityField(percent); }
+
 TEST(AprsFields, KeepTheirWidthOrSendDots) {
   struct Case {
     const char* field;
@@ -32,14 +34,16 @@ TEST(AprsFields, KeepTheirWidthOrSendDots) {
       {"temperature", aprsTemperatureField, -99.5, "..."},
       {"temperature", aprsTemperatureField, 999, "999"},
       {"temperature", aprsTemperatureField, 1000, "..."},
-      {"humidity", aprsHumidityField, 0, "00"},
-      {"humidity", aprsHumidityField, 5, "05"},
-      {"humidity", aprsHumidityField, 45.5, "46"},
-      {"humidity", aprsHumidityField, 99.4, "99"},
-      {"humidity", aprsHumidityField, 99.5, "00"},
-      {"humidity", aprsHumidityField, 100, "00"},
-      {"humidity", aprsHumidityField, 100.6, ".."},
-      {"humidity", aprsHumidityField, -1, ".."},
+      {"humidity", humidity, 0, ".."},
+      {"humidity", humidity, 0.4, ".."},
+      {"humidity", humidity, 0.5, "01"},
+      {"humidity", humidity, 5, "05"},
+      {"humidity", humidity, 45.5, "46"},
+      {"humidity", humidity, 99.4, "99"},
+      {"humidity", humidity, 99.5, "00"},
+      {"humidity", humidity, 100, "00"},
+      {"humidity", humidity, 100.6, ".."},
+      {"humidity", humidity, -1, ".."},
       {"pressure", aprsPressureField, 10149, "10149"},
       {"pressure", aprsPressureField, 9987, "09987"},
       {"pressure", aprsPressureField, 0, "00000"},
@@ -50,6 +54,8 @@ TEST(AprsFields, KeepTheirWidthOrSendDots) {
   for (const Case& c : cases) {
     EXPECT_EQ(c.format(c.value), c.text) << c.field << " " << c.value;
   }
+  // No humidity figure on the page: "00" would claim saturated air.
+  EXPECT_EQ(aprsHumidityField(std::nullopt), "..");
 }
 
 }  // namespace

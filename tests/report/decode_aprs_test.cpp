@@ -40,7 +40,7 @@ TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
     ASSERT_TRUE(d.seen);
     EXPECT_TRUE(d.complaints.empty()) << d.complaints.front();
 
-    const bool positioned = !e.baliza_Wx.empty();
+    const bool positioned = e.frame.starts_with("@");
     EXPECT_TRUE(d.kind.starts_with(positioned ? "Weather Report" : "Positionless Weather Report"))
         << d.kind;
     if (positioned) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "report/aprs_position.h"
 #include "report/numbers.h"
 #include "report/readings.h"
 #include "report/weather_frame.h"
@@ -31,7 +32,7 @@ constexpr const char* kUsage =
 struct Options {
   std::string pageFile;
   std::string city;      // Windows-1252
-  std::string position;  // Windows-1252
+  std::optional<std::string> position;  // Windows-1252
   std::optional<std::chrono::system_clock::time_point> utc;
   std::string iconBase;  // Windows-1252
 };
@@ -203,10 +204,14 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
   report.line(wind.text4.empty() ? std::string("Wind direction: none in the table (000 in the frame)")
                                  : "Wind direction: " + wind.text4 + " " + wind.label16);
 
+  // A position that receivers would misread is left out, as in the window.
+  const std::string position = options->position.value_or("");
+  if (options->position) {
+    if (const auto notice = unusablePositionNotice(position)) report.line(*notice);
+  }
   FrameReadings frame = readings.frame;
   frame.direction = wind.direction;
-  report.line(ComposeWeatherFrame(frame, options->position, options->city,
-                                  options->utc.value_or(now)));
+  report.line(ComposeWeatherFrame(frame, position, options->city, options->utc.value_or(now)));
   return {kPageFrame, report.out, report.err};
 }
 

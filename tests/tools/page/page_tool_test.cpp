@@ -63,6 +63,18 @@ TEST(PageTool, ShowsConditionsReadingsAndDirectionInUtf8) {
             "@161530z3500.00S/05800.00W_022/008g000t057r000p000P000h45b10149<Rosario>\n");
 }
 
+TEST(PageTool, SaysWhenThePositionIsNotUsable) {
+  const PageRunOutput r = run({(kPages / "rosario.html").string(), "--city", "Rosario",
+                               "--position", "3500.00S/05_"});
+  EXPECT_EQ(r.exitStatus, kPageFrame);
+  EXPECT_NE(r.out.find("Wind direction: 022 NNE\n"
+                       "UISS.ini gave no usable position (\"3500.00S/05_\"): weather frames go "
+                       "without one\n"
+                       "_12161530c022s008g000t057r000p000P000h45b10149<Rosario>\n"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(PageTool, EndsWithoutAFrameWhenTheCycleWould) {
   struct Case {
     std::string page;
