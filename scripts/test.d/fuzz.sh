@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${CIRROLINK_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${CIRROLINK_FUZZ_SECONDS:-20}
-targets=(fuzz_extraction fuzz_catalogue fuzz_numbers)
+targets=(fuzz_extraction fuzz_catalogue fuzz_numbers fuzz_uiss_ini)
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
@@ -26,6 +26,7 @@ for target in "${targets[@]}"; do
     fuzz_extraction) dir=weather seeds=("$root/data/pages") ;;
     fuzz_catalogue) dir=weather seeds=("$root/fuzz/weather/catalogue_seeds") ;;
     fuzz_numbers) dir=report seeds=("$root/fuzz/report/number_seeds") ;;
+    fuzz_uiss_ini) dir=uiss seeds=("$root/fuzz/uiss/ini_seeds") ;;
   esac
   corpus="$build/corpus/$target"
   log="$build/$target.log"
