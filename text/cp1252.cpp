@@ -88,8 +88,7 @@ std::string utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
-std::string cp1252ToUpper(std::string_view cp1252) {
-  std::string text(cp1252);
+std::string cp1252ToUpper(std::string text) {
   for (char& c : text) {
     const auto b = static_cast<unsigned char>(c);
     if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {

@@ -21,6 +21,6 @@ std::string utf8ToCp1252(std::string_view utf8);
 // Upper case as the code page defines it: ASCII letters, the accented
 // letters (but not the division sign), and š œ ž ÿ, whose capitals lie
 // elsewhere in the page. Other bytes are kept.
-std::string cp1252ToUpper(std::string_view cp1252);
+std::string cp1252ToUpper(std::string text);
 
 }  // namespace cirrolink

@@ -38,10 +38,13 @@ TEST(Cp1252, CharactersTheCodePageCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(utf8ToCp1252("\xFF" "x"), "?x");     // not a lead byte
 }
 
-TEST(Cp1252, UpperCaseCoversTheAccentedLetters) {
-  EXPECT_EQ(cp1252ToUpper("wide1-1"), "WIDE1-1");
-  EXPECT_EQ(cp1252ToUpper("sensaci\xF3n \xE1\xF1\xFF\x9A"), "SENSACI\xD3N \xC1\xD1\x9F\x8A");
-  EXPECT_EQ(cp1252ToUpper("\xF7\xDF\xB0" "c"), "\xF7\xDF\xB0" "C");  // ÷ ß ° have no capital
+TEST(Cp1252, UpperCasesLettersOfTheCodePageOnly) {
+  EXPECT_EQ(cp1252ToUpper("del Norte a 5 km/h"), "DEL NORTE A 5 KM/H");
+  EXPECT_EQ(cp1252ToUpper("n/d"), "N/D");
+  EXPECT_EQ(cp1252ToUpper("\xE1\xE9\xED\xF3\xFA\xF1\xFC"), "\xC1\xC9\xCD\xD3\xDA\xD1\xDC");
+  EXPECT_EQ(cp1252ToUpper("\x9A\x9C\x9E\xFF"), "\x8A\x8C\x8E\x9F");
+  // ÷, °, digits and the capitals themselves stay.
+  EXPECT_EQ(cp1252ToUpper("\xF7\xB0" "09\xC1Z"), "\xF7\xB0" "09\xC1Z");
 }
 
 }  // namespace

@@ -122,6 +122,20 @@ TEST(SqliteRegistryStore, AFileThatCannotBeOpenedFailsEveryCallQuietly) {
   EXPECT_FALSE(store.lastError().empty());
 }
 
+TEST(UserRegistry, Module1WithoutAStoreUsesTheFileTheEnvironmentNames) {
+  TempDir dir;
+  const auto file = dir / "station2.sqlite3";
+  {
+    ScopedEnv own("CIRROLINK_REGISTRY", file.string());
+    RegSetString(kHkeyCurrentUser, "Software\\UISS\\Command", "Application", "MyProgram");
+    EXPECT_EQ(RegGetString(kHkeyCurrentUser, "Software\\UISS\\Command", "Application"),
+              "MyProgram");
+  }
+  SqliteRegistryStore same(file);
+  EXPECT_EQ(RegGetString(same, kHkeyCurrentUser, "Software\\UISS\\Command", "Application"),
+            "MyProgram");
+}
+
 TEST(UserRegistryPath, FollowsTheOverrideThenXdgThenHome) {
   struct Case {
     std::optional<std::string> own, xdg, home;

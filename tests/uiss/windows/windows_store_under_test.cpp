@@ -19,3 +19,26 @@ std::string freshTestKey() {
 }
 
 }  // namespace cirrolink::testing
+
+#include <gtest/gtest.h>
+
+#include "uiss/module1.h"
+
+namespace cirrolink {
+namespace {
+
+TEST(WindowsUserRegistry, Module1WithoutAStoreUsesTheRegistryItself) {
+  const std::string key = testing::freshTestKey();
+  RegSetString(kHkeyCurrentUser, key, "String", "EA4XYZ");
+  EXPECT_EQ(RegGetString(kHkeyCurrentUser, key, "String"), "EA4XYZ");
+
+  HKEY opened = nullptr;
+  ASSERT_EQ(RegOpenKeyA(HKEY_CURRENT_USER, key.c_str(), &opened), ERROR_SUCCESS);
+  DWORD type = 0;
+  EXPECT_EQ(RegQueryValueExA(opened, "String", nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  RegCloseKey(opened);
+}
+
+}  // namespace
+}  // namespace cirrolink

@@ -1,0 +1,52 @@
+#include "report/aprs_position.h"
+
+namespace cirrolink {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "DDMM.mm" (degreeDigits 2) or "DDDMM.mm" (3), then the hemisphere letter.
+bool isCoordinate(std::string_view text, std::size_t degreeDigits, double maxDegrees,
+                  std::string_view hemispheres) {
+  if (text.size() != degreeDigits + 6) return false;
+  int degrees = 0;
+  for (std::size_t i = 0; i < degreeDigits; ++i) {
+    if (!isDigit(text[i])) return false;
+    degrees = degrees * 10 + (text[i] - '0');
+  }
+  const std::string_view minutes = text.substr(degreeDigits, 5);  // "MM.mm"
+  if (minutes[2] != '.') return false;
+  // Ambiguity blanks the minute digits from the right: once a space is seen,
+  // every digit place to its right must be a space as well.
+  int value = 0;  // hundredths of a minute, blanks read as zero
+  bool blanked = false;
+  for (const std::size_t at : {0u, 1u, 3u, 4u}) {
+    const char c = minutes[at];
+    if (c == ' ') {
+      blanked = true;
+    } else if (!isDigit(c) || blanked) {
+      return false;
+    }
+    value = value * 10 + (c == ' ' ? 0 : c - '0');
+  }
+  const char hemisphere = text.back();
+  if (hemispheres.find(hemisphere) == std::string_view::npos) return false;
+  if (value >= 6000 || degrees > maxDegrees) return false;
+  return degrees < maxDegrees || value == 0;
+}
+
+}  // namespace
+
+bool isUsableAprsPosition(std::string_view p) {
+  return p.size() == 19 && isCoordinate(p.substr(0, 8), 2, 90, "NS") && p[8] == '/' &&
+         isCoordinate(p.substr(9, 9), 3, 180, "EW") && p[18] == '_';
+}
+
+std::optional<std::string> unusablePositionNotice(std::string_view baliza_Wx) {
+  if (isUsableAprsPosition(baliza_Wx)) return std::nullopt;
+  if (baliza_Wx.empty()) return "UISS.ini gave no position: weather frames go without one";
+  return "UISS.ini gave no usable position (\"" + std::string(baliza_Wx) +
+         "\"): weather frames go without one";
+}
+
+}  // namespace cirrolink

@@ -1,0 +1,121 @@
+#include "tests/report/aprs_decoder.h"
+
+#include <stdlib.h>  // mkdtemp
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "text/line_reader.h"
+
+namespace cirrolink {
+namespace {
+
+// Each frame gets its own source call sign, so that its block in the output
+// is found by the echo line whatever the decoder prints in between.
+std::string sourceCall(std::size_t index) {
+  char call[16];
+  std::snprintf(call, sizeof call, "T%05zu", index % 100000);
+  return call;
+}
+
+std::string withoutColours(const std::string& line) {
+  static const std::regex kEscape("\x1b\\[[0-9;]*[A-Za-z]");
+  return std::regex_replace(line, kEscape, "");
+}
+
+std::optional<double> number(const std::string& text, const std::regex& pattern) {
+  std::smatch m;
+  if (!std::regex_search(text, m, pattern)) return std::nullopt;
+  return std::stod(m[1].str());
+}
+
+void readWeatherLine(const std::string& line, DecodedReport& report) {
+  // The comment is last, in quotes; fields are only looked for before it.
+  const std::size_t quote = line.find('"');
+  const std::string fields = line.substr(0, quote);
+  if (quote != std::string::npos) {
+    const std::size_t last = line.rfind('"');
+    report.comment = line.substr(quote + 1, last > quote ? last - quote - 1 : std::string::npos);
+  }
+  static const std::regex kWind("(?:^|, )wind ([0-9.]+) mph");
+  static const std::regex kDirection("(?:^|, )direction ([0-9]+)");
+  static const std::regex kTemperature("(?:^|, )temperature (-?[0-9]+)");
+  static const std::regex kHumidity("(?:^|, )humidity ([0-9]+)");
+  static const std::regex kBarometer("(?:^|, )barometer ([0-9.]+)");
+  report.windMph = number(fields, kWind);
+  if (auto d = number(fields, kDirection)) report.direction = static_cast<int>(*d);
+  if (auto t = number(fields, kTemperature)) report.temperature = static_cast<int>(*t);
+  if (auto h = number(fields, kHumidity)) report.humidity = static_cast<int>(*h);
+  report.barometerInHg = number(fields, kBarometer);
+}
+
+bool readPositionLine(const std::string& line, DecodedReport& report) {
+  static const std::regex kPosition(
+      "^([NS]) ([0-9]+) (-?[0-9.]+), ([EW]) ([0-9]+) (-?[0-9.]+)$");
+  // A zero on the southern or western side shows as "-0.0000" minutes.
+  std::smatch m;
+  if (!std::regex_match(line, m, kPosition)) return false;
+  const double lat = std::stod(m[2].str()) + std::stod(m[3].str()) / 60;
+  const double lon = std::stod(m[5].str()) + std::stod(m[6].str()) / 60;
+  report.latitude = m[1] == "S" ? -lat : lat;
+  report.longitude = m[4] == "W" ? -lon : lon;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<DecodedReport>> decodeFrames(const std::vector<std::string>& frames,
+                                                       std::string& error) {
+  std::string folder = (std::filesystem::temp_directory_path() / "cirrolink-aprs-XXXXXX");
+  if (!mkdtemp(folder.data())) {
+    error = "cannot make a temporary folder";
+    return std::nullopt;
+  }
+  const auto input = std::filesystem::path(folder) / "frames.txt";
+  std::string monitor;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    monitor += sourceCall(i) + ">APRS:" + frames[i] + "\n";
+  }
+  std::string output;
+  if (writeFileBytes(input, monitor)) {
+    const std::string command = "decode_aprs '" + input.string() + "' 2>&1";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[65536];
+      std::size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+      if (pclose(pipe) != 0) error = "decode_aprs failed";
+    } else {
+      error = "cannot run decode_aprs";
+    }
+  } else {
+    error = "cannot write the decoder's input";
+  }
+  std::filesystem::remove_all(folder);
+  if (!error.empty()) return std::nullopt;
+
+  std::vector<DecodedReport> reports(frames.size());
+  DecodedReport* current = nullptr;
+  std::size_t next = 0;
+  std::istringstream lines(output);
+  for (std::string raw; std::getline(lines, raw);) {
+    const std::string line = withoutColours(raw);
+    if (next < frames.size() && line.starts_with(sourceCall(next) + ">APRS:")) {
+      current = &reports[next++];
+      current->seen = true;
+      continue;
+    }
+    if (!current || line.empty()) continue;
+    if (line.find("Weather Report") != std::string::npos && current->kind.empty()) {
+      current->kind = line;
+    } else if (line.find("rain 0.00 in last hour") != std::string::npos) {
+      readWeatherLine(line, *current);
+    } else if (!readPositionLine(line, *current)) {
+      current->complaints.push_back(line);
+    }
+  }
+  return reports;
+}
+
+}  // namespace cirrolink

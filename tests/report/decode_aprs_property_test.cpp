@@ -1,0 +1,358 @@
+// Thousands of random observations, each converted and composed into a frame
+// as the weather cycle does, are fed in batches to decode_aprs, which must
+// read back exactly what went in: the position (or none), the wind, the
+// temperature, the humidity and the pressure, or no reading where the frame
+// sent dots. A shifted or misread field fails.
+//
+// The seed is printed; CIRROLINK_PROPERTY_SEED replays a run and
+// CIRROLINK_PROPERTY_FRAMES sets how many observations it draws (a longer
+// run than the test command's is a matter of raising it).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "report/readings.h"
+#include "report/weather_frame.h"
+#include "report/wind_direction.h"
+#include "tests/report/aprs_decoder.h"
+#include "text/cp1252.h"
+
+namespace cirrolink {
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20241216;
+constexpr std::size_t kDefaultObservations = 30000;
+constexpr std::size_t kBatch = 1000;
+
+std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+// One drawn observation and what a receiver must read from its frame.
+struct Drawn {
+  WeatherObservation observation;
+  std::string baliza_Wx;
+  std::string city;
+  std::chrono::system_clock::time_point utc;
+
+  bool composes = true;  // false: N/D or Calma wind, or a figure too large
+  std::optional<double> latitude, longitude;
+  int direction = 0;
+  std::optional<int> speedMph;
+  std::optional<int> temperatureF;
+  std::optional<int> humidity;
+  std::optional<double> pressureMb;
+};
+
+class Draw {
+ public:
+  explicit Draw(std::uint64_t seed) : rng_(seed) {}
+
+  Drawn next() {
+    Drawn d;
+    wind(d);
+    temperature(d);
+    humidity(d);
+    pressure(d);
+    d.observation.visibilidad = chance(0.002) ? std::string(400, '9') : number(0, 50).text + " km";
+    if (d.observation.visibilidad.size() >= 400) d.composes = false;
+    position(d);
+    d.city = city();
+    d.utc = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} +
+            std::chrono::seconds(uniform(0, 100LL * 365 * 86400));
+    return d;
+  }
+
+ private:
+  struct Number {
+    std::string text;
+    double value;  // what the text says, read independently of the program
+  };
+
+  long long uniform(long long lo, long long hi) {
+    return std::uniform_int_distribution<long long>(lo, hi)(rng_);
+  }
+  bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+  template <typename T>
+  const T& pick(const std::vector<T>& items) {
+    return items[static_cast<std::size_t>(uniform(0, static_cast<long long>(items.size()) - 1))];
+  }
+
+  std::string digits(int count) {
+    std::string text = std::to_string(uniform(1, 9));
+    while (static_cast<int>(text.size()) < count) text += static_cast<char>('0' + uniform(0, 9));
+    return text;
+  }
+
+  // A figure between lo and hi as the page writes it: a decimal comma or
+  // point, up to two decimals; now and then a huge run of digits.
+  Number number(long long lo, long long hi) {
+    std::string whole = std::to_string(uniform(lo, hi));
+    const bool negative = whole.front() == '-';
+    if (negative) whole.erase(0, 1);
+    if (chance(0.03)) whole = digits(static_cast<int>(uniform(20, 60)));
+    std::string fraction;
+    if (chance(0.4)) fraction = std::to_string(uniform(0, 9));
+    if (chance(0.2)) fraction += std::to_string(uniform(0, 9));
+    std::string text = (negative ? "-" : "") + whole;
+    std::string plain = text;
+    if (!fraction.empty()) {
+      text += (chance(0.7) ? "," : ".") + fraction;
+      plain += "." + fraction;
+    }
+    return {text, std::stod(plain)};
+  }
+
+  void wind(Drawn& d) {
+    const long long form = uniform(0, 99);
+    if (form < 3) {
+      d.observation.viento = pick<std::string>({"N/D", "n/d", "N/D km/h", "Calma"});
+      d.composes = false;
+      return;
+    }
+    std::string phrase;
+    if (form < 80) {
+      const auto row = static_cast<std::size_t>(uniform(0, 15));
+      phrase = std::string(kCompassPoints[row].phrase);
+      if (chance(0.2)) phrase = lowerCase(phrase);
+      d.direction = static_cast<int>(static_cast<double>(row) * 22.5);
+    } else if (form < 90) {
+      phrase = pick<std::string>({"NORTE  NORESTE", "NORNORESTE", "SURESTE", "NOR-NORESTE",
+                                  "OESTE NOR OESTE", "CENTRO"});
+    }
+    // Wind speed: the first figure, whole km/h.
+    double kmh = 0;
+    std::string speed;
+    if (chance(0.005)) {
+      speed = std::string(400, '7');
+      d.composes = false;
+    } else {
+      const Number n = number(0, chance(0.1) ? 3000 : 80);
+      speed = n.text;
+      kmh = std::trunc(n.value);
+    }
+    std::string text = phrase.empty() ? "Variable" : "Del " + phrase;
+    text += std::string(static_cast<std::size_t>(uniform(1, chance(0.1) ? 12 : 1)), ' ');
+    text += "a " + speed + " km/h";
+    if (chance(0.2)) text += ", r\xE1" "fagas " + std::to_string(uniform(10, 120));
+    d.observation.viento = text;
+    const double mph = std::trunc(kmh * 1000 / 1609);
+    if (mph <= 999) d.speedMph = static_cast<int>(mph);
+  }
+
+  void temperature(Drawn& d) {
+    const long long form = uniform(0, 99);
+    double celsius = 0;
+    if (form < 3) {
+      d.observation.temperatura = "\xB0" "C";  // no figure: read as 0 °C
+    } else if (form < 4) {
+      d.observation.temperatura = std::string(400, '8') + "\xB0" "C";
+      d.composes = false;
+      return;
+    } else {
+      const Number n = form < 85 ? number(-40, 50) : number(-300, 700);
+      d.observation.temperatura = n.text + "\xB0" "C";
+      celsius = n.value;
+    }
+    const double fahrenheit = std::round(celsius * 9 / 5 + 32);
+    if (std::isfinite(fahrenheit) && fahrenheit >= -99 && fahrenheit <= 999) {
+      d.temperatureF = static_cast<int>(fahrenheit);
+    } else if (!std::isfinite(fahrenheit)) {
+      d.composes = false;
+    }
+  }
+
+  void humidity(Drawn& d) {
+    const long long form = uniform(0, 99);
+    if (form < 5) {
+      d.observation.humedad = pick<std::string>({"N/D", "", " %"});
+      return;  // no figure: no reading
+    }
+    const Number n = form < 80 ? number(1, 100) : number(-20, 130);
+    d.observation.humedad = n.text + (chance(0.5) ? "%" : " %");
+    const double rounded = std::round(n.value);
+    if (rounded >= 1 && rounded <= 100) d.humidity = static_cast<int>(rounded);
+  }
+
+  void pressure(Drawn& d) {
+    const long long form = uniform(0, 99);
+    double millibars = 0;
+    if (form < 4) {
+      d.observation.presion = "N/D";  // no figure: read as 0
+    } else {
+      const Number n = form < 85 ? number(950, 1050) : number(-100, 12000);
+      d.observation.presion = n.text + " milibares";
+      millibars = n.value;
+    }
+    const double tenths = std::round(millibars * 10.0);
+    if (tenths >= 0 && tenths <= 99999) d.pressureMb = tenths / 10;
+  }
+
+  // "DDMM.mmH" with `blanks` minute digits blanked from the right.
+  std::string coordinate(int degreeDigits, int maxDegrees, const char* hemispheres,
+                         std::optional<double>& value) {
+    const int degrees = static_cast<int>(uniform(0, maxDegrees));
+    const int hundredths = degrees == maxDegrees ? 0 : static_cast<int>(uniform(0, 5999));
+    const int blanks = chance(0.7) ? 0 : static_cast<int>(uniform(1, 4));
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d%02d.%02d", degreeDigits, degrees, hundredths / 100,
+                  hundredths % 100);
+    std::string s = text;
+    const std::size_t places[] = {s.size() - 1, s.size() - 2, s.size() - 4, s.size() - 5};
+    int kept = hundredths;
+    const int weights[] = {1, 10, 100, 1000};
+    for (int i = 0; i < blanks; ++i) {
+      s[places[i]] = ' ';
+      kept -= (kept / weights[i]) % 10 * weights[i];
+    }
+    const char hemisphere = hemispheres[uniform(0, 1)];
+    s += hemisphere;
+    const double v = degrees + kept / 6000.0;
+    value = hemisphere == 'S' || hemisphere == 'W' ? -v : v;
+    return s;
+  }
+
+  void position(Drawn& d) {
+    std::optional<double> lat, lon;
+    const std::string good = coordinate(2, 90, "NS", lat) + "/" + coordinate(3, 180, "EW", lon) + "_";
+    const long long form = uniform(0, 99);
+    if (form < 60) {
+      d.baliza_Wx = good;
+      d.latitude = lat;
+      d.longitude = lon;
+      return;
+    }
+    // Malformed: the frame must go without a position.
+    std::string bad = good;
+    switch (form % 8) {
+      case 0: bad = ""; break;
+      case 1: bad = "/_"; break;
+      case 2: bad = good.substr(0, static_cast<std::size_t>(uniform(2, 18))); break;
+      case 3: bad = good + "x"; break;
+      case 4: bad[7] = pick<char>({'X', 'n', 's', 'E', ' '}); break;
+      case 5: bad[8] = pick<char>({'\\', '|', '-'}); break;
+      case 6: bad[18] = pick<char>({'#', 'W', '/'}); break;
+      case 7: bad.replace(0, 2, std::to_string(uniform(91, 99))); break;
+    }
+    d.baliza_Wx = bad;
+  }
+
+  std::string city() {
+    static const std::string kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ     0123456789.-'"
+        "\xE1\xE9\xED\xF3\xFA\xF1\xFC\xC1\xC9\xCD\xD3\xDA\xD1\xDC";
+    std::string name;
+    const long long length = uniform(0, 30);
+    for (long long i = 0; i < length; ++i) {
+      name += kLetters[static_cast<std::size_t>(uniform(0, static_cast<long long>(kLetters.size()) - 1))];
+    }
+    return name;
+  }
+
+  static std::string lowerCase(std::string text) {
+    for (char& c : text) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+  }
+
+  std::mt19937_64 rng_;
+};
+
+// What is wrong with one decoded frame, or nothing.
+std::string mismatch(const Drawn& d, const std::string& frame, const DecodedReport& r) {
+  std::ostringstream why;
+  if (!r.seen) return "not echoed by the decoder";
+  for (const std::string& c : r.complaints) why << "decoder says: " << c << "; ";
+  const bool positioned = d.latitude.has_value();
+  if (positioned != frame.starts_with("@")) why << "wrong report type; ";
+  if (!r.kind.starts_with(positioned ? "Weather Report" : "Positionless Weather Report")) {
+    why << "decoded as " << r.kind << "; ";
+  }
+  auto near = [](std::optional<double> a, std::optional<double> b, double tolerance) {
+    return a.has_value() == b.has_value() && (!a || std::fabs(*a - *b) <= tolerance);
+  };
+  if (!near(r.latitude, d.latitude, 1e-6) || !near(r.longitude, d.longitude, 1e-6)) {
+    why << "position; ";
+  }
+  // The decoder shows a direction only with a speed; after a position it
+  // takes the speed for knots and shows it in mph.
+  if (r.direction != (d.speedMph ? std::optional(d.direction) : std::nullopt)) why << "direction; ";
+  std::optional<double> shownSpeed;
+  if (d.speedMph) shownSpeed = positioned ? *d.speedMph * 1.15078 : *d.speedMph;
+  if (!near(r.windMph, shownSpeed, 0.051)) why << "speed; ";
+  if (r.temperature != d.temperatureF) why << "temperature; ";
+  if (r.humidity != d.humidity) why << "humidity; ";
+  std::optional<double> shownPressure;
+  if (d.pressureMb) shownPressure = *d.pressureMb / 33.86;
+  if (!near(r.barometerInHg, shownPressure, 0.006)) why << "pressure; ";
+  if (r.comment != "<" + d.city + ">") why << "comment; ";
+  return why.str();
+}
+
+TEST(DecodeAprsProperty, RandomObservationsDecodeAsTheyWentIn) {
+  const std::uint64_t seed = environmentNumber("CIRROLINK_PROPERTY_SEED", kDefaultSeed);
+  const std::size_t observations =
+      environmentNumber("CIRROLINK_PROPERTY_FRAMES", kDefaultObservations);
+  std::cout << "property: seed " << seed << " (replay with CIRROLINK_PROPERTY_SEED=" << seed
+            << "), " << observations << " observations" << std::endl;
+  RecordProperty("seed", std::to_string(seed));
+
+  const auto start = std::chrono::steady_clock::now();
+  Draw draw(seed);
+  std::size_t checked = 0, withoutFrame = 0, failures = 0;
+  for (std::size_t done = 0; done < observations;) {
+    std::vector<Drawn> drawn;
+    std::vector<std::string> frames;
+    for (; done < observations && frames.size() < kBatch; ++done) {
+      Drawn d = draw.next();
+      const ConvertedReadings readings = ConvertReadings(d.observation, UnitCaptions{});
+      const WindDirection wind = ResolveWindDirection(d.observation);
+      const bool composed = !readings.fault && wind.status == WindDirection::Status::Resolved;
+      if (composed != d.composes) {
+        ++failures;
+        ADD_FAILURE() << "observation " << done << ": a frame was " << (composed ? "" : "not ")
+                      << "composed; wind \"" << d.observation.viento << "\"";
+      }
+      if (!composed) {
+        ++withoutFrame;
+        continue;
+      }
+      FrameReadings fields = readings.frame;
+      fields.direction = wind.direction;
+      frames.push_back(ComposeWeatherFrame(fields, d.baliza_Wx, d.city, d.utc));
+      drawn.push_back(std::move(d));
+    }
+    std::string error;
+    const auto decoded = decodeFrames(frames, error);
+    ASSERT_TRUE(decoded) << error;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const std::string why = mismatch(drawn[i], frames[i], (*decoded)[i]);
+      ++checked;
+      if (why.empty()) continue;
+      if (++failures <= 10) {
+        const WeatherObservation& o = drawn[i].observation;
+        ADD_FAILURE() << why << "\n  frame " << cp1252ToUtf8(frames[i]) << "\n  viento \""
+                      << cp1252ToUtf8(o.viento) << "\" temperatura \"" << cp1252ToUtf8(o.temperatura)
+                      << "\" humedad \"" << o.humedad << "\" presion \"" << o.presion
+                      << "\" baliza_Wx \"" << drawn[i].baliza_Wx << "\"";
+      }
+    }
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "property: " << checked << " frames decoded as sent, " << withoutFrame
+            << " observations without a frame, " << failures << " failures, " << seconds
+            << " s" << std::endl;
+  EXPECT_EQ(failures, 0u) << "seed " << seed;
+  EXPECT_GT(checked, observations * 8 / 10);
+}
+
+}  // namespace
+}  // namespace cirrolink

@@ -1,0 +1,77 @@
+// Every frame the tests expect goes through decode_aprs (Debian's direwolf
+// package), which must read back the readings that went into it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/report/aprs_decoder.h"
+#include "tests/report/expected_frames.h"
+
+namespace cirrolink {
+namespace {
+
+std::optional<int> fieldValue(const std::string& field) {
+  if (field.find('.') != std::string::npos) return std::nullopt;  // dots: no reading
+  return std::stoi(field);
+}
+
+// Degrees from "DDMM.mmH" or "DDDMM.mmH"; spaces of position ambiguity read as 0.
+double degrees(std::string text, std::size_t degreeDigits) {
+  for (char& c : text) {
+    if (c == ' ') c = '0';
+  }
+  const double value = std::stod(text.substr(0, degreeDigits)) +
+                       std::stod(text.substr(degreeDigits, 5)) / 60;
+  const char hemisphere = text.back();
+  return hemisphere == 'S' || hemisphere == 'W' ? -value : value;
+}
+
+TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
+  std::vector<std::string> frames;
+  for (const ExpectedFrame& e : expectedFrames()) frames.push_back(e.frame);
+  std::string error;
+  const auto decoded = decodeFrames(frames, error);
+  ASSERT_TRUE(decoded) << error;
+
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const ExpectedFrame& e = expectedFrames()[i];
+    const DecodedReport& d = (*decoded)[i];
+    SCOPED_TRACE(e.what + ": " + e.frame);
+    ASSERT_TRUE(d.seen);
+    EXPECT_TRUE(d.complaints.empty()) << d.complaints.front();
+
+    const bool positioned = e.frame.starts_with("@");
+    EXPECT_TRUE(d.kind.starts_with(positioned ? "Weather Report" : "Positionless Weather Report"))
+        << d.kind;
+    if (positioned) {
+      ASSERT_TRUE(d.latitude && d.longitude);
+      EXPECT_NEAR(*d.latitude, degrees(e.baliza_Wx.substr(0, 8), 2), 1e-6);
+      EXPECT_NEAR(*d.longitude, degrees(e.baliza_Wx.substr(9, 9), 3), 1e-6);
+    } else {
+      EXPECT_FALSE(d.latitude);
+    }
+
+    const auto speed = fieldValue(e.readings.speed);
+    // The decoder shows a direction only together with a speed.
+    EXPECT_EQ(d.direction, speed ? fieldValue(e.readings.direction) : std::nullopt);
+    ASSERT_EQ(d.windMph.has_value(), speed.has_value());
+    if (speed) {
+      // After a position the decoder takes the speed for knots and shows mph.
+      const double shown = positioned ? *speed * 1.15078 : *speed;
+      EXPECT_NEAR(*d.windMph, shown, 0.051);
+    }
+    EXPECT_EQ(d.temperature, fieldValue(e.readings.temperature));
+    auto humidity = fieldValue(e.readings.humidity);
+    if (humidity == 0) humidity = 100;  // "h00" is saturated air
+    EXPECT_EQ(d.humidity, humidity);
+    const auto pressure = fieldValue(e.readings.pressure);
+    ASSERT_EQ(d.barometerInHg.has_value(), pressure.has_value());
+    if (pressure) {
+      EXPECT_NEAR(*d.barometerInHg, *pressure / 10.0 / 33.86, 0.006);
+    }
+    EXPECT_EQ(d.comment, "<" + e.city + ">");
+  }
+}
+
+}  // namespace
+}  // namespace cirrolink

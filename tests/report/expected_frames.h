@@ -1,0 +1,31 @@
+#pragma once
+// Every frame the tests expect, with the readings that went into it: the
+// frame tests compare the composed text, the decoder test feeds each one to
+// a real APRS decoder and checks that it reads those readings back.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "report/readings.h"
+
+namespace cirrolink {
+
+struct ExpectedFrame {
+  std::string what;
+  FrameReadings readings;
+  std::string baliza_Wx;
+  std::string city;  // Windows-1252
+  std::chrono::system_clock::time_point utc;
+  std::string frame;
+  // Set when the frame is what cirrolink-page prints for a sample page in
+  // data/pages/ (with --position baliza_Wx and --utc at `utc`).
+  std::string samplePage;
+};
+
+const std::vector<ExpectedFrame>& expectedFrames();
+
+// 2024-12-16 15:30 UTC, the time stamp of most expected frames.
+std::chrono::system_clock::time_point sampleUtc();
+
+}  // namespace cirrolink

@@ -1,0 +1,36 @@
+#include "report/weather_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/report/expected_frames.h"
+
+namespace cirrolink {
+namespace {
+
+TEST(WeatherFrame, ComposesEveryExpectedFrame) {
+  for (const ExpectedFrame& e : expectedFrames()) {
+    EXPECT_EQ(ComposeWeatherFrame(e.readings, e.baliza_Wx, e.city, e.utc), e.frame) << e.what;
+  }
+}
+
+TEST(WeatherFrame, TimeStampIsUtcDayHourMinuteOrMonthDayHourMinute) {
+  const FrameReadings r{"022", "008", "057", "45", "10140"};
+  using namespace std::chrono;
+  struct Case {
+    system_clock::time_point utc;
+    std::string withPosition, withoutPosition;
+  };
+  const Case cases[] = {
+      {sys_days{2024y / 2 / 29} + 9h + 5min + 59s, "@290905z", "_02290905"},
+      {sys_days{1999y / 12 / 31} + 23h + 59min, "@312359z", "_12312359"},
+      {sys_days{2031y / 10 / 1} + 0h, "@010000z", "_10010000"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(ComposeWeatherFrame(r, "3500.00S/05800.00W_", "x", c.utc)
+                    .starts_with(c.withPosition + "3500.00S/05800.00W_022/008g000"));
+    EXPECT_TRUE(ComposeWeatherFrame(r, "", "x", c.utc).starts_with(c.withoutPosition + "c022s008g000"));
+  }
+}
+
+}  // namespace
+}  // namespace cirrolink

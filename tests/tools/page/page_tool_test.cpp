@@ -1,0 +1,141 @@
+#include "tools/page/page_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/report/expected_frames.h"
+#include "text/cp1252.h"
+
+namespace cirrolink {
+namespace {
+
+const std::filesystem::path kPages =
+    std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "pages";
+
+std::string lastLine(const std::string& out) {
+  std::string text = out;
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text.substr(text.rfind('\n') + 1);
+}
+
+PageRunOutput run(std::vector<std::string> args) {
+  return runPageTool(args, sampleUtc());
+}
+
+TEST(PageTool, PrintsTheFrameOfEverySamplePageLast) {
+  for (const ExpectedFrame& e : expectedFrames()) {
+    if (e.samplePage.empty()) continue;
+    std::vector<std::string> args = {(kPages / e.samplePage).string(), "--city",
+                                     cp1252ToUtf8(e.city), "--utc", "2024-12-16T15:30"};
+    if (!e.baliza_Wx.empty()) {
+      args.push_back("--position");
+      args.push_back(e.baliza_Wx);
+    }
+    const PageRunOutput r = runPageTool(args, {});
+    EXPECT_EQ(r.exitStatus, kPageFrame) << e.samplePage << r.err;
+    EXPECT_EQ(lastLine(r.out), cp1252ToUtf8(e.frame)) << e.samplePage;
+  }
+}
+
+TEST(PageTool, ShowsConditionsReadingsAndDirectionInUtf8) {
+  const PageRunOutput r = run({(kPages / "rosario.html").string(), "--city", "Rosario",
+                               "--position", "3500.00S/05800.00W_"});
+  EXPECT_EQ(r.exitStatus, kPageFrame);
+  EXPECT_EQ(r.out,
+            "Viento:Del NORTE NORESTE a 14 km/h\n"
+            "Temperatura:14°C\n"
+            "Humedad:45%\n"
+            "Visibilidad:10 km\n"
+            "Presión:1014,9 milibares\n"
+            "Cielo:Parcialmente nublado\n"
+            "Sensación Térmica:13°C\n"
+            "Wind speed: 14 km/h, 8 mi/h\n"
+            "Temperature: 14 °C, 57 °F\n"
+            "Humidity: 45\n"
+            "Pressure: 1014,9\n"
+            "Visibility: 10 km, 6 mi\n"
+            "Wind direction: 022 NNE\n"
+            "@161530z3500.00S/05800.00W_022/008g000t057r000p000P000h45b10149<Rosario>\n");
+}
+
+TEST(PageTool, SaysWhenThePositionIsNotUsable) {
+  const PageRunOutput r = run({(kPages / "rosario.html").string(), "--city", "Rosario",
+                               "--position", "3500.00S/05_"});
+  EXPECT_EQ(r.exitStatus, kPageFrame);
+  EXPECT_NE(r.out.find("Wind direction: 022 NNE\n"
+                       "UISS.ini gave no usable position (\"3500.00S/05_\"): weather frames go "
+                       "without one\n"
+                       "_12161530c022s008g000t057r000p000P000h45b10149<Rosario>\n"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST(PageTool, EndsWithoutAFrameWhenTheCycleWould) {
+  struct Case {
+    std::string page;
+    int exitStatus;
+    std::string lastLine;
+  };
+  const auto missingIcon = std::filesystem::temp_directory_path() / "cirrolink_page_noicon.html";
+  std::ofstream(missingIcon) << "<HTML>\r\n<BODY>Sin datos</BODY>\r\n</HTML>\r\n";
+  const Case cases[] = {
+      {(kPages / "wind-nd.html").string(), kPageWindNotAvailable,
+       "Wind not available (N/D): no frame"},
+      {(kPages / "wind-calm.html").string(), kPageCycleFails, "There isn't info for Ushuaia!"},
+      {missingIcon.string(), kPageCycleFails, "There isn't info for Ushuaia!"},
+  };
+  for (const Case& c : cases) {
+    const PageRunOutput r = run({c.page, "--city", "Ushuaia"});
+    EXPECT_EQ(r.exitStatus, c.exitStatus) << c.page;
+    EXPECT_EQ(lastLine(r.out), c.lastLine) << c.page;
+  }
+  // With an icon base of another site the anchor line is never found.
+  const PageRunOutput other = run({(kPages / "rosario.html").string(), "--city", "Córdoba",
+                                   "--icon-base", "http://other.example/web/common/intlwxicons/52"});
+  EXPECT_EQ(other.exitStatus, kPageCycleFails);
+  EXPECT_EQ(lastLine(other.out), "There isn't info for Córdoba!");
+  std::filesystem::remove(missingIcon);
+}
+
+TEST(PageTool, RejectsBadUsage) {
+  const std::string page = (kPages / "rosario.html").string();
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {page},
+      {"--city", "Rosario"},
+      {page, "--city"},
+      {page, "--city", "Rosario", "--utc", "2024-12-16 15:30"},
+      {page, "--city", "Rosario", "--utc", "2024-02-30T10:00"},
+      {page, "--city", "Rosario", "--utc", "2024-12-16T24:00"},
+      {page, "--city", "Rosario", "--colour"},
+      {page, page, "--city", "Rosario"},
+      {(kPages / "absent.html").string(), "--city", "Rosario"},
+  };
+  for (const auto& args : cases) {
+    const PageRunOutput r = run(args);
+    EXPECT_EQ(r.exitStatus, kPageUsage) << testing::PrintToString(args);
+    EXPECT_NE(r.err.find("usage: cirrolink-page"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(PageTool, ProgramMapsOutcomesToExitStatuses) {
+  const std::string tool = std::string(CIRROLINK_BINARY_DIR) + "/tools/page/cirrolink-page";
+  auto status = [&](const std::string& args) {
+    const int raw = std::system((tool + " " + args + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  const std::string pages = kPages.string();
+  EXPECT_EQ(status("'" + pages + "/rosario.html' --city Rosario"), 0);
+  EXPECT_EQ(status("'" + pages + "/wind-calm.html' --city 'San José'"), 1);
+  EXPECT_EQ(status("--city Rosario"), 2);
+  EXPECT_EQ(status("'" + pages + "/wind-nd.html' --city Rosario"), 3);
+}
+
+}  // namespace
+}  // namespace cirrolink

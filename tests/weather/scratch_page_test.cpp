@@ -1,0 +1,78 @@
+#include "weather/scratch_page.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "text/line_reader.h"
+
+namespace cirrolink {
+namespace {
+
+constexpr std::string_view kIcon = "http://img/web/common/intlwxicons/52";
+
+// `count` numbered lines ending in CR LF, with the icon on line `iconLine`.
+std::string page(int count, int iconLine) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) {
+    std::string line = "line " + std::to_string(i);
+    if (i == iconLine) line += " <IMG SRC=\"" + std::string(kIcon) + "/30.gif\">";
+    lines.push_back(line);
+  }
+  return joinCrLf(lines);
+}
+
+TEST(AnchorLine, IsTheFirstLineWithTheIconWithinThreeHundredLines) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::optional<std::string> anchor;  // nothing: the search fails
+  };
+  const Case cases[] = {
+      {"icon on line 3", page(10, 3), "line 3 <IMG SRC=\"" + std::string(kIcon) + "/30.gif\">"},
+      {"first of two", page(5, 2) + "x " + std::string(kIcon) + "\r\n",
+       "line 2 <IMG SRC=\"" + std::string(kIcon) + "/30.gif\">"},
+      {"carriage returns alone end lines", "a\r" + std::string(kIcon) + "\rb\r",
+       std::string(kIcon)},
+      {"bare line feeds make one line", "a\n" + std::string(kIcon) + "\nb\n\r\n",
+       "a\n" + std::string(kIcon) + "\nb\n"},
+      {"icon on the last line, line 300", page(300, 300),
+       "line 300 <IMG SRC=\"" + std::string(kIcon) + "/30.gif\">"},
+      {"icon on line 301: line 300 is the anchor", page(301, 301), "line 300"},
+      {"no icon in a long page: line 300", page(400, 0), "line 300"},
+      {"no icon in a short page: reads past the end", page(299, 0), std::nullopt},
+      {"empty page", "\r\n", std::nullopt},
+      {"empty file", "", std::nullopt},
+      {"search is case-sensitive", "HTTP://IMG/WEB/COMMON/INTLWXICONS/52\r\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const AnchorLine anchor = findAnchorLineInText(c.text, kIcon);
+    EXPECT_EQ(anchor.line, c.anchor) << c.what;
+    EXPECT_EQ(anchor.failure.empty(), c.anchor.has_value()) << c.what;
+  }
+}
+
+TEST(ScratchPage, StoresThePageWithCrLfAndReadsItBack) {
+  const auto dir = std::filesystem::temp_directory_path() / "cirrolink_scratch_test";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / kScratchPageName;
+
+  // The page itself has no line end after its icon line: the stored CR LF
+  // ends it, and a stale longer file is emptied first.
+  ASSERT_TRUE(writeFileBytes(file, std::string(1000, 'x')));
+  const std::string downloaded = "<HTML>\r\n<IMG SRC=\"" + std::string(kIcon) + "/1.gif\">";
+  ASSERT_TRUE(storeScratchPage(file, downloaded));
+  EXPECT_EQ(readFileBytes(file), downloaded + "\r\n");
+  EXPECT_EQ(findAnchorLine(file, kIcon).line, "<IMG SRC=\"" + std::string(kIcon) + "/1.gif\">");
+
+  ASSERT_TRUE(storeScratchPage(file, ""));
+  EXPECT_EQ(readFileBytes(file), "\r\n");
+  EXPECT_FALSE(findAnchorLine(file, kIcon).line);
+
+  EXPECT_FALSE(findAnchorLine(dir / "absent.txt", kIcon).line);
+  EXPECT_FALSE(storeScratchPage(dir / "no" / "such" / "folder.txt", "x"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace cirrolink

@@ -1,0 +1,218 @@
+#include "tools/page/page_run.h"
+
+#include <stdlib.h>  // mkdtemp
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "report/aprs_position.h"
+#include "report/numbers.h"
+#include "report/readings.h"
+#include "report/weather_frame.h"
+#include "report/wind_direction.h"
+#include "text/cp1252.h"
+#include "text/line_reader.h"
+#include "weather/conditions_list.h"
+#include "weather/extraction.h"
+#include "weather/scratch_page.h"
+#include "weather/site_addresses.h"
+
+namespace cirrolink {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: cirrolink-page PAGE_FILE --city CITY [--position BALIZA]\n"
+    "                      [--utc YYYY-MM-DDTHH:MM] [--icon-base URL]\n"
+    "Runs the weather cycle's steps on a saved current-conditions page and\n"
+    "prints the conditions, the readings, the wind direction and, last, the\n"
+    "APRS weather frame. Exit status: 0 frame, 1 the cycle would fail,\n"
+    "3 wind not available (no frame), 2 bad usage.\n";
+
+struct Options {
+  std::string pageFile;
+  std::string city;      // Windows-1252
+  std::optional<std::string> position;  // Windows-1252
+  std::optional<std::chrono::system_clock::time_point> utc;
+  std::string iconBase;  // Windows-1252
+};
+
+std::optional<std::chrono::system_clock::time_point> parseUtc(const std::string& text) {
+  int year, month, day, hour, minute;
+  char tail;
+  if (text.size() != 16 ||
+      std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%c", &year, &month, &day, &hour, &minute,
+                  &tail) != 5 ||
+      text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':') {
+    return std::nullopt;
+  }
+  using namespace std::chrono;
+  const year_month_day date{std::chrono::year{year}, std::chrono::month(static_cast<unsigned>(month)),
+                            std::chrono::day(static_cast<unsigned>(day))};
+  if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+  return sys_days{date} + hours{hour} + minutes{minute};
+}
+
+// Nothing (with `error` set) when the arguments are not usable.
+std::optional<Options> parseArguments(const std::vector<std::string>& args, std::string& error) {
+  Options options;
+  options.iconBase = iconImageBase();
+  bool cityGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool isOption = arg == "--city" || arg == "--position" || arg == "--utc" ||
+                          arg == "--icon-base";
+    if (isOption) {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs a value";
+        return std::nullopt;
+      }
+      const std::string& value = args[++i];
+      if (arg == "--city") {
+        options.city = utf8ToCp1252(value);
+        cityGiven = true;
+      } else if (arg == "--position") {
+        options.position = utf8ToCp1252(value);
+      } else if (arg == "--icon-base") {
+        options.iconBase = utf8ToCp1252(value);
+      } else if (!(options.utc = parseUtc(value))) {
+        error = "--utc wants YYYY-MM-DDTHH:MM, not \"" + value + "\"";
+        return std::nullopt;
+      }
+    } else if (arg.starts_with("--") || !options.pageFile.empty()) {
+      error = "unexpected argument \"" + arg + "\"";
+      return std::nullopt;
+    } else {
+      options.pageFile = arg;
+    }
+  }
+  if (options.pageFile.empty()) error = "no PAGE_FILE given";
+  else if (!cityGiven) error = "no --city given";
+  if (!error.empty()) return std::nullopt;
+  return options;
+}
+
+// The page goes through a scratch meteo.txt as in the cycle, in a private
+// folder of its own that is removed afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cirrolink-page-XXXXXX");
+    if (mkdtemp(pattern.data())) folder_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  bool ok() const { return !folder_.empty(); }
+  std::filesystem::path file() const { return folder_ / kScratchPageName; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+class Report {
+ public:
+  // Lines in Windows-1252; written out as UTF-8.
+  void line(std::string_view cp1252) {
+    out += cp1252ToUtf8(cp1252);
+    out += '\n';
+  }
+  void note(std::string_view cp1252) {
+    err += "cirrolink-page: " + cp1252ToUtf8(cp1252) + "\n";
+  }
+
+  std::string out;
+  std::string err;
+};
+
+std::string shown(const std::optional<std::string>& text) { return text.value_or(""); }
+
+// The panel in both units, as far as the conversion got.
+void printPanel(Report& report, const ConvertedReadings& r) {
+  const StoredReadings& s = r.stored;
+  const PanelTexts& p = r.panel;
+  if (p.text3) {
+    report.line("Wind speed: " + plainNumber(s.vel_en_kmh) + " km/h, " +
+                plainNumber(s.vel_en_mi) + " mi/h");
+  }
+  if (p.text5) {
+    report.line("Temperature: " + s.temp_en_gC + " \xB0" "C, " + plainNumber(s.temp_en_gF) +
+                " \xB0" "F");
+  }
+  if (p.text7) report.line("Humidity: " + shown(p.text7));
+  if (p.text6) report.line("Pressure: " + shown(p.text6));
+  if (p.text8) {
+    report.line("Visibility: " + s.vis_en_km + " km, " + plainNumber(s.vis_en_mi) + " mi");
+  }
+}
+
+}  // namespace
+
+PageRunOutput runPageTool(const std::vector<std::string>& args,
+                          std::chrono::system_clock::time_point now) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    return {kPageFrame, kUsage, {}};
+  }
+  std::string usageError;
+  const auto options = parseArguments(args, usageError);
+  if (!options) return {kPageUsage, {}, "cirrolink-page: " + usageError + "\n" + kUsage};
+
+  Report report;
+  const auto page = readFileBytes(options->pageFile);
+  if (!page) {
+    report.note("cannot read " + utf8ToCp1252(options->pageFile));
+    return {kPageUsage, report.out, report.err + kUsage};
+  }
+
+  const std::string failureMessage = "There isn't info for " + options->city + "!";
+  auto cycleFails = [&](std::string_view why) {
+    report.note(why);
+    report.line(failureMessage);
+    return PageRunOutput{kPageCycleFails, report.out, report.err};
+  };
+
+  ScratchFolder scratch;
+  if (!scratch.ok() || !storeScratchPage(scratch.file(), *page)) {
+    return cycleFails("cannot write the scratch page file");
+  }
+  const AnchorLine anchor = findAnchorLine(scratch.file(), options->iconBase);
+  if (!anchor.line) return cycleFails(anchor.failure);
+
+  const Extraction extraction = ExtractObservation(*anchor.line, options->iconBase);
+  if (!extraction.observation) return cycleFails(extraction.failure);
+  const WeatherObservation& observation = *extraction.observation;
+  for (const std::string& line : conditionsLines(observation)) report.line(line);
+
+  const ConvertedReadings readings = ConvertReadings(observation, UnitCaptions{});
+  printPanel(report, readings);
+  if (readings.fault) return cycleFails(*readings.fault);
+
+  const WindDirection wind = ResolveWindDirection(observation);
+  switch (wind.status) {
+    case WindDirection::Status::NotAvailable:
+      report.line("Wind not available (N/D): no frame");
+      return {kPageWindNotAvailable, report.out, report.err};
+    case WindDirection::Status::Unreadable:
+      return cycleFails(wind.failure);
+    case WindDirection::Status::Resolved:
+      break;
+  }
+  report.line(wind.text4.empty() ? std::string("Wind direction: none in the table (000 in the frame)")
+                                 : "Wind direction: " + wind.text4 + " " + wind.label16);
+
+  // A position that receivers would misread is left out, as in the window.
+  const std::string position = options->position.value_or("");
+  if (options->position) {
+    if (const auto notice = unusablePositionNotice(position)) report.line(*notice);
+  }
+  FrameReadings frame = readings.frame;
+  frame.direction = wind.direction;
+  report.line(ComposeWeatherFrame(frame, position, options->city, options->utc.value_or(now)));
+  return {kPageFrame, report.out, report.err};
+}
+
+}  // namespace cirrolink
