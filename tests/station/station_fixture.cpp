@@ -34,9 +34,14 @@ void StationFixture::SetUpTestSuite() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(argc, argv);
   }
-  // One registry file for the whole test program, before the first use.
-  static const std::filesystem::path registry = freshDir("cirrolink_station_registry") / "registry.sqlite3";
-  ::setenv("CIRROLINK_REGISTRY", registry.c_str(), 1);
+  // One registry file for the whole test program, set before its first use.
+  // Made before the store, so removed after the store has closed it.
+  struct RegistryFolder {
+    std::filesystem::path path = freshDir("cirrolink_station_registry");
+    ~RegistryFolder() { std::filesystem::remove_all(path); }
+  };
+  static const RegistryFolder folder;
+  ::setenv("CIRROLINK_REGISTRY", (folder.path / "registry.sqlite3").c_str(), 1);
 }
 
 void StationFixture::SetUp() {
