@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QAbstractButton>
 
 #include <cstdlib>
@@ -77,6 +78,12 @@ StationConfig StationFixture::config() {
 std::unique_ptr<Form1> StationFixture::openWindow(StationConfig config) {
   auto form = std::make_unique<Form1>(std::move(config));
   form->Form_Load();
+  return form;
+}
+
+std::unique_ptr<Form1> StationFixture::openQuietWindow(StationConfig config) {
+  auto form = openWindow(std::move(config));
+  form->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
   return form;
 }
 

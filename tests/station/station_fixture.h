@@ -30,6 +30,10 @@ class StationFixture : public ::testing::Test {
   // A window after its start-up, not shown.
   std::unique_ptr<Form1> openWindow(StationConfig config);
   std::unique_ptr<Form1> openWindow() { return openWindow(config()); }
+  // The same with the start-up delay stopped, for tests whose cycles and
+  // focus must not meet a scheduled cycle.
+  std::unique_ptr<Form1> openQuietWindow(StationConfig config);
+  std::unique_ptr<Form1> openQuietWindow() { return openQuietWindow(config()); }
 
   template <typename T>
   static T* control(Form1& form, const char* name) {

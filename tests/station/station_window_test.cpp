@@ -99,7 +99,7 @@ TEST_F(StationWindow, ControlsArePlacedInTwipsWithTheirKindsCaptionsAndStates) {
 
 TEST_F(StationWindow, KeyboardOrderStartsOnTheSaveButtonBelowTheClientArea) {
   writeCatalogue(kCatalogue);
-  auto form = openWindow();
+  auto form = openQuietWindow();
   form->show();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -43,7 +43,7 @@ class WeatherCycleWindow : public StationFixture {
 };
 
 TEST_F(WeatherCycleWindow, AFullCycleFillsTheReadingsTheFrameAndTheConditionsAndArmsUiss) {
-  auto form = openWindow();
+  auto form = openQuietWindow();
   control<QLineEdit>(*form, "Text2")->setText("WIDE2-2");
   const CycleOutcome outcome = runCycle(*form, "Argentina", "Rosario");
   ASSERT_EQ(outcome.ending, CycleOutcome::Ending::Frame) << outcome.reason;
@@ -77,7 +77,7 @@ TEST_F(WeatherCycleWindow, AFullCycleFillsTheReadingsTheFrameAndTheConditionsAnd
 }
 
 TEST_F(WeatherCycleWindow, TheWindowStaysLockedAndBlinksWhileASlowPageArrives) {
-  auto form = openWindow();
+  auto form = openQuietWindow();
   int blinks = 0;
   auto* label8 = control<QLabel>(*form, "Label8");
   QTimer watch;
@@ -120,7 +120,7 @@ TEST_F(WeatherCycleWindow, EveryEndingLeavesTheWindowAsItsTableSays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.city);
     std::filesystem::remove(dataDir / "meteo.txt");
-    auto form = openWindow();
+    auto form = openQuietWindow();
     clearChannel();
     const CycleOutcome outcome = runCycle(*form, "Argentina", c.city);
     EXPECT_EQ(outcome.ending, c.ending) << outcome.reason;
@@ -136,7 +136,7 @@ TEST_F(WeatherCycleWindow, EveryEndingLeavesTheWindowAsItsTableSays) {
 }
 
 TEST_F(WeatherCycleWindow, PagesWithBareLineFeedsOrSentAsUtf8GiveTheSameFrame) {
-  auto form = openWindow();
+  auto form = openQuietWindow();
   const CycleOutcome plain = runCycle(*form, "Argentina", "Rosario");
   ASSERT_EQ(plain.ending, CycleOutcome::Ending::Frame) << plain.reason;
   // The readings, between the time stamp ("@DDHHMMz") and the city.
@@ -149,7 +149,7 @@ TEST_F(WeatherCycleWindow, PagesWithBareLineFeedsOrSentAsUtf8GiveTheSameFrame) {
 }
 
 TEST_F(WeatherCycleWindow, UnitButtonsSwitchTheShownReadingsOnly) {
-  auto form = openWindow();
+  auto form = openQuietWindow();
   auto* command8 = control<QPushButton>(*form, "Command8");
   command8->click();  // before any cycle: nothing to switch
   EXPECT_EQ(command8->text(), "°C");
@@ -186,7 +186,7 @@ TEST_F(WeatherCycleWindow, UnitButtonsSwitchTheShownReadingsOnly) {
 }
 
 TEST_F(WeatherCycleWindow, ForceTxHandsTheShownFrameToUissWhenBeaconingIsOff) {
-  auto form = openWindow();
+  auto form = openQuietWindow();
   control<QCheckBox>(*form, "Check1")->setChecked(false);
   clearChannel();
   ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
@@ -202,7 +202,7 @@ TEST_F(WeatherCycleWindow, ForceTxHandsTheShownFrameToUissWhenBeaconingIsOff) {
 }
 
 TEST_F(WeatherCycleWindow, ExitDropsAnArmedTransmission) {
-  auto form = openWindow();
+  auto form = openQuietWindow();
   ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
   EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "/SETTVF/");
   control<QToolButton>(*form, "Command7")->click();
