@@ -88,6 +88,9 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   setWindowIcon(pictureIcon(Picture::Window));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(twipsToPixels(kForm1WidthTwips), twipsToPixels(kForm1HeightTwips));
+  // The placements fit the window's own small font; where it is missing Qt
+  // picks the nearest one it has.
+  setFont(windowFont(false));
   buildForm1Controls(this);
 
   Label1 = child<QLabel>(this, "Label1");
@@ -126,7 +129,7 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   statusLabel_ = new QLabel(this);
   statusLabel_->setObjectName(QStringLiteral("statusNote"));
   statusLabel_->setTextFormat(Qt::PlainText);
-  statusLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   statusLabel_->setGeometry(twipsToPixels(4680), twipsToPixels(120), twipsToPixels(3615), twipsToPixels(255));
   QFont small = statusLabel_->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -203,7 +206,8 @@ std::filesystem::path Form1::dataFile(std::string_view name) const { return conf
 
 void Form1::note(const QString& problem) {
   notes_ << problem;
-  statusLabel_->setText(notes_.join(QStringLiteral(" · ")));
+  const QString all = notes_.join(QStringLiteral(" · "));
+  statusLabel_->setText(statusLabel_->fontMetrics().elidedText(all, Qt::ElideRight, statusLabel_->width()));
   statusLabel_->setToolTip(notes_.join(QLatin1Char('\n')));
   statusLabel_->show();
 }

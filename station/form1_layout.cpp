@@ -108,13 +108,6 @@ const char* const kKeyboardOrder[] = {
     "Text7", "Text8", "Command8", "Command9", "Command10",
 };
 
-QFont boldFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(8.25);
-  font.setBold(true);
-  return font;
-}
-
 void colourText(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -181,6 +174,16 @@ QWidget* create(const Control& c, QWidget* parent) {
 
 }  // namespace
 
+QFont windowFont(bool bold) {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPointSizeF(8.25);
+  font.setBold(bold);
+  // The stand-ins Qt finds for this narrow font are wider; a slight
+  // condensing keeps the captions inside their placements.
+  font.setStretch(84);
+  return font;
+}
+
 void buildForm1Controls(QWidget* form) {
   const QColor highlight = form->palette().color(QPalette::Highlight);
   for (const Control& c : kControls) {
@@ -191,7 +194,7 @@ void buildForm1Controls(QWidget* form) {
     widget->setGeometry(twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
                         twipsToPixels(c.height));
     if (*c.toolTip) widget->setToolTip(QString::fromUtf8(c.toolTip));
-    if (c.flags & kBold) widget->setFont(boldFont());
+    if (c.flags & kBold) widget->setFont(windowFont(true));
     if (c.flags & kHighlight) colourText(widget, highlight);
     if (c.flags & kRed) colourText(widget, Qt::red);
     if (c.flags & kDisabled) widget->setEnabled(false);
