@@ -476,7 +476,11 @@ bool Form1::discoverUiss(std::string* problem) {
 }
 
 void Form1::SetUissDestination() { transmit_->SetUissDestination(); }
-void Form1::Timer3_Timer() { transmit_->Timer3_Timer(); }
+void Form1::Timer3_Timer() {
+  transmit_->Timer3_Timer();
+  emit handedOver();
+}
+bool Form1::handOverArmed() const { return Timer3->isActive(); }
 void Form1::Command6_Click() { transmit_->Command6_Click(); }
 
 // ---------------------------------------------------------------- unit buttons

@@ -73,11 +73,15 @@ class Form1 : public QWidget, private CycleDisplay {
   // Problems start-up or a save ran into, shown quietly in the window.
   QString statusNote() const;
   bool cycleRunning() const { return cycle_->isRunning(); }
+  // A frame waits for Timer3 to hand it to UISS.
+  bool handOverArmed() const;
   const StationConfig& config() const { return config_; }
 
  signals:
   void cycleStarted();
   void cycleEnded(const cirrolink::CycleOutcome& outcome);
+  // Timer3 has put the frame in UISS's transmit slot.
+  void handedOver();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,6 +15,8 @@ const QColor kGreen(40, 150, 60);
 // Everything is drawn on a 32 × 32 grid and scaled to the size asked for.
 void drawCloud(QPainter& p, QPointF at, qreal scale) {
   QPainterPath cloud;
+  // Winding: the overlapping puffs merge into one outline.
+  cloud.setFillRule(Qt::WindingFill);
   cloud.addEllipse(at + QPointF(0, 6) * scale, 10 * scale, 7 * scale);
   cloud.addEllipse(at + QPointF(8, 2) * scale, 9 * scale, 9 * scale);
   cloud.addEllipse(at + QPointF(15, 7) * scale, 8 * scale, 6 * scale);
@@ -57,12 +59,12 @@ void paint(QPainter& p, Picture picture) {
       p.setBrush(kSky);
       p.setPen(Qt::NoPen);
       p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-      drawCloud(p, QPointF(6, 4), 0.9);
+      drawCloud(p, QPointF(8, 7.5), 0.6);
       drawMast(p, QPointF(22, 15), 14);
       drawWaves(p, QPointF(22, 15), 2);
       break;
     case Picture::GetData:
-      drawCloud(p, QPointF(6, 2), 1.0);
+      drawCloud(p, QPointF(10, 7), 0.75);
       drawArrow(p, QPointF(16, 14), QPointF(16, 29), kGreen);
       break;
     case Picture::ForceTx:

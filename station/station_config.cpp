@@ -34,7 +34,21 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
                                    QStringLiteral("Folder of Cirro.ini, wx_web.txt and meteo.txt "
                                                   "(default: the program's folder)."),
                                    QStringLiteral("DIR"));
-  parser.addOptions({site, iconBase, dataDir});
+  const QCommandLineOption timeout(QStringLiteral("timeout-ms"),
+                                   QStringLiteral("Time limit of each request of a weather cycle, in "
+                                                  "milliseconds (default 60000)."),
+                                   QStringLiteral("MS"));
+  const QCommandLineOption once(QStringLiteral("once"),
+                                QStringLiteral("Start up, run one weather cycle without showing the window, "
+                                               "print the frame (or why there is none) and end; when "
+                                               "beaconing is enabled, end after the frame went to UISS. "
+                                               "Exit status 0 with a frame, 1 without."));
+  // For the README's picture and for review; not an operator's option.
+  QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
+  screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+  QCommandLineOption screenshotAfter(QStringLiteral("screenshot-after"), QString(), QStringLiteral("MS"));
+  screenshotAfter.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({site, iconBase, dataDir, timeout, once, screenshot, screenshotAfter});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -74,7 +88,31 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     }
     *target = value.toStdString();
   }
-  if (parser.isSet(dataDir)) config.dataDir = parser.value(dataDir).toStdString();
+  if (parser.isSet(dataDir)) {
+    config.dataDir = parser.value(dataDir).toStdString();
+    options.dataDirGiven = true;
+  }
+  // Milliseconds, from one to an hour.
+  auto milliseconds = [&](const QCommandLineOption& option, int* target) {
+    bool ok = false;
+    const int value = parser.value(option).toInt(&ok);
+    if (!ok || value < 1 || value > 3600000) return false;
+    *target = value;
+    return true;
+  };
+  if (parser.isSet(timeout) && !milliseconds(timeout, &config.requestTimeoutMs)) {
+    return stop(QStringLiteral("--timeout-ms needs a number of milliseconds from 1 to 3600000, not \"%1\"\n")
+                    .arg(parser.value(timeout)), 2);
+  }
+  options.once = parser.isSet(once);
+  if (parser.isSet(screenshot)) options.screenshotFile = parser.value(screenshot);
+  if (parser.isSet(screenshotAfter) && !milliseconds(screenshotAfter, &options.screenshotAfterMs)) {
+    return stop(QStringLiteral("--screenshot-after needs a number of milliseconds, not \"%1\"\n")
+                    .arg(parser.value(screenshotAfter)), 2);
+  }
+  if (options.once && options.screenshotFile) {
+    return stop(QStringLiteral("--once never shows the window: it cannot take a --screenshot\n"), 2);
+  }
   return options;
 }
 

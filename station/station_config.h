@@ -36,11 +36,19 @@ struct StationConfig {
 // The result of reading the command line.
 struct StationOptions {
   StationConfig config;
+  bool dataDirGiven = false;           // --data-dir; else the caller picks the folder
+  // --once: start-up and one weather cycle, never showing the window.
+  bool once = false;
+  // --screenshot FILE: show the window, run one cycle and save a picture of
+  // the window FILE, --screenshot-after MS after the cycle has ended.
+  std::optional<QString> screenshotFile;
+  int screenshotAfterMs = 500;
   std::optional<QString> exitMessage;  // --help, --version or a bad option
   int exitCode = 0;                    // for exitMessage
 };
 
-// Reads --site URL, --icon-base URL, --data-dir DIR, --help and --version;
+// Reads --site URL, --icon-base URL, --data-dir DIR, --timeout-ms MS,
+// --once, --screenshot FILE, --screenshot-after MS, --help and --version;
 // `programDir` is the data folder when --data-dir is absent.
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir);
 

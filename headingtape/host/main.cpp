@@ -9,11 +9,30 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "headingtape/ctl_heading_tape.h"
 
 int main(int argc, char** argv) {
+  // Answered before the application exists: no display needed.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::printf(
+          "Usage: headingtape-host [Qt options]\n"
+          "A window hosting the ctlHeadingTape compass tape: set the heading (cHeading)\n"
+          "with the spin box or the slider; every Resize the control raises is logged.\n\n"
+          "  --help     show this help and exit\n"
+          "  --version  show the program's version and exit\n");
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+      std::printf("headingtape-host %s\n", CIRROLINK_VERSION);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("HeadingTape host"));

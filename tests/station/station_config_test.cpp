@@ -35,10 +35,32 @@ TEST(StationOptions, ReadsTheSiteTheImageServerAndTheDataFolder) {
   }
 }
 
+TEST(StationOptions, ReadsTheRunModesAndTheRequestTimeLimit) {
+  const StationOptions plain = parseStationOptions({"c"}, "/p");
+  EXPECT_FALSE(plain.once);
+  EXPECT_FALSE(plain.dataDirGiven);
+  EXPECT_FALSE(plain.screenshotFile.has_value());
+
+  const StationOptions once = parseStationOptions({"c", "--once", "--timeout-ms", "250", "--data-dir", "/d"}, "/p");
+  ASSERT_FALSE(once.exitMessage.has_value()) << once.exitMessage->toStdString();
+  EXPECT_TRUE(once.once);
+  EXPECT_TRUE(once.dataDirGiven);
+  EXPECT_EQ(once.config.requestTimeoutMs, 250);
+
+  const StationOptions picture = parseStationOptions({"c", "--screenshot", "w.png", "--screenshot-after", "900"}, "/p");
+  ASSERT_FALSE(picture.exitMessage.has_value()) << picture.exitMessage->toStdString();
+  EXPECT_EQ(picture.screenshotFile, "w.png");
+  EXPECT_EQ(picture.screenshotAfterMs, 900);
+  // An option for the README's picture, not for the operator.
+  EXPECT_FALSE(parseStationOptions({"c", "--help"}, "/p").exitMessage->contains("screenshot"));
+}
+
 TEST(StationOptions, RefusesWhatItCannotUseAndAnswersHelpAndVersion) {
   const std::pair<QStringList, int> cases[] = {
       {{"c", "--site", "ftp://wx.test"}, 2}, {{"c", "--site", "wx.test"}, 2}, {{"c", "--bogus"}, 2},
       {{"c", "extra"}, 2},                   {{"c", "--help"}, 0},            {{"c", "--version"}, 0},
+      {{"c", "--timeout-ms", "0"}, 2},       {{"c", "--timeout-ms", "5s"}, 2},
+      {{"c", "--once", "--screenshot", "w.png"}, 2},
   };
   for (const auto& [arguments, code] : cases) {
     const StationOptions options = parseStationOptions(arguments, "/p");

@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: cirrolink-page PAGE_FILE --city CITY [--position BALIZA]\n"
     "                      [--utc YYYY-MM-DDTHH:MM] [--icon-base URL]\n"
+    "       cirrolink-page --help | --version\n"
     "Runs the weather cycle's steps on a saved current-conditions page and\n"
     "prints the conditions, the readings, the wind direction and, last, the\n"
     "APRS weather frame. Exit status: 0 frame, 1 the cycle would fail,\n"
@@ -156,6 +157,9 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
                           std::chrono::system_clock::time_point now) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     return {kPageFrame, kUsage, {}};
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    return {kPageFrame, "cirrolink-page " CIRROLINK_VERSION "\n", {}};
   }
   std::string usageError;
   const auto options = parseArguments(args, usageError);

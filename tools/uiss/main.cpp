@@ -29,7 +29,6 @@ using namespace cirrolink;
 using namespace cirrolink::standin;
 
 constexpr const char* kProgram = "cirrolink-uiss";
-constexpr const char* kProgramVersion = "1.0";
 // The station waits two seconds between its two commands; a tenth of that
 // leaves UISS's side plenty of margin.
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
@@ -150,7 +149,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->showVersion) {
-    std::cout << kProgram << " " << kProgramVersion << "\n";
+    std::cout << kProgram << " " << CIRROLINK_VERSION << "\n";
     return 0;
   }
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <thread>
 
+#include "text/user_folders.h"
+
 namespace cirrolink {
 namespace {
 
@@ -114,15 +116,7 @@ void createPrivateFile(const std::filesystem::path& file) {
 
 std::filesystem::path userRegistryPath() {
   if (const char* own = std::getenv("CIRROLINK_REGISTRY"); own && *own) return own;
-  std::filesystem::path data;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-    data = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    data = std::filesystem::path(home) / ".local" / "share";
-  } else {
-    data = std::filesystem::temp_directory_path();
-  }
-  return data / "cirrolink" / "registry.sqlite3";
+  return userDataHome() / "cirrolink" / "registry.sqlite3";
 }
 
 std::string foldRegistryName(std::string_view name) {

@@ -1,0 +1,178 @@
+// The window during a weather cycle: how long its event loop can stall
+// while the page is on its way (the labels must keep blinking), and what
+// the cycle itself costs beyond waiting for the two requests.
+//
+// The weather site runs on a thread of its own, so that its work is not
+// counted as the window's.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QThread>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <future>
+#include <memory>
+
+#include "station/form1.h"
+#include "text/line_reader.h"
+#include "tools/wxsite/wxsite_server.h"
+#include "weather/site_addresses.h"
+
+namespace cirrolink {
+namespace {
+
+class SiteThread : public QThread {
+ public:
+  explicit SiteThread(SiteOptions options) : options_(std::move(options)) {
+    auto ready = address_.get_future();
+    start();
+    base_ = ready.get();
+  }
+  ~SiteThread() override {
+    quit();
+    wait();
+  }
+  const std::string& base() const { return base_; }
+
+ protected:
+  void run() override {
+    WxSiteServer server(options_);
+    address_.set_value(server.listen(0) ? server.baseAddress() : "");
+    exec();
+  }
+
+ private:
+  SiteOptions options_;
+  std::promise<std::string> address_;
+  std::string base_;
+};
+
+// A shown station window on its own folder and registry, beaconing, whose
+// catalogue has a city with instant pages and one whose pages come slowly.
+class Station {
+ public:
+  explicit Station(int slowMs) {
+    SiteOptions options;
+    options.imageServer = std::string(kIconImageServer);
+    options.slowMs = slowMs;
+    site_ = std::make_unique<SiteThread>(options);
+    std::string pattern = (std::filesystem::temp_directory_path() / "cirrolink-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder_ = pattern;
+    ::setenv("CIRROLINK_REGISTRY", (folder_ / "registry.sqlite3").c_str(), 1);
+    const std::string& base = site_->base();
+    writeFileBytes(folder_ / "wx_web.txt", ">Argentina\r\nRosario," + base + "/tiempo/rosario.html\r\nLento," + base +
+                                               "/slow/tiempo/rosario.html\r\n*\r\n**\r\n");
+    writeFileBytes(folder_ / "Cirro.ini", joinCrLf({"Cirrolink Station 1.0", "", "Every=10", "Country=Argentina",
+                                                    "Enabled= 1", "UPath=WIDE2-2"}));
+    StationConfig config;
+    config.dataDir = folder_;
+    config.siteBase = base;
+    config.iconServer = std::string(kIconImageServer);
+    config.trayAvailable = false;
+    config.quit = [] {};
+    form_ = std::make_unique<Form1>(config);
+    form_->Form_Load();
+    form_->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+    form_->show();
+    QApplication::processEvents();
+  }
+  ~Station() {
+    form_.reset();
+    site_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  Form1& form() { return *form_; }
+
+  // Runs one cycle for the city and waits in the event loop for its end.
+  void runCycle(const QString& city, const std::function<void()>& started = {}) {
+    form_->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(city);
+    QEventLoop loop;
+    const auto ended = QObject::connect(form_.get(), &Form1::cycleEnded, &loop, [&] { loop.quit(); });
+    form_->Command2_Click();
+    if (started) started();
+    if (form_->cycleRunning()) loop.exec();
+    QObject::disconnect(ended);
+  }
+
+ private:
+  std::unique_ptr<SiteThread> site_;
+  std::filesystem::path folder_;
+  std::unique_ptr<Form1> form_;
+};
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "station_cycle_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// The longest gap between two ticks of a 1 ms timer while a cycle waits
+// for a site that answers each request after 3 s.
+void BM_EventLoopStallDuringSlowCycle(benchmark::State& state) {
+  application();
+  Station station(3000);
+  double longestGapMs = 0;
+  for (auto _ : state) {
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QElapsedTimer clock;
+    qint64 lastTickNs = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+      const qint64 now = clock.nsecsElapsed();
+      longestGapMs = std::max(longestGapMs, (now - lastTickNs) / 1e6);
+      lastTickNs = now;
+    });
+    clock.start();
+    ticker.start();
+    station.runCycle(QStringLiteral("Lento"));
+    ticker.stop();
+  }
+  state.counters["longest_stall_ms"] = longestGapMs;
+}
+BENCHMARK(BM_EventLoopStallDuringSlowCycle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A cycle against a site that answers at once, split into the waits for
+// the two requests and the cycle's own work before, between and after
+// them (catalogue look-up, scratch file, extraction, readings, frame, the
+// hand-over's registry writes, the window's updates).
+void BM_CycleOwnCost(benchmark::State& state) {
+  application();
+  Station station(0);
+  auto* client = station.form().findChild<QNetworkAccessManager*>(QStringLiteral("Inet1"));
+  QElapsedTimer clock;
+  qint64 lastAnswerNs = 0;
+  QObject::connect(client, &QNetworkAccessManager::finished, [&] { lastAnswerNs = clock.nsecsElapsed(); });
+  double ownNs = 0;
+  double requestNs = 0;
+  for (auto _ : state) {
+    qint64 startedNs = 0;
+    clock.start();
+    station.runCycle(QStringLiteral("Rosario"), [&] { startedNs = clock.nsecsElapsed(); });
+    const qint64 endedNs = clock.nsecsElapsed();
+    // Before the first request went out, and after the second answer came.
+    ownNs += startedNs + (endedNs - lastAnswerNs);
+    requestNs += lastAnswerNs - startedNs;
+  }
+  const double cycles = static_cast<double>(state.iterations());
+  state.counters["own_us"] = ownNs / cycles / 1e3;
+  state.counters["requests_us"] = requestNs / cycles / 1e3;
+}
+BENCHMARK(BM_CycleOwnCost)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+}  // namespace cirrolink

@@ -1,0 +1,73 @@
+# Shared by the demo and the screenshot commands: the local weather site,
+# a data folder that beacons for a bundled city, and the UISS stand-in on a
+# registry file of its own. Source it; it expects $build to be set.
+
+# The bundled city the demo beacons for, and where it lies.
+DEMO_CITY=Rosario
+DEMO_COUNTRY=Argentina
+DEMO_POSITION='=3257.00S/06039.00W_'
+DEMO_CALL=N0CALL-13
+DEMO_PATH=WIDE2-1
+
+# start_site LOG PORT: starts the local weather site, falling back to any
+# free port when PORT is taken. Sets SITE_PID and SITE_BASE.
+start_site() {
+  local log=$1 port=$2 attempt
+  for attempt in "$port" 0; do
+    "$build/cirrolink-wxsite" --port "$attempt" >"$log" 2>&1 &
+    SITE_PID=$!
+    for _ in $(seq 50); do
+      SITE_BASE=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" || true)
+      [ -n "$SITE_BASE" ] && return 0
+      kill -0 "$SITE_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$SITE_PID" 2>/dev/null || true
+    wait "$SITE_PID" 2>/dev/null || true
+    echo "   (port $attempt: $(tail -n 1 "$log"))"
+  done
+  echo "the local weather site did not start (see $log)" >&2
+  return 1
+}
+
+# prepare_data FOLDER EVERY: the bundled catalogue, pointing at the running
+# site, and settings that beacon for the demo city every EVERY minutes.
+prepare_data() {
+  local folder=$1 every=$2
+  mkdir -p "$folder"
+  sed "s#http://127\.0\.0\.1:8737#$SITE_BASE#" "$root/data/wx_web.txt" >"$folder/wx_web.txt"
+  # Cirro.ini: Windows line ends, as the station writes it.
+  printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=$every" "City=$DEMO_CITY" \
+    "Country=$DEMO_COUNTRY" "Enabled= 1" "UPath=$DEMO_PATH" >"$folder/Cirro.ini"
+}
+
+# start_standin FOLDER: the UISS stand-in with its registry file, UISS.ini
+# folder and monitor log in FOLDER. Sets STANDIN_PID.
+start_standin() {
+  local folder=$1
+  mkdir -p "$folder"
+  : >"$folder/monitor.log"
+  CIRROLINK_REGISTRY=$folder/registry.sqlite3 "$build/tools/uiss/cirrolink-uiss" \
+    --call "$DEMO_CALL" --position "$DEMO_POSITION" --folder "$folder/uiss" \
+    --log "$folder/monitor.log" 2>"$folder/uiss.err" &
+  STANDIN_PID=$!
+  for _ in $(seq 100); do
+    grep -q ready "$folder/uiss.err" 2>/dev/null && return 0
+    kill -0 "$STANDIN_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$folder/uiss.err" >&2
+  echo "the UISS stand-in did not start" >&2
+  return 1
+}
+
+# stop_all PID...: ends the programs the command started, each by its id.
+stop_all() {
+  local pid
+  for pid in "$@"; do
+    [ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null || true
+  done
+  for pid in "$@"; do
+    [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+  done
+}

@@ -1,0 +1,68 @@
+#include "station/once_run.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "station/form1.h"
+#include "text/cp1252.h"
+
+namespace cirrolink {
+namespace {
+
+void printLine(std::FILE* stream, const std::string& cp1252Text) {
+  const std::string text = cp1252ToUtf8(cp1252Text);
+  std::fprintf(stream, "%s\n", text.c_str());
+  std::fflush(stream);
+}
+
+}  // namespace
+
+OnceReport onceReport(const CycleOutcome& outcome) {
+  switch (outcome.ending) {
+    case CycleOutcome::Ending::Frame:
+      return {0, outcome.shown, ""};
+    case CycleOutcome::Ending::NoWind:
+      // The window shows nothing in this case; a script needs a word.
+      return {1, "No frame: " + outcome.reason, ""};
+    case CycleOutcome::Ending::TimedOut:
+    case CycleOutcome::Ending::NoInfo:
+      break;
+  }
+  return {1, outcome.shown, outcome.reason};
+}
+
+int runOnce(Form1& form) {
+  // Start-up problems (no UISS, no catalogue) explain a frame without a
+  // position or a missing city; they stop nothing.
+  const QString notes = form.statusNote();
+  if (!notes.isEmpty()) {
+    for (const QString& note : notes.split(QLatin1Char('\n'))) {
+      std::fprintf(stderr, "cirrolink: %s\n", note.toUtf8().constData());
+    }
+  }
+  // One cycle only: the start-up delay would start another one.
+  if (auto* startupDelay = form.findChild<QTimer*>(QStringLiteral("Timer2"))) startupDelay->stop();
+
+  int exitCode = 1;
+  auto leave = [&] { QCoreApplication::exit(exitCode); };
+  QObject::connect(&form, &Form1::handedOver, &form, [&] {
+    printLine(stderr, "cirrolink: the frame went to UISS");
+    leave();
+  });
+  QObject::connect(&form, &Form1::cycleEnded, &form, [&](const CycleOutcome& outcome) {
+    const OnceReport report = onceReport(outcome);
+    exitCode = report.exitCode;
+    printLine(stdout, report.line);
+    if (!report.detail.empty()) printLine(stderr, "cirrolink: " + report.detail);
+    // With beaconing the hand-over ends the run. A cycle that ends at once
+    // (a city missing from the catalogue) ends before the event loop runs,
+    // so the exit waits for the loop.
+    if (!form.handOverArmed()) QTimer::singleShot(0, &form, leave);
+  });
+  form.RunWeatherCycle();
+  return QCoreApplication::exec();
+}
+
+}  // namespace cirrolink

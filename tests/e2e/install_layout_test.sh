@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what lands there: the
+# programs, the bundled catalogue, the desktop entry and its icon. Then runs
+# the installed station once for a user with no files yet: it must keep its
+# files in that user's data folder, seeded with the installed catalogue.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/usr
+
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
+
+fail() { echo "install_layout: $*" >&2; exit 1; }
+for program in cirrolink cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
+  # Each starts from its installed place (libraries found, no display).
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$prefix/bin/$program" --version >/dev/null ||
+    fail "installed $program --version failed"
+done
+cmp -s "$prefix/share/cirrolink/wx_web.txt" "$(dirname "$0")/../../data/wx_web.txt" ||
+  fail "share/cirrolink/wx_web.txt is not the bundled catalogue"
+desktop=$prefix/share/applications/cirrolink.desktop
+[ -f "$desktop" ] || fail "the desktop entry is missing"
+grep -qx 'Exec=cirrolink' "$desktop" || fail "the desktop entry does not start cirrolink"
+grep -qx 'Icon=cirrolink' "$desktop" || fail "the desktop entry names another icon"
+for size in 16 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/cirrolink.png
+  [ -s "$icon" ] || fail "no ${size}x${size} icon"
+  [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
+done
+
+# A user who never ran it: no data folder yet. No site answers on the
+# catalogue's port in this test's world, or the city is not there: either
+# way the run ends with the cycle's failure message, after seeding.
+home=$scratch/home
+mkdir -p "$home"
+status=0
+out=$(env -u XDG_DATA_HOME HOME="$home" CIRROLINK_REGISTRY="$scratch/registry.sqlite3" \
+      "$prefix/bin/cirrolink" --once --timeout-ms 2000 2>"$scratch/once.err") || status=$?
+[ "$status" -eq 1 ] || fail "installed cirrolink --once ended with $status: $out $(cat "$scratch/once.err")"
+[ "$out" = "There isn't info for Combo1!" ] || fail "unexpected output: $out"
+cmp -s "$home/.local/share/cirrolink/wx_web.txt" "$prefix/share/cirrolink/wx_web.txt" ||
+  fail "the per-user data folder was not seeded with the catalogue"
+[ ! -e "$prefix/bin/Cirro.ini" ] && [ ! -e "$prefix/bin/wx_web.txt" ] ||
+  fail "the installed program wrote into its own folder"
+echo "install_layout: passed"

@@ -1,0 +1,108 @@
+// The programs out of the box, each in its own process: the local weather
+// site, the UISS stand-in and `cirrolink --once`, as a script or a cron job
+// runs them.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "programs.h"
+
+namespace cirrolink::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The last line a program printed.
+std::string lastLine(const std::string& out) {
+  std::string text = out;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+}
+
+// The readings of a frame: between the time stamp ("@DDHHMMz") and the city.
+std::string readingsOf(const std::string& frame) { return frame.substr(8, frame.find('<') - 8); }
+
+class OnceRun : public StationPrograms {};
+
+TEST_F(OnceRun, TheFrameItPrintsIsTheFrameUissSendsOnTheAir) {
+  startSite();
+  startStandIn("LU1ABC-13", "=3257.00S/06039.00W_");
+  writeSettings("Rosario", "Argentina", 1, "wide2-2");  // upper-cased on the way in
+
+  const ProgramRun run = runOnce();
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const std::string frame = lastLine(run.out);
+  EXPECT_EQ(frame.rfind("@", 0), 0u) << frame;
+  EXPECT_NE(frame.find("3257.00S/06039.00W_"), std::string::npos) << frame;
+  EXPECT_TRUE(frame.ends_with("<Rosario>")) << frame;
+  // It ended only after Timer3 had handed the frame over.
+  EXPECT_NE(run.err.find("the frame went to UISS"), std::string::npos) << run.err;
+
+  const auto monitor = standIn->waitForLine(Stream::kOut, "LU1ABC-13>APCL04", 5s);
+  ASSERT_TRUE(monitor) << standIn->output(Stream::kOut) << standIn->output(Stream::kErr);
+  EXPECT_EQ(*monitor, "LU1ABC-13>APCL04,WIDE2-2:" + frame);
+}
+
+TEST_F(OnceRun, WithBeaconingOffNothingGoesToUiss) {
+  startSite();
+  startStandIn("LU1ABC-13", "=3257.00S/06039.00W_");
+  writeSettings("Rosario", "Argentina", 0, "WIDE2-2");
+  const ProgramRun run = runOnce();
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(lastLine(run.out).ends_with("<Rosario>")) << run.out;
+  std::this_thread::sleep_for(300ms);  // the stand-in looks every 50 ms
+  EXPECT_EQ(standIn->output(Stream::kOut), "");
+}
+
+TEST_F(OnceRun, EachFaultOfTheSiteGivesItsMessageOrFrameAndExitStatus) {
+  startSite();
+  writeSettings("Rosario", "Argentina", 0, "");
+  const ProgramRun plain = runOnce();
+  ASSERT_EQ(plain.exitStatus, 0) << plain.out << plain.err;
+  const std::string plainFrame = lastLine(plain.out);
+
+  struct Case {
+    const char* fault;
+    const char* city;  // Windows-1252, as Cirro.ini holds it
+    std::vector<std::string> args;
+    int exitStatus;
+    std::string printed;  // the last line; "" for Rosario's frame
+  };
+  const Case cases[] = {
+      {"timeout", "Rosario", {"--timeout-ms", "300"}, 1, "Inetrnet timeout!"},
+      {"error", "Rosario", {}, 1, "There isn't info for Rosario!"},
+      {"empty", "Rosario", {}, 1, "There isn't info for Rosario!"},
+      {"lf", "Rosario", {}, 0, ""},
+      {"nd", "Rosario", {}, 1, "No frame: the wind is reported as not available"},
+      {"utf8", "Rosario", {}, 0, ""},
+      {"slow", "Rosario", {}, 0, ""},
+      // Not in the catalogue: the cycle fails before the first request.
+      {"none", "Atl\xE1ntida", {}, 1, "There isn't info for Atlántida!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    startSite(c.fault);
+    writeSettings(c.city, "Argentina", 0, "");
+    const ProgramRun run = runOnce(c.args);
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.out << run.err;
+    const std::string printed = lastLine(run.out);
+    if (c.printed.empty()) {
+      EXPECT_TRUE(printed.ends_with("<Rosario>")) << printed;
+      EXPECT_EQ(readingsOf(printed), readingsOf(plainFrame));
+    } else {
+      EXPECT_EQ(printed, c.printed);
+    }
+  }
+}
+
+TEST_F(OnceRun, ACityWithAnAccentIsPrintedInUtf8) {
+  startSite();
+  writeSettings("C\xF3rdoba", "Argentina", 0, "");
+  const ProgramRun run = runOnce();
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_TRUE(lastLine(run.out).ends_with("<Córdoba>")) << run.out;
+}
+
+}  // namespace
+}  // namespace cirrolink::testing
