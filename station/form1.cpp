@@ -418,6 +418,16 @@ void Form1::restoreFromTray() {
 
 void Form1::Command7_Click() {
   SaveSettings();
+  endProgram();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Closing the window any other way ends the program without saving.
+  if (!ending_) endProgram();
+  event->accept();
+}
+
+void Form1::endProgram() {
   // At once: no timer fires again, a running cycle is dropped and an armed
   // transmission does not happen.
   ending_ = true;
@@ -426,19 +436,6 @@ void Form1::Command7_Click() {
   if (tray_) tray_->hide();
   if (config_.quit) config_.quit();
   else QCoreApplication::exit(0);
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-  // Closing the window any other way ends the program without saving.
-  if (!ending_) {
-    ending_ = true;
-    for (QTimer* timer : {Timer1, Timer2, Timer3, Timer4}) timer->stop();
-    cycle_->abandon();
-    if (tray_) tray_->hide();
-    if (config_.quit) config_.quit();
-    else QCoreApplication::exit(0);
-  }
-  event->accept();
 }
 
 void Form1::Command3_Click() {

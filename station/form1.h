@@ -112,6 +112,7 @@ class Form1 : public QWidget, private CycleDisplay {
   void noteUissPosition(const UissDiscovery& found);
   void note(const QString& problem);
   void restoreFromTray();
+  void endProgram();
   std::filesystem::path dataFile(std::string_view name) const;
   QTimer* makeTimer(const char* name, int intervalMs);
 
