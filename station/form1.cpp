@@ -19,6 +19,7 @@
 
 #include <cmath>
 
+#include "report/aprs_position.h"
 #include "report/numbers.h"
 #include "station/form1_layout.h"
 #include "station/pictures.h"
@@ -226,13 +227,10 @@ void Form1::Form_Load() {
   // start-up back to the UISS step, which then runs from its beginning.
   bool recovered = !LoadSettings();
   for (;;) {
-    std::string problem;
-    if (!discoverUiss(&problem)) {
-      if (!recovered) {
-        recovered = true;
-        continue;
-      }
-      note(QStringLiteral("UISS: ") + toWidgetText(problem));
+    const UissDiscovery uiss = discoverUiss();
+    if (uiss.failed && !recovered) {
+      recovered = true;
+      continue;
     }
     const CityList cities = LoadCityList(dataFile(kCatalogueFileName), fromWidgetText(Combo2->currentText()),
                                          CityListForm::StartUp);
@@ -247,6 +245,7 @@ void Form1::Form_Load() {
       }
       note(QStringLiteral("Catalogue: ") + toWidgetText(*cities.error));
     }
+    noteUissPosition(uiss);
     break;
   }
   Command3->setFocus();
@@ -419,6 +418,16 @@ void Form1::restoreFromTray() {
 
 void Form1::Command7_Click() {
   SaveSettings();
+  endProgram();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Closing the window any other way ends the program without saving.
+  if (!ending_) endProgram();
+  event->accept();
+}
+
+void Form1::endProgram() {
   // At once: no timer fires again, a running cycle is dropped and an armed
   // transmission does not happen.
   ending_ = true;
@@ -427,19 +436,6 @@ void Form1::Command7_Click() {
   if (tray_) tray_->hide();
   if (config_.quit) config_.quit();
   else QCoreApplication::exit(0);
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-  // Closing the window any other way ends the program without saving.
-  if (!ending_) {
-    ending_ = true;
-    for (QTimer* timer : {Timer1, Timer2, Timer3, Timer4}) timer->stop();
-    cycle_->abandon();
-    if (tray_) tray_->hide();
-    if (config_.quit) config_.quit();
-    else QCoreApplication::exit(0);
-  }
-  event->accept();
 }
 
 void Form1::Command3_Click() {
@@ -466,13 +462,21 @@ void Form1::Combo2_Click() {
 
 // ---------------------------------------------------------------- UISS
 
-bool Form1::discoverUiss(std::string* problem) {
+UissDiscovery Form1::discoverUiss() {
   const UissDiscovery found = DiscoverUiss();
   Label12->setText(toWidgetText(found.version));
   Label13->setText(toWidgetText(found.callSign));
   if (found.problem.empty()) baliza_Wx = found.baliza_Wx;
-  *problem = found.problem;
-  return found.problem.empty();
+  return found;
+}
+
+void Form1::noteUissPosition(const UissDiscovery& found) {
+  // Either way the frames go out without a position; the operator learns why.
+  if (!found.problem.empty()) {
+    note(QStringLiteral("UISS: ") + toWidgetText(found.problem));
+  } else if (const auto notice = unusablePositionNotice(baliza_Wx)) {
+    note(toWidgetText(*notice));
+  }
 }
 
 void Form1::SetUissDestination() { transmit_->SetUissDestination(); }

@@ -15,6 +15,7 @@
 #include "station/settings_file.h"
 #include "station/station_config.h"
 #include "station/weather_cycle.h"
+#include "uiss/discovery.h"
 #include "uiss/transmit_sequence.h"
 
 class QCheckBox;
@@ -111,9 +112,11 @@ class Form1 : public QWidget, private CycleDisplay {
   int check1Value() const;
   StationSettings currentSettings() const;
   void applySettings(const StationSettings& settings);
-  bool discoverUiss(std::string* problem);
+  UissDiscovery discoverUiss();
+  void noteUissPosition(const UissDiscovery& found);
   void note(const QString& problem);
   void restoreFromTray();
+  void endProgram();
   std::filesystem::path dataFile(std::string_view name) const;
   QTimer* makeTimer(const char* name, int intervalMs);
 

@@ -69,6 +69,7 @@ UissDiscovery DiscoverUiss(RegistryStore& store) {
                            : std::string("UISS has not published its folder (")
                                  + std::string(uiss::kPathKey)
                                  + "): no station position";
+    found.failed = true;
     return found;
   }
   const AprsPosition position = findAprsPosition(*lines);
@@ -81,6 +82,7 @@ UissDiscovery DiscoverUiss(RegistryStore& store) {
       break;
     case AprsLookup::kEndsAfterSection:
       found.problem = fileName + " ends right after [APRS]: no station position";
+      found.failed = true;
       break;
   }
   return found;

@@ -197,6 +197,35 @@ TEST_F(StationWindow, OpensWithWhatCouldBeFilledWhenCatalogueAndUissAreMissing) 
   EXPECT_TRUE(timer(*form, "Timer2")->isActive());
 }
 
+TEST_F(StationWindow, SaysQuietlyWhyFramesGoWithoutAPosition) {
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::string baliza;
+    QString note;  // empty: nothing to say
+  };
+  const Case cases[] = {
+      {"well-formed", "[APRS]\r\n 3257.00S 06039.00W\r\n", "3257.00S/06039.00W_", ""},
+      {"no section", "[General]\r\n", "", "has no [APRS] line"},
+      {"empty position line", "[APRS]\r\n\r\n", "/_", "no usable position"},
+      {"short position line", "[APRS]\r\n 3500.00S 05\r\n", "3500.00S/05_", "no usable position"},
+  };
+  writeCatalogue(kCatalogue);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    installUiss("LU1ABC", "1.5.3", c.ini);
+    auto form = openWindow();
+    EXPECT_EQ(form->baliza_Wx, c.baliza);
+    if (c.note.isEmpty()) {
+      EXPECT_TRUE(form->statusNote().isEmpty()) << form->statusNote().toStdString();
+    } else {
+      EXPECT_TRUE(form->statusNote().contains(c.note)) << form->statusNote().toStdString();
+      EXPECT_EQ(form->statusNote().count('\n'), 0) << "one note, said once";
+    }
+    EXPECT_EQ(text(*form, "Label13"), "LU1ABC");
+  }
+}
+
 TEST_F(StationWindow, ExitSavesTheSettingsAndEnds) {
   writeCatalogue(kCatalogue);
   auto form = openWindow();

@@ -75,21 +75,22 @@ TEST_F(DiscoveryRun, ReadsCallSignVersionAndPosition) {
 TEST_F(DiscoveryRun, TakesOnlyTheLineAfterTheFirstExactAprsLine) {
   struct Case {
     std::string name, ini, baliza, problem;
+    bool failed;  // the step fails; a missing section only leaves no position
   };
   const Case cases[] = {
-      {"lower case", "[aprs]\r\n=4024.00N/00342.00W-\r\n", "", "has no [APRS] line"},
-      {"space before", " [APRS]\r\n=4024.00N/00342.00W-\r\n", "", "has no [APRS] line"},
-      {"space after", "[APRS] \r\n=4024.00N/00342.00W-\r\n", "", "has no [APRS] line"},
+      {"lower case", "[aprs]\r\n=4024.00N/00342.00W-\r\n", "", "has no [APRS] line", false},
+      {"space before", " [APRS]\r\n=4024.00N/00342.00W-\r\n", "", "has no [APRS] line", false},
+      {"space after", "[APRS] \r\n=4024.00N/00342.00W-\r\n", "", "has no [APRS] line", false},
       {"two sections", "[APRS]\r\n=4024.00N/00342.00W-\r\n[APRS]\r\n=1111.11N/22222.22E-\r\n",
-       "4024.00N/00342.00W_", ""},
-      {"empty position line", "[APRS]\r\n\r\n=4024.00N/00342.00W-\r\n", "/_", ""},
-      {"12-character line", "[APRS]\r\n=4024.00N/00\r\n", "4024.00N/00_", ""},
-      {"CR line ends", "[APRS]\r=4024.00N/00342.00W-\r", "4024.00N/00342.00W_", ""},
-      {"last line without end", "[APRS]\r\n=4024.00N/00342.00W-", "4024.00N/00342.00W_", ""},
-      {"bare LF is no line end", "[APRS]\n=4024.00N/00342.00W-\n", "", "has no [APRS] line"},
-      {"ends right after [APRS]", "x\r\n[APRS]\r\n", "", "ends right after [APRS]"},
-      {"ends on [APRS]", "[APRS]", "", "ends right after [APRS]"},
-      {"empty file", "", "", "has no [APRS] line"},
+       "4024.00N/00342.00W_", "", false},
+      {"empty position line", "[APRS]\r\n\r\n=4024.00N/00342.00W-\r\n", "/_", "", false},
+      {"12-character line", "[APRS]\r\n=4024.00N/00\r\n", "4024.00N/00_", "", false},
+      {"CR line ends", "[APRS]\r=4024.00N/00342.00W-\r", "4024.00N/00342.00W_", "", false},
+      {"last line without end", "[APRS]\r\n=4024.00N/00342.00W-", "4024.00N/00342.00W_", "", false},
+      {"bare LF is no line end", "[APRS]\n=4024.00N/00342.00W-\n", "", "has no [APRS] line", false},
+      {"ends right after [APRS]", "x\r\n[APRS]\r\n", "", "ends right after [APRS]", true},
+      {"ends on [APRS]", "[APRS]", "", "ends right after [APRS]", true},
+      {"empty file", "", "", "has no [APRS] line", false},
   };
   publish(uiss::kPathKey, uiss::kStringValue, folder.string());
   for (const Case& c : cases) {
@@ -101,6 +102,7 @@ TEST_F(DiscoveryRun, TakesOnlyTheLineAfterTheFirstExactAprsLine) {
       EXPECT_EQ(found.problem, "");
     else
       EXPECT_NE(found.problem.find(c.problem), std::string::npos) << found.problem;
+    EXPECT_EQ(found.failed, c.failed);
   }
 }
 
@@ -133,6 +135,7 @@ TEST_F(DiscoveryRun, SaysWhyWhenUissIsMissingButStillAnnouncesTheProgram) {
     EXPECT_EQ(found.version, "");
     EXPECT_EQ(found.baliza_Wx, "");
     EXPECT_EQ(found.problem.rfind(c.problem, 0), 0u) << found.problem;
+    EXPECT_TRUE(found.failed);
     EXPECT_EQ(RegGetString(empty, kHkeyCurrentUser, uiss::kCommandKey, uiss::kApplicationValue),
               "MyProgram");
   }
