@@ -6,6 +6,24 @@
 #include <QUrl>
 
 namespace cirrolink {
+namespace {
+
+// The errors Qt derives from an HTTP status (content 201-299, server
+// 401-499, and 400's invalid operation): the site did answer, with a page.
+bool isHttpStatusError(QNetworkReply::NetworkError error) {
+  return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+         error == QNetworkReply::ProtocolInvalidOperationError ||
+         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
+FetchResult failure(FetchResult::Status status, std::string why) {
+  FetchResult result;
+  result.status = status;
+  result.error = std::move(why);
+  return result;
+}
+
+}  // namespace
 
 bool declaresUtf8(const QByteArray& contentType) {
   for (QByteArray parameter : contentType.split(';')) {
@@ -23,7 +41,7 @@ PageFetch::PageFetch(QNetworkAccessManager& client, int timeoutMs, qint64 sizeLi
     : QObject(parent), client_(client), timeoutMs_(timeoutMs), sizeLimit_(sizeLimit) {
   deadline_.setSingleShot(true);
   connect(&deadline_, &QTimer::timeout, this, [this] {
-    finish({FetchResult::Status::TimedOut, {}, false, "no answer within " + std::to_string(timeoutMs_) + " ms"});
+    finish(failure(FetchResult::Status::TimedOut, "no answer within " + std::to_string(timeoutMs_) + " ms"));
   });
 }
 
@@ -42,7 +60,7 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
     // Report from the event loop, as a request that failed would.
     QMetaObject::invokeMethod(this, [this, address, generation = generation_] {
       if (generation != generation_) return;  // cancelled or started again since
-      finish({FetchResult::Status::Failed, {}, false, "not a web address: \"" + address + "\""});
+      finish(failure(FetchResult::Status::Failed, "not a web address: \"" + address + "\""));
     }, Qt::QueuedConnection);
     return;
   }
@@ -73,8 +91,7 @@ void PageFetch::onMetaData() {
   if (!reply_) return;
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (length.isValid() && length.toLongLong() > sizeLimit_) {
-    finish({FetchResult::Status::Failed, {}, false,
-            "the page is larger than " + std::to_string(sizeLimit_) + " bytes"});
+    finish(failure(FetchResult::Status::Failed, "the page is larger than " + std::to_string(sizeLimit_) + " bytes"));
   }
 }
 
@@ -83,8 +100,7 @@ void PageFetch::onReadyRead() {
   const QByteArray piece = reply_->readAll();
   received_ += piece.size();
   if (received_ > sizeLimit_) {
-    finish({FetchResult::Status::Failed, {}, false,
-            "the page is larger than " + std::to_string(sizeLimit_) + " bytes"});
+    finish(failure(FetchResult::Status::Failed, "the page is larger than " + std::to_string(sizeLimit_) + " bytes"));
     return;
   }
   if (keepBody_) body_ += piece;
@@ -94,12 +110,17 @@ void PageFetch::onFinished() {
   if (!reply_) return;
   onReadyRead();
   if (!reply_) return;  // over the limit
-  if (reply_->error() != QNetworkReply::NoError) {
-    finish({FetchResult::Status::Failed, {}, false, reply_->errorString().toStdString()});
+  // A site's error page is still a page that arrived: the cycle keeps it in
+  // the scratch file and fails where it lacks the observation. Only a
+  // request that got no answer from the site fails here.
+  const bool answered = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+  if (reply_->error() != QNetworkReply::NoError && !(answered && isHttpStatusError(reply_->error()))) {
+    finish(failure(FetchResult::Status::Failed, reply_->errorString().toStdString()));
     return;
   }
-  FetchResult result{FetchResult::Status::Ok, std::move(body_), false, {}};
+  FetchResult result{FetchResult::Status::Ok, std::move(body_), false, {}, {}};
   result.declaredUtf8 = declaresUtf8(reply_->rawHeader("Content-Type"));
+  if (reply_->error() != QNetworkReply::NoError) result.httpError = reply_->errorString().toStdString();
   finish(std::move(result));
 }
 

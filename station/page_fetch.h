@@ -22,6 +22,9 @@ struct FetchResult {
   QByteArray body;           // only when kept and Ok
   bool declaredUtf8 = false; // the server's Content-Type names charset UTF-8
   std::string error;         // why it failed
+  // Ok with an HTTP error status (404, 500 ...): the site's own error page,
+  // which arrived and is used as a page. Empty otherwise.
+  std::string httpError;
 };
 
 class PageFetch : public QObject {

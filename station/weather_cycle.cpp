@@ -86,14 +86,19 @@ void WeatherCycle::secondAnswer(const FetchResult& result) {
     fail(false, "cannot write " + scratchFile().string());
     return;
   }
+  // A site's error page fails here for want of the observation; the reason
+  // says what the site answered.
+  auto failOnPage = [&](const std::string& why) {
+    fail(false, result.httpError.empty() ? why : why + " (" + result.httpError + ")");
+  };
   const AnchorLine anchor = findAnchorLine(scratchFile(), settings_.iconImageBase);
   if (!anchor.line) {
-    fail(false, anchor.failure);
+    failOnPage(anchor.failure);
     return;
   }
   const Extraction extraction = ExtractObservation(*anchor.line, settings_.iconImageBase);
   if (!extraction.observation) {
-    fail(false, extraction.failure);
+    failOnPage(extraction.failure);
     return;
   }
   display_.showConditions(conditionsLines(*extraction.observation));

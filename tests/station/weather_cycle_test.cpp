@@ -142,6 +142,21 @@ TEST_F(WeatherCycleTest, ASecondRequestThatNeverAnswersTimesOutAndLeavesAnEmptyS
       << "a time-out does not clear the conditions";
 }
 
+TEST_F(WeatherCycleTest, ASitesErrorPageIsKeptInTheScratchFileAndFailsForWantOfTheObservation) {
+  for (const QByteArray status : {"404 Not Found", "500 Internal Server Error"}) {
+    SCOPED_TRACE(status.toStdString());
+    const QByteArray answer = "HTTP/1.1 " + status +
+                              "\r\nContent-Type: text/html\r\nContent-Length: 8\r\nConnection: close\r\n\r\nNo page.";
+    ScriptedSite site({answer, answer});
+    catalogue(site.address());
+    const CycleOutcome outcome = run();
+    EXPECT_EQ(outcome.ending, CycleOutcome::Ending::NoInfo);
+    EXPECT_EQ(outcome.shown, "There isn't info for Rosario!");
+    EXPECT_EQ(readFileBytes(dir / "meteo.txt"), "No page.\r\n");
+    EXPECT_NE(outcome.reason.find(status.mid(4).toStdString()), std::string::npos) << outcome.reason;
+  }
+}
+
 TEST_F(WeatherCycleTest, APageOverFourMebibytesIsAFailureWithOrWithoutItsLength) {
   const QByteArray huge(4 * 1024 * 1024 + 1, 'x');
   for (bool withLength : {true, false}) {

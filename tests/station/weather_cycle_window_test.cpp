@@ -99,37 +99,54 @@ TEST_F(WeatherCycleWindow, TheWindowStaysLockedAndBlinksWhileASlowPageArrives) {
 }
 
 TEST_F(WeatherCycleWindow, EveryEndingLeavesTheWindowAsItsTableSays) {
+  // Each case follows a good cycle, so that what a cycle clears, keeps or
+  // switches off can be seen.
   struct Case {
     const char* city;
     CycleOutcome::Ending ending;
-    const char* label4;  // "" for the frame of a good page
-    int conditionLines;
-    bool forceTx;
+    const char* label4;
+    const char* pagePath;  // the end of Label10's address; "" for none
     bool meteoLeft;
   };
   const Case cases[] = {
-      {"Mudo", CycleOutcome::Ending::TimedOut, "Inetrnet timeout!", 0, false, false},
-      {"Roto", CycleOutcome::Ending::NoInfo, "There isn't info for Roto!", 0, false, false},
-      {"Vacio", CycleOutcome::Ending::NoInfo, "There isn't info for Vacio!", 0, false, true},
-      {"Perdido", CycleOutcome::Ending::NoInfo, "There isn't info for Perdido!", 0, false, false},
-      {"Cerrado", CycleOutcome::Ending::NoInfo, "There isn't info for Cerrado!", 0, false, false},
-      {"SinDireccion", CycleOutcome::Ending::NoInfo, "There isn't info for SinDireccion!", 0, false, false},
-      {"Atlantida", CycleOutcome::Ending::NoInfo, "There isn't info for Atlantida!", 0, false, false},
-      {"Calmo", CycleOutcome::Ending::NoWind, "", 7, false, false},
+      {"Mudo", CycleOutcome::Ending::TimedOut, "Inetrnet timeout!", "/timeout/tiempo/rosario.html", false},
+      // The site's error pages arrive and fail at the anchor search.
+      {"Roto", CycleOutcome::Ending::NoInfo, "There isn't info for Roto!", "/error/tiempo/rosario.html", true},
+      {"Perdido", CycleOutcome::Ending::NoInfo, "There isn't info for Perdido!", "/tiempo/atlantida.html", true},
+      {"Vacio", CycleOutcome::Ending::NoInfo, "There isn't info for Vacio!", "/empty/tiempo/rosario.html", true},
+      {"Cerrado", CycleOutcome::Ending::NoInfo, "There isn't info for Cerrado!", "/tiempo/rosario.html", false},
+      {"SinDireccion", CycleOutcome::Ending::NoInfo, "There isn't info for SinDireccion!", "", false},
+      {"Atlantida", CycleOutcome::Ending::NoInfo, "There isn't info for Atlantida!", "", false},
+      {"Calmo", CycleOutcome::Ending::NoWind, "", "/nd/tiempo/rosario.html", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.city);
     std::filesystem::remove(dataDir / "meteo.txt");
     auto form = openQuietWindow();
+    ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+    ASSERT_TRUE(waitFor([&] { return !form->handOverArmed(); }));
     clearChannel();
+
     const CycleOutcome outcome = runCycle(*form, "Argentina", c.city);
     EXPECT_EQ(outcome.ending, c.ending) << outcome.reason;
     EXPECT_EQ(text(*form, "Label4"), c.label4);
-    EXPECT_EQ(conditions(*form).size(), c.conditionLines);
-    EXPECT_EQ(control<QToolButton>(*form, "Command6")->isEnabled(), c.forceTx);
+    const bool noWind = c.ending == CycleOutcome::Ending::NoWind;
+    EXPECT_EQ(conditions(*form).size(), noWind ? 7 : 0);
+    // Force Tx is switched off by a failure and left as it was by a page
+    // without wind.
+    EXPECT_EQ(control<QToolButton>(*form, "Command6")->isEnabled(), noWind);
     EXPECT_EQ(std::filesystem::exists(dataDir / "meteo.txt"), c.meteoLeft);
     EXPECT_EQ(text(*form, "Frame9"), "");
     EXPECT_EQ(text(*form, "Frame5"), QString("Condiciones en: %1 (Argentina)").arg(c.city));
+    EXPECT_TRUE(text(*form, "Label10").endsWith(c.pagePath)) << text(*form, "Label10").toStdString();
+    EXPECT_EQ(text(*form, "Label10").isEmpty(), *c.pagePath == 0);
+    // The readings a cycle shows before it ends stay; the direction is
+    // never shown without wind.
+    for (const char* box : {"Text3", "Text5", "Text6", "Text7", "Text8"}) {
+      EXPECT_EQ(text(*form, box).isEmpty(), !noWind) << box;
+    }
+    EXPECT_EQ(text(*form, "Text4"), "");
+    EXPECT_EQ(text(*form, "Label16"), "");
     EXPECT_TRUE(unlocked(*form));
     EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "");  // nothing handed to UISS
   }
