@@ -38,6 +38,7 @@ namespace {
 
 constexpr std::string_view kSettingsFileName = "Cirro.ini";
 constexpr int kIntervalTypedLimit = 2;
+const QString kSaveFailedNote = QStringLiteral("Settings not saved: ");
 
 template <typename T>
 T* child(QWidget* form, const char* name) {
@@ -207,10 +208,14 @@ std::filesystem::path Form1::dataFile(std::string_view name) const { return conf
 
 void Form1::note(const QString& problem) {
   notes_ << problem;
+  showNotes();
+}
+
+void Form1::showNotes() {
   const QString all = notes_.join(QStringLiteral(" · "));
   statusLabel_->setText(statusLabel_->fontMetrics().elidedText(all, Qt::ElideRight, statusLabel_->width()));
   statusLabel_->setToolTip(notes_.join(QLatin1Char('\n')));
-  statusLabel_->show();
+  statusLabel_->setVisible(!notes_.isEmpty());
 }
 
 QString Form1::statusNote() const { return notes_.join(QLatin1Char('\n')); }
@@ -299,11 +304,12 @@ bool Form1::LoadSettings() {
 
 bool Form1::SaveSettings() {
   std::string error;
-  if (replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(currentSettings()), &error)) {
-    return true;
-  }
-  note(QStringLiteral("Settings not saved: ") + QString::fromStdString(error));
-  return false;
+  const bool saved = replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(currentSettings()), &error);
+  // Only the last save counts: one that works again takes the warning away.
+  notes_.removeIf([](const QString& note) { return note.startsWith(kSaveFailedNote); });
+  if (!saved) notes_ << kSaveFailedNote + QString::fromStdString(error);
+  showNotes();
+  return saved;
 }
 
 // ---------------------------------------------------------------- schedule

@@ -115,6 +115,7 @@ class Form1 : public QWidget, private CycleDisplay {
   UissDiscovery discoverUiss();
   void noteUissPosition(const UissDiscovery& found);
   void note(const QString& problem);
+  void showNotes();
   void restoreFromTray();
   void endProgram();
   std::filesystem::path dataFile(std::string_view name) const;

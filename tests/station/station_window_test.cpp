@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "station/settings_file.h"
 #include "tests/station/station_fixture.h"
@@ -257,14 +258,29 @@ TEST_F(StationWindow, AFailedSaveIsShownKeepsTheOldFileAndExitStillEnds) {
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 10;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  control<QToolButton>(*form, "Command7")->click();
-  setrlimit(RLIMIT_FSIZE, &saved);
+  auto withFullDisk = [&](const std::function<void()>& action) {
+    rlimit small = saved;
+    small.rlim_cur = 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+  };
 
-  EXPECT_EQ(quitCalls, 1);
+  // The warning tells of the last save only: said once, gone once a save works.
+  withFullDisk([&] {
+    form->Text1_LostFocus();
+    form->Text1_LostFocus();
+  });
   EXPECT_EQ(readData("Cirro.ini"), "Every=3\r\n");
+  EXPECT_EQ(form->statusNote().count("Settings not saved"), 1) << form->statusNote().toStdString();
+  form->Text1_LostFocus();
+  EXPECT_FALSE(form->statusNote().contains("Settings not saved")) << form->statusNote().toStdString();
+  EXPECT_NE(readData("Cirro.ini").value_or("").find("Every=9\r\n"), std::string::npos);
+
+  control<QLineEdit>(*form, "Text1")->setText("4");
+  withFullDisk([&] { control<QToolButton>(*form, "Command7")->click(); });
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_NE(readData("Cirro.ini").value_or("").find("Every=9\r\n"), std::string::npos);
   EXPECT_TRUE(form->statusNote().contains("Settings not saved")) << form->statusNote().toStdString();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir), std::filesystem::directory_iterator()), 2)
       << "only the catalogue and the old settings file are left";
