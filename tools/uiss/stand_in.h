@@ -34,8 +34,8 @@ class UissStandIn {
   UissStandIn(RegistryStore& store, StandInSettings settings);
 
   // Writes UISS.ini into the folder (creating it) and publishes the call
-  // sign, the version and the folder; false with error when the file
-  // cannot be written.
+  // sign, the version and the folder; false with error when the file or a
+  // value cannot be written.
   bool publish(std::string* error);
 
   // Reads the command slot once and acts on what it holds. The slot is

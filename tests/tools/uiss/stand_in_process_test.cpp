@@ -81,5 +81,19 @@ TEST(StandInCommandLine, AnswersHelpAndVersionAndRejectsMistakes) {
   }
 }
 
+TEST(StandInStart, AStoreThatCannotBeWrittenEndsTheStartWithTheReason) {
+  TempDir dir;
+  // A folder where the registry file should be: SQLite cannot open it.
+  ASSERT_TRUE(std::filesystem::create_directory(dir / "occupied"));
+  ChildProcess run({CIRROLINK_STANDIN, "--folder", (dir / "uiss").string()},
+                   {"CIRROLINK_REGISTRY=" + (dir / "occupied").string()});
+  EXPECT_EQ(run.waitForExit(std::chrono::seconds(10)), 1);
+  const std::string said = run.output(ChildProcess::Stream::kErr);
+  EXPECT_NE(said.find("cannot publish Software\\UISS\\MyCall in the registry"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find((dir / "occupied").string()), std::string::npos) << said;
+  EXPECT_EQ(said.find("ready"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace cirrolink::testing
