@@ -41,6 +41,12 @@ bool UissStandIn::publish(std::string* error) {
       return false;
     }
   }
+  // A frame the station handed over before we started was addressed with
+  // the "To" and "Via" it set then; a later "/SETTVF/" replaces them.
+  if (std::string to = read(uiss::kCommandKey, uiss::kToValue); !to.empty()) {
+    to_ = std::move(to);
+    via_ = read(uiss::kCommandKey, uiss::kViaValue);
+  }
   return true;
 }
 

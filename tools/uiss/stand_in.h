@@ -34,8 +34,9 @@ class UissStandIn {
   UissStandIn(RegistryStore& store, StandInSettings settings);
 
   // Writes UISS.ini into the folder (creating it) and publishes the call
-  // sign, the version and the folder; false with error when the file or a
-  // value cannot be written.
+  // sign, the version and the folder, and takes up the destination and
+  // path the station has already set, if any; false with error when the
+  // file or a value cannot be written.
   bool publish(std::string* error);
 
   // Reads the command slot once and acts on what it holds. The slot is

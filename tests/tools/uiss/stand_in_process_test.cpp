@@ -58,6 +58,14 @@ TEST_F(StandInRun, RefusesBadPathsAndOversizeFramesAndKeepsRunning) {
   EXPECT_EQ(standIn->output(Stream::kOut), "EA4XYZ-6>APCL04,WIDE2-2:@after\n");
 }
 
+TEST_F(StandInRun, ACommandWaitingFromBeforeItsStartGoesOutAsTheStationAddressedIt) {
+  // The station handed a frame over while UISS was not running.
+  transmit("WIDE1-1", "@waiting");
+  startStandIn();
+  ASSERT_TRUE(standIn->waitForLine(Stream::kOut, "@waiting", 5s)) << standIn->output(Stream::kErr);
+  EXPECT_EQ(standIn->output(Stream::kOut), "EA4XYZ-6>APCL04,WIDE1-1:@waiting\n");
+}
+
 TEST(StandInCommandLine, AnswersHelpAndVersionAndRejectsMistakes) {
   struct Case {
     std::vector<std::string> args;
