@@ -44,9 +44,6 @@ class UissStandIn {
   // while we act is seen on the next look, not lost.
   Action poll();
 
-  const std::string& destination() const { return to_; }
-  const std::string& path() const { return via_; }
-
  private:
   std::string read(std::string_view key, std::string_view value);
 
