@@ -13,9 +13,10 @@ constexpr std::string_view kDegreesCelsius = "\xB0" "C";
 constexpr std::string_view kMillibarsWord = " milibares";
 
 // Kilometres per mile, taken as the exact decimal 1.609: dividing by 1609
-// after multiplying by 1000 keeps exact multiples exact (1609 km/h is 1000).
+// and then multiplying by 1000 keeps exact multiples exact (1609 km/h is
+// 1000), and dividing first keeps every finite figure finite.
 double kilometresToMilesTruncated(double kilometres) {
-  return std::trunc(kilometres * 1000.0 / 1609.0);
+  return std::trunc(kilometres / 1609.0 * 1000.0);
 }
 
 std::string removeAll(std::string_view text, std::string_view piece) {

@@ -17,8 +17,8 @@
 namespace cirrolink {
 
 // `baliza_Wx` is the station's position and weather symbol as UISS.ini gave
-// it (empty, short or malformed ones included); `utcTime` is the moment of composition, passed in so
-// that the frame does not depend on the clock.
+// it (empty, short or malformed ones included); `utcTime` is the moment of
+// composition, passed in so that the frame does not depend on the clock.
 std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view baliza_Wx,
                                 std::string_view city,
                                 std::chrono::system_clock::time_point utcTime);

@@ -3,15 +3,10 @@
 #include <optional>
 
 #include "text/cp1252.h"
+#include "text/trim.h"
 
 namespace cirrolink {
 namespace {
-
-std::string_view trimSpaces(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 WindDirection unreadable(std::string failure) {
   WindDirection result;

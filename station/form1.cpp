@@ -30,6 +30,7 @@
 #include "text/line_reader.h"
 #include "uiss/discovery.h"
 #include "uiss/module1.h"
+#include "uiss/qt_single_shot_timer.h"
 #include "weather/catalogue.h"
 #include "weather/site_addresses.h"
 
@@ -72,18 +73,6 @@ int uissMouseCode(QSystemTrayIcon::ActivationReason reason) {
 }
 
 }  // namespace
-
-// Timer3 for the transmit sequence: the window's own single-shot timer.
-class Form1::Timer3Adapter final : public SingleShotTimer {
- public:
-  explicit Timer3Adapter(QTimer* timer) : timer_(timer) {}
-  void start() override { timer_->start(); }
-  void stop() override { timer_->stop(); }
-  bool isActive() const override { return timer_->isActive(); }
-
- private:
-  QTimer* timer_;
-};
 
 Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
   setWindowTitle(toWidgetText(BeaconSchedule::titleFor(0)));
@@ -144,12 +133,8 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   Timer4 = makeTimer("Timer4", 250);
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
   connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
-  Timer3->setSingleShot(true);
-  // The pause before the frame goes out is a minimum; a coarse timer could
-  // fire a little early.
-  Timer3->setTimerType(Qt::PreciseTimer);
   connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
-  timer3Adapter_ = std::make_unique<Timer3Adapter>(Timer3);
+  timer3Adapter_ = std::make_unique<QtSingleShotTimer>(*Timer3);
   transmit_ = std::make_unique<TransmitSequence>(
       userRegistry(), *timer3Adapter_, [this] { return fromWidgetText(Text2->text()); },
       [this] { return fromWidgetText(Label4->text()); });

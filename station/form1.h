@@ -31,6 +31,8 @@ class QToolButton;
 
 namespace cirrolink {
 
+class QtSingleShotTimer;
+
 class Form1 : public QWidget, private CycleDisplay {
   Q_OBJECT
  public:
@@ -121,11 +123,9 @@ class Form1 : public QWidget, private CycleDisplay {
   std::filesystem::path dataFile(std::string_view name) const;
   QTimer* makeTimer(const char* name, int intervalMs);
 
-  class Timer3Adapter;
-
   StationConfig config_;
   BeaconSchedule schedule_;
-  std::unique_ptr<Timer3Adapter> timer3Adapter_;
+  std::unique_ptr<QtSingleShotTimer> timer3Adapter_;
   std::unique_ptr<TransmitSequence> transmit_;
   std::unique_ptr<WeatherCycle> cycle_;
   std::function<void()> afterCycle_;

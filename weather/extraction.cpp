@@ -1,5 +1,7 @@
 #include "weather/extraction.h"
 
+#include "text/trim.h"
+
 namespace cirrolink {
 namespace {
 
@@ -43,13 +45,6 @@ Cut skipThenCut(std::string_view w, std::size_t skip, char delimiter, std::strin
   return {value.substr(0, end), {}};
 }
 
-// Only the space character is trimmed; tabs and line feeds stay.
-std::string_view trimSpaces(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 std::string withoutLineFeeds(std::string_view text) {
   std::string out;
   for (char c : text) {
@@ -87,11 +82,11 @@ Extraction ExtractObservation(std::string_view anchorLine, std::string_view icon
   WeatherObservation obs;
   std::string failure;
 
-  // Cuts the value after `spec`'s marker; false (with `failure` set) when
+  // Cuts the value after `marked`'s marker; false (with `failure` set) when
   // the page does not hold it where the layout puts it.
-  auto cut = [&](const MarkedValue& spec, std::string_view& value) {
-    w.advancePast(spec.marker);
-    Cut c = skipThenCut(w.text(), spec.skip, spec.delimiter, spec.field);
+  auto cut = [&](const MarkedValue& marked, std::string_view& value) {
+    w.advancePast(marked.marker);
+    Cut c = skipThenCut(w.text(), marked.skip, marked.delimiter, marked.field);
     if (!c.value) {
       failure = std::move(c.failure);
       return false;

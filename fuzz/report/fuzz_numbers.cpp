@@ -1,7 +1,9 @@
 // Any page text as a reading: the number reading, the digit formatting, the
-// conversion of a whole observation, the wind direction and the frame.
+// conversion of a whole observation, the wind direction and the frame, whose
+// numeric fields always keep their widths.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "report/numbers.h"
@@ -23,6 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!readings.fault && wind.status == cirrolink::WindDirection::Status::Resolved) {
     auto frame = readings.frame;
     frame.direction = wind.direction;
+    // A field wider or narrower than its width shifts every field after it.
+    if (frame.direction.size() != 3 || frame.speed.size() != 3 ||
+        frame.temperature.size() != 3 || frame.humidity.size() != 2 ||
+        frame.pressure.size() != 5) {
+      std::abort();
+    }
     cirrolink::ComposeWeatherFrame(frame, text, text, std::chrono::system_clock::time_point{});
   }
   return 0;

@@ -133,6 +133,25 @@ TEST(ConvertReadings, TextBoxesShowTheUnitOfTheirButtonsCaption) {
   EXPECT_EQ(ConvertReadings(o, odd).panel.text5, "-4");
 }
 
+TEST(ConvertReadings, FiguresTooLargeToScaleByAThousandStillConvertToMiles) {
+  // 1e306 km is finite, but 1e306 * 1000 is not: the miles must not become
+  // an infinity that the mile boxes would show as "inf".
+  WeatherObservation o = rosario();
+  o.viento = "Del SUR a 1" + std::string(306, '0') + " km/h";
+  o.visibilidad = "1" + std::string(306, '0') + " km";
+  UnitCaptions miles;
+  miles.windSpeed = "mi/h";
+  miles.visibility = "mi";
+  const ConvertedReadings r = ConvertReadings(o, miles);
+  ASSERT_FALSE(r.fault) << *r.fault;
+  EXPECT_NEAR(r.stored.vel_en_mi, 1e306 / 1.609, 1e292);
+  EXPECT_NEAR(r.stored.vis_en_mi, 1e306 / 1.609, 1e292);
+  EXPECT_EQ(r.panel.text3, plainNumber(r.stored.vel_en_mi));
+  EXPECT_EQ(r.panel.text3->size(), 306u);
+  EXPECT_EQ(r.panel.text8->size(), 306u);
+  EXPECT_EQ(r.frame.speed, "...");
+}
+
 TEST(ConvertReadings, AnArithmeticFaultKeepsTheBoxesAlreadySet) {
   WeatherObservation o = rosario();
   o.temperatura = "1" + std::string(308, '0') + kC;  // finite, but times 9 overflows

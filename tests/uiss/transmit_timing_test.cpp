@@ -25,14 +25,15 @@ TEST(TransmitTiming, WriteFiveComesNoSoonerThan2000MsAfterTheLastWriteFour) {
   SqliteRegistryStore sqlite(dir / "registry.sqlite3");
   testing::RecordingStore store(sqlite);
   QEventLoop loop;
-  TransmitSequence* running = nullptr;
-  QtSingleShotTimer timer3([&] {
-    running->Timer3_Timer();
-    loop.quit();
-  });
+  QTimer Timer3;
+  Timer3.setInterval(kTimer3IntervalMs);
+  QtSingleShotTimer timer3(Timer3);
   TransmitSequence sequence(store, timer3, [] { return std::string("WIDE2-2"); },
                             [] { return std::string("@frame"); });
-  running = &sequence;
+  QObject::connect(&Timer3, &QTimer::timeout, [&] {
+    sequence.Timer3_Timer();
+    loop.quit();
+  });
 
   // Armed once, and again half a second later: the wait starts over.
   sequence.SetUissDestination();

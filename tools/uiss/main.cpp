@@ -162,7 +162,9 @@ int main(int argc, char** argv) {
   UissStandIn standIn(store, options->settings);
   std::string error;
   if (!standIn.publish(&error)) {
-    std::cerr << kProgram << ": " << error << "\n";
+    std::cerr << kProgram << ": " << error << " (registry " << store.file().string();
+    if (!store.lastError().empty()) std::cerr << ": " << store.lastError();
+    std::cerr << ")\n";
     return 1;
   }
   std::unique_ptr<KissClient> tnc;

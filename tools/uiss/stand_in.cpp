@@ -22,10 +22,31 @@ bool UissStandIn::publish(std::string* error) {
     *error = "cannot write " + ini.string();
     return false;
   }
-  RegSetString(store_, kHkeyCurrentUser, uiss::kMyCallKey, uiss::kStringValue, settings_.call);
-  RegSetString(store_, kHkeyCurrentUser, uiss::kSetKey, uiss::kVersionValue, settings_.version);
-  RegSetString(store_, kHkeyCurrentUser, uiss::kPathKey, uiss::kStringValue,
-               utf8ToCp1252(settings_.folder.string()));
+  // Written as RegSetString writes strings, but with the result looked at:
+  // a stand-in that cannot reach the registry must not claim to be ready.
+  const struct {
+    std::string_view key, value;
+    std::string data;
+  } published[] = {
+      {uiss::kMyCallKey, uiss::kStringValue, settings_.call},
+      {uiss::kSetKey, uiss::kVersionValue, settings_.version},
+      {uiss::kPathKey, uiss::kStringValue, utf8ToCp1252(settings_.folder.string())},
+  };
+  for (const auto& p : published) {
+    const long result =
+        writeRegistryValue(store_, kHkeyCurrentUser, p.key, p.value, kRegSz, p.data);
+    if (result != kErrorSuccess) {
+      *error = "cannot publish " + std::string(p.key) + " in the registry (error " +
+               std::to_string(result) + ")";
+      return false;
+    }
+  }
+  // A frame the station handed over before we started was addressed with
+  // the "To" and "Via" it set then; a later "/SETTVF/" replaces them.
+  if (std::string to = read(uiss::kCommandKey, uiss::kToValue); !to.empty()) {
+    to_ = std::move(to);
+    via_ = read(uiss::kCommandKey, uiss::kViaValue);
+  }
   return true;
 }
 

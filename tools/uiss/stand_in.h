@@ -34,17 +34,15 @@ class UissStandIn {
   UissStandIn(RegistryStore& store, StandInSettings settings);
 
   // Writes UISS.ini into the folder (creating it) and publishes the call
-  // sign, the version and the folder; false with error when the file
-  // cannot be written.
+  // sign, the version and the folder, and takes up the destination and
+  // path the station has already set, if any; false with error when the
+  // file or a value cannot be written.
   bool publish(std::string* error);
 
   // Reads the command slot once and acts on what it holds. The slot is
   // emptied before the values are read, so that a command written again
   // while we act is seen on the next look, not lost.
   Action poll();
-
-  const std::string& destination() const { return to_; }
-  const std::string& path() const { return via_; }
 
  private:
   std::string read(std::string_view key, std::string_view value);

@@ -58,6 +58,14 @@ TEST_F(StandInRun, RefusesBadPathsAndOversizeFramesAndKeepsRunning) {
   EXPECT_EQ(standIn->output(Stream::kOut), "EA4XYZ-6>APCL04,WIDE2-2:@after\n");
 }
 
+TEST_F(StandInRun, ACommandWaitingFromBeforeItsStartGoesOutAsTheStationAddressedIt) {
+  // The station handed a frame over while UISS was not running.
+  transmit("WIDE1-1", "@waiting");
+  startStandIn();
+  ASSERT_TRUE(standIn->waitForLine(Stream::kOut, "@waiting", 5s)) << standIn->output(Stream::kErr);
+  EXPECT_EQ(standIn->output(Stream::kOut), "EA4XYZ-6>APCL04,WIDE1-1:@waiting\n");
+}
+
 TEST(StandInCommandLine, AnswersHelpAndVersionAndRejectsMistakes) {
   struct Case {
     std::vector<std::string> args;
@@ -79,6 +87,20 @@ TEST(StandInCommandLine, AnswersHelpAndVersionAndRejectsMistakes) {
     EXPECT_EQ(run.waitForExit(std::chrono::seconds(10)), c.status) << c.args[0];
     EXPECT_NE(run.output(c.stream).find(c.says), std::string::npos) << run.output(c.stream);
   }
+}
+
+TEST(StandInStart, AStoreThatCannotBeWrittenEndsTheStartWithTheReason) {
+  TempDir dir;
+  // A folder where the registry file should be: SQLite cannot open it.
+  ASSERT_TRUE(std::filesystem::create_directory(dir / "occupied"));
+  ChildProcess run({CIRROLINK_STANDIN, "--folder", (dir / "uiss").string()},
+                   {"CIRROLINK_REGISTRY=" + (dir / "occupied").string()});
+  EXPECT_EQ(run.waitForExit(std::chrono::seconds(10)), 1);
+  const std::string said = run.output(ChildProcess::Stream::kErr);
+  EXPECT_NE(said.find("cannot publish Software\\UISS\\MyCall in the registry"), std::string::npos)
+      << said;
+  EXPECT_NE(said.find((dir / "occupied").string()), std::string::npos) << said;
+  EXPECT_EQ(said.find("ready"), std::string::npos) << said;
 }
 
 }  // namespace
