@@ -5,6 +5,8 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include "text/cp1252.h"
+
 namespace cirrolink {
 namespace {
 
@@ -53,7 +55,8 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
   keepBody_ = keepBody;
   received_ = 0;
   body_.clear();
-  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  // The catalogue holds the address in Windows-1252, like all our text.
+  const QUrl url(QString::fromStdString(cp1252ToUtf8(address)), QUrl::StrictMode);
   const QString scheme = url.scheme();
   if (!url.isValid() || url.host().isEmpty() ||
       (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <vector>
 
 #include "station/page_fetch.h"
 #include "station/weather_cycle.h"
@@ -52,7 +53,9 @@ class ScriptedSite {
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-          if (!socket->readAll().contains("\r\n\r\n") || answers_.empty()) return;
+          const QByteArray request = socket->readAll();
+          if (!request.contains("\r\n\r\n") || answers_.empty()) return;
+          requestLines.push_back(request.left(request.indexOf("\r\n")));
           const QByteArray answer = answers_.front();
           answers_.pop_front();
           if (answer.isEmpty()) return;
@@ -63,7 +66,11 @@ class ScriptedSite {
     });
     EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
   }
-  std::string address() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/p.html"; }
+  std::string address(const std::string& path = "/p.html") const {
+    return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+  }
+
+  std::vector<QByteArray> requestLines;  // the first line of each request
 
  private:
   QTcpServer server_;
@@ -128,6 +135,16 @@ TEST_F(WeatherCycleTest, ShowsEachStepInTheCyclesOrder) {
   display.steps.clear();
   run(0);
   EXPECT_EQ(std::count(display.steps.begin(), display.steps.end(), "arm"), 0) << "beaconing off arms nothing";
+}
+
+TEST_F(WeatherCycleTest, ACatalogueAddressWithAccentsIsRequestedAsTheSameCharacters) {
+  ScriptedSite site({okAnswer("first"), okAnswer("second")});
+  catalogue(site.address("/tiempo/c\xF3rdoba.html"));  // Windows-1252, as the catalogue holds it
+  run(0);
+  ASSERT_EQ(site.requestLines.size(), 2u);
+  for (const QByteArray& line : site.requestLines) {
+    EXPECT_EQ(line.toStdString(), "GET /tiempo/c%C3%B3rdoba.html HTTP/1.1");
+  }
 }
 
 TEST_F(WeatherCycleTest, ASecondRequestThatNeverAnswersTimesOutAndLeavesAnEmptyScratchFile) {
