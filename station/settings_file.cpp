@@ -2,6 +2,7 @@
 
 #include "text/cp1252.h"
 #include "text/line_reader.h"
+#include "text/trim.h"
 
 #include <cmath>
 #include <functional>
@@ -49,8 +50,7 @@ const Key kKeys[] = {
 std::optional<int> readEnabledValue(std::string_view value) {
   // Blanks around the number are allowed; inside it only a sign, digits and
   // one decimal point.
-  while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  value = trimSpaces(value);
   std::size_t i = 0;
   bool negative = false;
   if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';

@@ -1,5 +1,7 @@
 #include "tools/uiss/ax25.h"
 
+#include "text/trim.h"
+
 namespace cirrolink::standin {
 namespace {
 
@@ -12,12 +14,6 @@ constexpr unsigned char kControlUi = 0x03;
 constexpr unsigned char kPidNoLayer3 = 0xF0;
 
 bool isCallCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-std::string_view trimSpaces(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 // Each address is six characters shifted left one bit, padded with spaces,
 // then the SSID octet: 0 1 1 SSID with the command/has-been-repeated bit on
