@@ -17,7 +17,10 @@ demo=$build/demo
 mkdir -p "$demo"
 SITE_PID='' STANDIN_PID='' STATION_PID='' XVFB_PID=''
 finish() {
-  trap - INT TERM EXIT
+  # A second Ctrl-C (or a signal sent to the whole process group) must not
+  # cut the clean-up short and leave the programs running.
+  trap - EXIT
+  trap '' INT TERM
   echo
   echo "== demo: stopping the station, the UISS stand-in and the weather site"
   stop_all "$STATION_PID" "$STANDIN_PID" "$SITE_PID" "$XVFB_PID"
