@@ -1,6 +1,5 @@
 #include "station/weather_cycle.h"
 
-#include <QDateTime>
 #include <QNetworkAccessManager>
 
 #include <chrono>
@@ -53,8 +52,8 @@ bool WeatherCycle::start(const CycleRequest& request) {
   display_.clearConditions();
   display_.showFrame("");
   display_.showSiteAddress(settings_.siteBase);
-  // The first answer is not used: the site sets up the page on the first
-  // request and hands out its current state on the second.
+  // The page is asked for twice and only the second answer is kept, as the
+  // station has always done; the first answer is read and dropped.
   fetch_->start(address_, false, [this](const FetchResult& result) { firstAnswer(result); });
   return true;
 }
