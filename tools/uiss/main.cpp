@@ -128,15 +128,18 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   return options;
 }
 
-// Prints the monitor line and appends it to the log, the log's lines ending
-// with CR LF like every file the station writes.
+// Appends the monitor line to the log, the log's lines ending with CR LF
+// like every file the station writes, then prints it. The log comes first:
+// whoever sees the printed line finds it in the log already.
 void reportSent(const UiFrame& frame, const std::string& logFile) {
   const std::string line = monitorLine(frame);
+  if (!logFile.empty()) {
+    std::ofstream log(logFile, std::ios::binary | std::ios::app);
+    log << line << "\r\n";
+    log.close();
+    if (!log) std::cerr << kProgram << ": cannot append to the log " << logFile << "\n";
+  }
   std::cout << cp1252ToUtf8(line) << std::endl;
-  if (logFile.empty()) return;
-  std::ofstream log(logFile, std::ios::binary | std::ios::app);
-  log << line << "\r\n";
-  if (!log) std::cerr << kProgram << ": cannot append to the log " << logFile << "\n";
 }
 
 }  // namespace
