@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace cirrolink {
 namespace {
 
@@ -49,8 +51,7 @@ TEST(LineReader, ReportsReadingPastTheEnd) {
 }
 
 TEST(FileBytes, RoundTripsEveryByteAndRejectsMissingAndOversizedFiles) {
-  const auto dir = std::filesystem::temp_directory_path() / "cirrolink_text_test";
-  std::filesystem::create_directories(dir);
+  const testing::TempDir dir;
   const auto file = dir / "bytes.txt";
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
@@ -58,14 +59,11 @@ TEST(FileBytes, RoundTripsEveryByteAndRejectsMissingAndOversizedFiles) {
   EXPECT_EQ(readFileBytes(file), all);
   EXPECT_EQ(readFileBytes(file, 255), std::nullopt);
   EXPECT_EQ(readFileBytes(dir / "missing.txt"), std::nullopt);
-  EXPECT_FALSE(writeFileBytes(dir / "no" / "such" / "folder.txt", "x"));
-  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(writeFileBytes(dir.path() / "no" / "such" / "folder.txt", "x"));
 }
 
 TEST(ReplaceFileBytes, AFailedWriteLeavesTheOldFileAsItWas) {
-  const auto dir = std::filesystem::temp_directory_path() / "cirrolink_replace_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const testing::TempDir dir;
   const auto file = dir / "settings.ini";
   ASSERT_TRUE(replaceFileBytes(file, "old\r\n"));
   EXPECT_EQ(readFileBytes(file), "old\r\n");
@@ -86,12 +84,11 @@ TEST(ReplaceFileBytes, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
   EXPECT_EQ(readFileBytes(file), "old\r\n");
   // No half-written companion is left behind.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()), 1);
 
-  EXPECT_FALSE(replaceFileBytes(dir / "no" / "such" / "folder.ini", "x", &error));
+  EXPECT_FALSE(replaceFileBytes(dir.path() / "no" / "such" / "folder.ini", "x", &error));
   EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
-  std::filesystem::remove_all(dir);
 }
 
 TEST(JoinCrLf, EndsEveryLineTheLastIncluded) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/temp_dir.h"
 #include "text/line_reader.h"
 
 namespace cirrolink {
@@ -131,15 +132,8 @@ TEST(Catalogue, FindCityAddressGivesTheFirstMatchOrNothing) {
 
 class CatalogueFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("cirrolink_catalogue_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir_);
-    file_ = dir_ / "wx_web.txt";
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::filesystem::path dir_, file_;
+  testing::TempDir dir_;
+  std::filesystem::path file_ = dir_ / "wx_web.txt";
 };
 
 TEST_F(CatalogueFile, EveryReadSeesTheFileAsItIsNow) {

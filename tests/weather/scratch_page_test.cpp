@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/temp_dir.h"
 #include "text/line_reader.h"
 
 namespace cirrolink {
@@ -53,9 +54,8 @@ TEST(AnchorLine, IsTheFirstLineWithTheIconWithinThreeHundredLines) {
 }
 
 TEST(ScratchPage, StoresThePageWithCrLfAndReadsItBack) {
-  const auto dir = std::filesystem::temp_directory_path() / "cirrolink_scratch_test";
-  std::filesystem::create_directories(dir);
-  const auto file = dir / kScratchPageName;
+  const testing::TempDir dir;
+  const auto file = dir.path() / kScratchPageName;
 
   // The page itself has no line end after its icon line: the stored CR LF
   // ends it, and a stale longer file is emptied first.
@@ -70,8 +70,7 @@ TEST(ScratchPage, StoresThePageWithCrLfAndReadsItBack) {
   EXPECT_FALSE(findAnchorLine(file, kIcon).line);
 
   EXPECT_FALSE(findAnchorLine(dir / "absent.txt", kIcon).line);
-  EXPECT_FALSE(storeScratchPage(dir / "no" / "such" / "folder.txt", "x"));
-  std::filesystem::remove_all(dir);
+  EXPECT_FALSE(storeScratchPage(dir.path() / "no" / "such" / "folder.txt", "x"));
 }
 
 }  // namespace

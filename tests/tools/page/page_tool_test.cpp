@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_dir.h"
 #include "tests/report/expected_frames.h"
 #include "text/cp1252.h"
 
@@ -81,7 +82,8 @@ TEST(PageTool, EndsWithoutAFrameWhenTheCycleWould) {
     int exitStatus;
     std::string lastLine;
   };
-  const auto missingIcon = std::filesystem::temp_directory_path() / "cirrolink_page_noicon.html";
+  const testing::TempDir dir;
+  const auto missingIcon = dir / "noicon.html";
   std::ofstream(missingIcon) << "<HTML>\r\n<BODY>Sin datos</BODY>\r\n</HTML>\r\n";
   const Case cases[] = {
       {(kPages / "wind-nd.html").string(), kPageWindNotAvailable,
@@ -118,7 +120,7 @@ TEST(PageTool, RejectsBadUsage) {
   };
   for (const auto& args : cases) {
     const PageRunOutput r = run(args);
-    EXPECT_EQ(r.exitStatus, kPageUsage) << testing::PrintToString(args);
+    EXPECT_EQ(r.exitStatus, kPageUsage) << ::testing::PrintToString(args);
     EXPECT_NE(r.err.find("usage: cirrolink-page"), std::string::npos);
     EXPECT_EQ(r.out, "");
   }
