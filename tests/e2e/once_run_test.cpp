@@ -20,8 +20,12 @@ std::string lastLine(const std::string& out) {
   return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
 }
 
-// The readings of a frame: between the time stamp ("@DDHHMMz") and the city.
-std::string readingsOf(const std::string& frame) { return frame.substr(8, frame.find('<') - 8); }
+// The weather fields of a frame without a position: from the wind
+// direction's "c", which follows the time stamp, to the city.
+std::string readingsOf(const std::string& frame) {
+  const std::size_t start = frame.find('c');
+  return start == std::string::npos ? frame : frame.substr(start, frame.find('<') - start);
+}
 
 class OnceRun : public StationPrograms {};
 
