@@ -1,0 +1,92 @@
+#pragma once
+// What one weather source observed, before anything is converted for the
+// panel or the frame. Every reading is optional: a source that did not
+// measure something leaves it empty, and the frame then says "no reading"
+// for it instead of inventing a zero.
+//
+// A source (the page, METAR, Open-Meteo) turns the answer it was given into
+// one Measurements; the report pipeline makes everything a cycle shows and
+// sends from it, the same way for every source.
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "weather/observation.h"
+
+namespace cirrolink {
+
+enum class Unit {
+  Celsius,
+  Fahrenheit,
+  KilometresPerHour,
+  MilesPerHour,
+  Knots,
+  MetresPerSecond,
+  Hectopascals,      // the same as millibars
+  InchesOfMercury,
+  Percent,
+  Kilometres,
+  Metres,
+  StatuteMiles,
+  Millimetres,
+  Inches,
+};
+
+// One figure in the unit the source gave it in. `written` is the figure as
+// the source wrote it, where the panel shows it that way (the page's
+// "1014,9"); empty when the source gave a plain number.
+struct Reading {
+  double value = 0;
+  Unit unit = Unit::Celsius;
+  std::string written;
+
+  bool operator==(const Reading&) const = default;
+};
+
+struct WindMeasurement {
+  enum class Kind {
+    Missing,        // no wind group at all (METAR "/////KT"): nothing known
+    NotAvailable,   // the page's "N/D": this cycle sends no frame
+    Calm,           // no wind: direction and speed are both zero
+    Variable,       // a speed but no steady direction (METAR "VRB", page "Variable")
+    FromDirection,  // `degrees` is where the wind blows from
+    UnknownDirection,  // a direction was written but could not be read
+  };
+  Kind kind = Kind::Missing;
+  // 0..360 for FromDirection; north may come as 0 or 360.
+  std::optional<double> degrees;
+  std::optional<Reading> speed;  // sustained wind
+  std::optional<Reading> gust;
+
+  bool operator==(const WindMeasurement&) const = default;
+};
+
+struct Measurements {
+  // When the observation was made, UTC. Empty when the source does not say
+  // (the page): the frame is then stamped with the time of composition.
+  std::optional<std::chrono::system_clock::time_point> observedAt;
+
+  WindMeasurement wind;
+  std::optional<Reading> temperature;
+  std::optional<Reading> dewPoint;
+  std::optional<Reading> humidity;
+  std::optional<Reading> pressure;        // sea-level pressure or QNH
+  std::optional<Reading> visibility;
+  std::optional<Reading> rainLastHour;
+  std::optional<Reading> apparentTemperature;
+
+  // The seven texts of the conditions list, in the page's Spanish wording
+  // ("Viento:Del NORTE NORESTE a 15 km/h" is "Viento:" + texts.viento).
+  WeatherObservation texts;
+
+  bool operator==(const Measurements&) const = default;
+};
+
+// A source's answer: the measurements, or why there are none.
+struct SourceResult {
+  std::optional<Measurements> measurements;
+  std::string failure;
+};
+
+}  // namespace cirrolink
