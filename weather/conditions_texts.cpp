@@ -1,0 +1,89 @@
+#include "weather/conditions_texts.h"
+
+#include <cmath>
+
+#include "weather/compass_points.h"
+#include "weather/feels_like.h"
+#include "weather/unit_conversion.h"
+
+namespace cirrolink {
+namespace {
+
+// Whole, halves away from zero, never "-0".
+std::string wholeText(double value) {
+  const long long whole = std::llround(value);
+  return std::to_string(whole == 0 ? 0 : whole);
+}
+
+bool isUsable(double value) { return std::isfinite(value) && std::fabs(value) < 1e9; }
+
+std::optional<double> usable(std::optional<double> value) {
+  if (value && !isUsable(*value)) return std::nullopt;
+  return value;
+}
+
+std::string speedPhrase(const std::optional<Reading>& speed) {
+  const auto kmh = speed ? usable(toKilometresPerHour(*speed)) : std::nullopt;
+  return kmh ? " a " + wholeText(*kmh) + " km/h" : std::string();
+}
+
+}  // namespace
+
+std::string windText(const WindMeasurement& wind) {
+  using Kind = WindMeasurement::Kind;
+  switch (wind.kind) {
+    case Kind::Calm: return "Calma";
+    case Kind::Variable: return "Variable" + speedPhrase(wind.speed);
+    case Kind::FromDirection:
+      if (wind.degrees && isUsable(*wind.degrees)) {
+        return "Del " + std::string(compassPointForDegrees(*wind.degrees).phrase) +
+               speedPhrase(wind.speed);
+      }
+      break;
+    case Kind::UnknownDirection:
+      if (wind.speed) return "Direcci\xF3n desconocida" + speedPhrase(wind.speed);
+      break;
+    case Kind::Missing:
+    case Kind::NotAvailable: break;
+  }
+  return "N/D";
+}
+
+std::string temperatureText(const std::optional<Reading>& temperature) {
+  const auto celsius = temperature ? usable(toCelsius(*temperature)) : std::nullopt;
+  return celsius ? wholeText(*celsius) + "\xB0" "C" : std::string();
+}
+
+std::string humidityText(const std::optional<Reading>& humidity) {
+  if (!humidity || humidity->unit != Unit::Percent || !isUsable(humidity->value)) return {};
+  return wholeText(humidity->value) + "%";
+}
+
+std::string visibilityText(const std::optional<Reading>& visibility) {
+  const auto km = visibility ? usable(toKilometres(*visibility)) : std::nullopt;
+  if (!km || *km < 0) return {};
+  // Whole kilometres from 5 km on; below, tenths with the page's decimal comma.
+  if (*km >= 5.0) return wholeText(*km) + " km";
+  const long long tenths = std::llround(*km * 10.0);
+  std::string text = std::to_string(tenths / 10);
+  if (tenths % 10 != 0) text += "," + std::to_string(tenths % 10);
+  return text + " km";
+}
+
+std::string pressureText(const std::optional<Reading>& pressure) {
+  const auto hpa = pressure ? usable(toHectopascals(*pressure)) : std::nullopt;
+  return hpa ? wholeText(*hpa) + " milibares" : std::string();
+}
+
+std::optional<Reading> feelsLikeReading(const Measurements& m) {
+  const auto celsius = m.temperature ? usable(toCelsius(*m.temperature)) : std::nullopt;
+  if (!celsius) return std::nullopt;
+  std::optional<double> windKmh;
+  if (m.wind.kind == WindMeasurement::Kind::Calm) windKmh = 0.0;
+  else if (m.wind.speed) windKmh = usable(toKilometresPerHour(*m.wind.speed));
+  std::optional<double> humidity;
+  if (m.humidity && m.humidity->unit == Unit::Percent) humidity = usable(m.humidity->value);
+  return Reading{feelsLikeC(*celsius, windKmh, humidity), Unit::Celsius, {}};
+}
+
+}  // namespace cirrolink
