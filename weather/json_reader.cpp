@@ -70,7 +70,8 @@ class Parser {
       if (!take(':')) return false;
       JsonValue member;
       if (!parseValue(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(name), std::move(member));
+      value.names.push_back(std::move(name));
+      value.values.push_back(std::move(member));
     } while (take(','));
     return take('}');
   }
@@ -193,8 +194,8 @@ class Parser {
 
 const JsonValue* JsonValue::member(std::string_view name) const {
   if (type != Type::Object) return nullptr;
-  for (const auto& [key, value] : members) {
-    if (key == name) return &value;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return &values[i];
   }
   return nullptr;
 }

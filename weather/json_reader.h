@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace cirrolink {
@@ -18,8 +17,11 @@ struct JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;
-  std::vector<JsonValue> items;                            // Array
-  std::vector<std::pair<std::string, JsonValue>> members;  // Object, in order
+  std::vector<JsonValue> items;      // Array
+  // Object members in order, as two lists of the same length: a pair would
+  // need JsonValue complete here.
+  std::vector<std::string> names;
+  std::vector<JsonValue> values;
 
   // The first member of that name; nothing when absent or not an object.
   const JsonValue* member(std::string_view name) const;

@@ -85,9 +85,11 @@ int digitsAt(std::string_view text, std::size_t pos, std::size_t count, bool& ok
 
 // "2026-12-16T15:00" (seconds optional) in the answer's time zone, whose
 // offset from UTC the answer gives; or Unix seconds with timeformat=unixtime.
+// Only times the system clock can hold (its span is a few centuries) count.
 std::optional<system_clock::time_point> observationTime(const JsonValue& time, double utcOffset) {
+  constexpr double kLatestUnixSeconds = 7e9;  // the year 2191
   if (time.isNumber()) {
-    if (std::fabs(time.number) > 1e11) return std::nullopt;
+    if (time.number < 0 || time.number > kLatestUnixSeconds) return std::nullopt;
     return system_clock::time_point{seconds{static_cast<long long>(time.number)}};
   }
   if (!time.isString()) return std::nullopt;
@@ -102,7 +104,7 @@ std::optional<system_clock::time_point> observationTime(const JsonValue& time, d
   int s = 0;
   if (t.size() >= 19 && t[16] == ':') s = digitsAt(t, 17, 2, ok);
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!ok || !date.ok() || h > 23 || mi > 59 || s > 59 || std::fabs(utcOffset) > 86400) {
+  if (!ok || y < 1970 || y > 2190 || !date.ok() || h > 23 || mi > 59 || s > 59 || std::fabs(utcOffset) > 86400) {
     return std::nullopt;
   }
   return sys_days{date} + hours{h} + minutes{mi} + seconds{s} -

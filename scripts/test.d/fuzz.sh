@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${CIRROLINK_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${CIRROLINK_FUZZ_SECONDS:-20}
-targets=(fuzz_extraction fuzz_catalogue fuzz_numbers fuzz_uiss_ini)
+targets=(fuzz_extraction fuzz_catalogue fuzz_metar fuzz_open_meteo fuzz_numbers fuzz_uiss_ini)
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
@@ -25,6 +25,8 @@ for target in "${targets[@]}"; do
   case $target in
     fuzz_extraction) dir=weather seeds=("$root/data/pages") ;;
     fuzz_catalogue) dir=weather seeds=("$root/fuzz/weather/catalogue_seeds") ;;
+    fuzz_metar) dir=weather seeds=("$root/fuzz/weather/metar_seeds") ;;
+    fuzz_open_meteo) dir=weather seeds=("$root/fuzz/weather/open_meteo_seeds") ;;
     fuzz_numbers) dir=report seeds=("$root/fuzz/report/number_seeds") ;;
     fuzz_uiss_ini) dir=uiss seeds=("$root/fuzz/uiss/ini_seeds") ;;
   esac

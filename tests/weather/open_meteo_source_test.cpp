@@ -157,6 +157,10 @@ TEST(OpenMeteoSource, AnswersWithoutConditionsFailWithTheReason) {
        "the Open-Meteo answer has no valid observation time"},
       {"impossible time", answer(kMetricUnits, R"("time":"2026-02-30T15:00")"),
        "the Open-Meteo answer has no valid observation time"},
+      {"a time the clock cannot hold", answer(kMetricUnits, R"("time":"9999-12-31T23:00")"),
+       "the Open-Meteo answer has no valid observation time"},
+      {"nesting deeper than any answer", std::string(100000, '[') + std::string(100000, ']'),
+       "the Open-Meteo answer is not JSON"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
