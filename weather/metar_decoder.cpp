@@ -297,9 +297,9 @@ std::optional<int> wholeDegrees(std::string_view text, bool& ok) {
 
 // T'T'/T'dT'd: air temperature and dew point in whole degrees Celsius.
 bool readTemperatures(std::string_view t, MetarReport& r) {
+  if (t == "/////") return true;  // neither measured
   const auto slash = t.find('/');
-  if (slash == std::string_view::npos || t.size() > 7) return false;
-  if (t == "/" || (allChar(t, '/') && t.size() != 5)) return false;
+  if (slash == std::string_view::npos || t.size() > 7 || allChar(t, '/')) return false;
   bool ok = false;
   const auto temperature = wholeDegrees(t.substr(0, slash), ok);
   if (!ok) return false;

@@ -1,5 +1,6 @@
 #include "weather/open_meteo_source.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
