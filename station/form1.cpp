@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -140,6 +141,17 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
       [this] { return fromWidgetText(Label4->text()); });
   connect(Timer4, &QTimer::timeout, this, &Form1::Timer4_Timer);
 
+  links_ = new LinkDispatch(dataFile(kLinksFileName), config_.links, {}, this);
+  for (const std::string& problem : links_->fileProblems()) notes_ << toWidgetText(problem);
+  showNotes();
+  connect(links_, &LinkDispatch::statusChanged, this, &Form1::showNotes);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu menu(this);
+    addLinksMenuEntry(menu, *links_, this);
+    menu.exec(mapToGlobal(at));
+  });
+
   connect(Command1, &QToolButton::clicked, this, &Form1::Command1_Click);
   connect(Command2, &QToolButton::clicked, this, &Form1::Command2_Click);
   connect(Command3, &QToolButton::clicked, this, &Form1::Command3_Click);
@@ -197,10 +209,13 @@ void Form1::note(const QString& problem) {
 }
 
 void Form1::showNotes() {
-  const QString all = notes_.join(QStringLiteral(" · "));
+  // The links' last results follow the notes; they change with every frame.
+  QStringList shown = notes_;
+  for (const std::string& line : links_->statusLines()) shown << toWidgetText(line);
+  const QString all = shown.join(QStringLiteral(" · "));
   statusLabel_->setText(statusLabel_->fontMetrics().elidedText(all, Qt::ElideRight, statusLabel_->width()));
-  statusLabel_->setToolTip(notes_.join(QLatin1Char('\n')));
-  statusLabel_->setVisible(!notes_.isEmpty());
+  statusLabel_->setToolTip(shown.join(QLatin1Char('\n')));
+  statusLabel_->setVisible(!shown.isEmpty());
 }
 
 QString Form1::statusNote() const { return notes_.join(QLatin1Char('\n')); }
@@ -476,7 +491,16 @@ void Form1::Timer3_Timer() {
   emit handedOver();
 }
 bool Form1::handOverArmed() const { return Timer3->isActive(); }
-void Form1::Command6_Click() { transmit_->Command6_Click(); }
+void Form1::Command6_Click() {
+  if (links_->uissEnabled()) transmit_->Command6_Click();
+  if (!Label4->text().isEmpty()) sendOnLinks();
+}
+
+void Form1::sendOnLinks() {
+  // AX.25 addresses are capitals; the box is upper-cased only when it loses focus.
+  links_->send(fromWidgetText(Label4->text()), cp1252ToUpper(fromWidgetText(Text2->text())),
+               fromWidgetText(Label13->text()));
+}
 
 // ---------------------------------------------------------------- unit buttons
 
@@ -567,7 +591,10 @@ void Form1::showReadingsCaption(const std::string& caption) { Frame9->setTitle(t
 
 void Form1::enableForceTx(bool enabled) { Command6->setEnabled(enabled); }
 
-void Form1::armTransmission() { SetUissDestination(); }
+void Form1::armTransmission() {
+  if (links_->uissEnabled()) SetUissDestination();
+  sendOnLinks();
+}
 
 void Form1::unlockWindow() {
   Command2->setEnabled(true);

@@ -79,6 +79,8 @@ class Form1 : public QWidget, private CycleDisplay {
   // A frame waits for Timer3 to hand it to UISS.
   bool handOverArmed() const;
   const StationConfig& config() const { return config_; }
+  // The KISS and APRS-IS links beside the UISS hand-over.
+  LinkDispatch& links() { return *links_; }
 
  signals:
   void cycleStarted();
@@ -109,6 +111,7 @@ class Form1 : public QWidget, private CycleDisplay {
   void unlockWindow() override;
 
   void SetUissDestination();
+  void sendOnLinks();
   void applyScheduleStep(const ScheduleStep& step);
   void clickUnitButton(UnitRow row);
   int check1Value() const;
@@ -128,6 +131,7 @@ class Form1 : public QWidget, private CycleDisplay {
   std::unique_ptr<QtSingleShotTimer> timer3Adapter_;
   std::unique_ptr<TransmitSequence> transmit_;
   std::unique_ptr<WeatherCycle> cycle_;
+  LinkDispatch* links_ = nullptr;
   std::function<void()> afterCycle_;
   QStringList notes_;
   QSystemTrayIcon* tray_ = nullptr;

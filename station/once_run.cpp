@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "station/form1.h"
+#include "station/link_dispatch.h"
 #include "text/cp1252.h"
 
 namespace cirrolink {
@@ -45,21 +46,35 @@ int runOnce(Form1& form) {
   // One cycle only: the start-up delay would start another one.
   if (auto* startupDelay = form.findChild<QTimer*>(QStringLiteral("Timer2"))) startupDelay->stop();
 
+  // The run ends when the cycle, the UISS hand-over and every link are done
+  // with the frame; it succeeds only when each of them took it.
   int exitCode = 1;
-  auto leave = [&] { QCoreApplication::exit(exitCode); };
+  bool cycleDone = false;
+  bool linksFailed = false;  // a link may answer before the cycle has ended
+  LinkDispatch& links = form.links();
+  auto leaveWhenDone = [&] {
+    if (!cycleDone || form.handOverArmed() || links.busy()) return;
+    QTimer::singleShot(0, &form, [&] { QCoreApplication::exit(exitCode); });
+  };
   QObject::connect(&form, &Form1::handedOver, &form, [&] {
     printLine(stderr, "cirrolink: the frame went to UISS");
-    leave();
+    leaveWhenDone();
+  });
+  QObject::connect(&links, &LinkDispatch::frameDone, &form, [&](bool allSent) {
+    for (const std::string& line : links.statusLines()) printLine(stderr, "cirrolink: " + line);
+    linksFailed = linksFailed || !allSent;
+    if (linksFailed) exitCode = 1;
+    leaveWhenDone();
   });
   QObject::connect(&form, &Form1::cycleEnded, &form, [&](const CycleOutcome& outcome) {
     const OnceReport report = onceReport(outcome);
-    exitCode = report.exitCode;
+    exitCode = linksFailed ? 1 : report.exitCode;
     printLine(stdout, report.line);
     if (!report.detail.empty()) printLine(stderr, "cirrolink: " + report.detail);
-    // With beaconing the hand-over ends the run. A cycle that ends at once
-    // (a city missing from the catalogue) ends before the event loop runs,
-    // so the exit waits for the loop.
-    if (!form.handOverArmed()) QTimer::singleShot(0, &form, leave);
+    cycleDone = true;
+    // A cycle that ends at once (a city missing from the catalogue) ends
+    // before the event loop runs; the exit waits for the loop.
+    leaveWhenDone();
   });
   form.RunWeatherCycle();
   return QCoreApplication::exec();

@@ -3,6 +3,9 @@
 #include <QCommandLineParser>
 #include <QUrl>
 
+#include "link/ax25.h"
+#include "station/widget_text.h"
+#include "text/cp1252.h"
 #include "weather/site_addresses.h"
 
 namespace cirrolink {
@@ -41,14 +44,34 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   const QCommandLineOption once(QStringLiteral("once"),
                                 QStringLiteral("Start up, run one weather cycle without showing the window, "
                                                "print the frame (or why there is none) and end; when "
-                                               "beaconing is enabled, end after the frame went to UISS. "
-                                               "Exit status 0 with a frame, 1 without."));
+                                               "beaconing is enabled, end after the frame went to UISS and "
+                                               "to every link. Exit status 0 with a frame that every link "
+                                               "took, 1 otherwise."));
   // For the README's picture and for review; not an operator's option.
   QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption screenshotAfter(QStringLiteral("screenshot-after"), QString(), QStringLiteral("MS"));
   screenshotAfter.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({site, iconBase, dataDir, timeout, once, screenshot, screenshotAfter});
+  const QCommandLineOption call(QStringLiteral("call"),
+                                QStringLiteral("Call sign for the KISS and APRS-IS links when UISS gives none, "
+                                               "e.g. N0CALL-13 (this run only; the links file keeps its own)."),
+                                QStringLiteral("CALL"));
+  const QCommandLineOption kiss(QStringLiteral("kiss"),
+                                QStringLiteral("Also send each frame to the KISS TNC at HOST:PORT, e.g. "
+                                               "127.0.0.1:8001 (Dire Wolf's KISS port)."),
+                                QStringLiteral("HOST:PORT"));
+  const QCommandLineOption aprsIs(QStringLiteral("aprs-is"),
+                                  QStringLiteral("Also send each frame to the APRS-IS server at HOST:PORT, e.g. "
+                                                 "rotate.aprs2.net:14580."),
+                                  QStringLiteral("HOST:PORT"));
+  const QCommandLineOption passcode(QStringLiteral("passcode"),
+                                    QStringLiteral("APRS-IS passcode (default: computed from the call sign; -1 "
+                                                   "for CWOP ids)."),
+                                    QStringLiteral("N"));
+  const QCommandLineOption noUiss(QStringLiteral("no-uiss"),
+                                  QStringLiteral("Hand nothing to UISS; send on the links only."));
+  parser.addOptions({site, iconBase, dataDir, timeout, once, screenshot, screenshotAfter, call, kiss, aprsIs, passcode,
+                     noUiss});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -104,6 +127,29 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     return stop(QStringLiteral("--timeout-ms needs a number of milliseconds from 1 to 3600000, not \"%1\"\n")
                     .arg(parser.value(timeout)), 2);
   }
+  LinkOverrides& links = config.links;
+  if (parser.isSet(call)) {
+    const std::string text = cp1252ToUpper(fromWidgetText(parser.value(call)));
+    if (!parseAx25Address(text)) {
+      return stop(QStringLiteral("--call needs a call sign of 1 to 6 letters or digits, then -0 to -15 if any, "
+                                 "not \"%1\"\n").arg(parser.value(call)), 2);
+    }
+    links.callSign = text;
+  }
+  for (const auto& [option, target] : {std::pair{&kiss, &links.kiss}, std::pair{&aprsIs, &links.aprsIs}}) {
+    if (!parser.isSet(*option)) continue;
+    *target = parseHostPort(parser.value(*option).toStdString());
+    if (!*target) {
+      return stop(QStringLiteral("--%1 needs HOST:PORT with a port from 1 to 65535, not \"%2\"\n")
+                      .arg(option->names().first(), parser.value(*option)), 2);
+    }
+  }
+  if (parser.isSet(passcode)) {
+    // The value is not repeated: it is a secret, and may be close to right.
+    links.passcode = readPasscode(parser.value(passcode).toStdString());
+    if (!links.passcode) return stop(QStringLiteral("--passcode needs a number from -1 to 32767\n"), 2);
+  }
+  links.noUiss = parser.isSet(noUiss);
   options.once = parser.isSet(once);
   if (parser.isSet(screenshot)) options.screenshotFile = parser.value(screenshot);
   if (parser.isSet(screenshotAfter) && !milliseconds(screenshotAfter, &options.screenshotAfterMs)) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "station/link_dispatch.h"
+
 namespace cirrolink {
 
 struct StationConfig {
@@ -31,6 +33,8 @@ struct StationConfig {
   std::function<std::optional<QString>(const QString& preset)> chooseSaveFile;
   // Ends the program; unset: the application's event loop is left.
   std::function<void()> quit;
+  // Links given on the command line for this run, over the links file's.
+  LinkOverrides links;
 };
 
 // The result of reading the command line.
@@ -48,7 +52,9 @@ struct StationOptions {
 };
 
 // Reads --site URL, --icon-base URL, --data-dir DIR, --timeout-ms MS,
-// --once, --screenshot FILE, --screenshot-after MS, --help and --version;
+// --once, --screenshot FILE, --screenshot-after MS, the links (--call CALL,
+// --kiss HOST:PORT, --aprs-is HOST:PORT, --passcode N, --no-uiss), --help
+// and --version;
 // `programDir` is the data folder when --data-dir is absent.
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir);
 

@@ -77,10 +77,10 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
-
-bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
-                      std::string* error) {
+// mode: the new file's permissions; nothing keeps those of the file
+// replaced (0644 for a new one).
+bool replaceWithMode(const std::filesystem::path& path, std::string_view bytes,
+                     std::optional<mode_t> mode, std::string* error) {
   // mkstemp gives a name no other writer uses, in the same folder, so that
   // the rename below stays on one file system and is atomic.
   std::string temp = path.string() + ".XXXXXX";
@@ -95,15 +95,28 @@ bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
     ::unlink(temp.c_str());
     return false;
   }
-  // mkstemp makes the file private; keep the mode of the file replaced.
+  // mkstemp makes the file private; keep the mode of the file replaced
+  // unless one is asked for.
   struct stat old {};
-  ::chmod(temp.c_str(), ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  ::chmod(temp.c_str(), mode ? *mode : ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     fail(error, "cannot replace " + path.string());
     ::unlink(temp.c_str());
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                      std::string* error) {
+  return replaceWithMode(path, bytes, std::nullopt, error);
+}
+
+bool replacePrivateFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                             std::string* error) {
+  return replaceWithMode(path, bytes, 0600, error);
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines) {

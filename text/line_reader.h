@@ -51,6 +51,12 @@ bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error = nullptr);
 
+// The same for a file only its owner may read or write (it may hold a
+// secret): the new file is private from its creation on, whatever the mode
+// of the file it replaces.
+bool replacePrivateFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                             std::string* error = nullptr);
+
 // Joins lines, ending every one, the last included, with CR LF.
 std::string joinCrLf(const std::vector<std::string>& lines);
 

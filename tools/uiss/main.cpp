@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "text/cp1252.h"
-#include "tools/uiss/ax25.h"
-#include "tools/uiss/kiss_client.h"
+#include "link/ax25.h"
+#include "link/kiss.h"
+#include "link/kiss_client.h"
 #include "tools/uiss/stand_in.h"
 #include "uiss/module1.h"
 #include "uiss/sqlite/sqlite_registry_store.h"

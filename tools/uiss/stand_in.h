@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/uiss/ax25.h"
+#include "link/ax25.h"
 #include "uiss/registry_store.h"
 
 namespace cirrolink::standin {

@@ -1,20 +1,15 @@
 #pragma once
-// A KISS TNC reached over TCP (direwolf's KISSPORT, for instance). The
+// A KISS TNC reached over TCP (direwolf's KISSPORT, for instance), for a
+// program that runs its own loop and may wait a moment (the UISS stand-in);
+// the station's window uses the asynchronous KissLink instead. The
 // connection is made on the first frame and made again after it breaks.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-namespace cirrolink::standin {
+#include "link/host_port.h"
 
-struct HostPort {
-  std::string host;
-  std::string port;
-};
-
-// "HOST:PORT" or "[V6ADDRESS]:PORT", with a port from 1 to 65535.
-std::optional<HostPort> parseHostPort(std::string_view text);
+namespace cirrolink {
 
 class KissClient {
  public:
@@ -38,4 +33,4 @@ class KissClient {
   int fd_ = -1;
 };
 
-}  // namespace cirrolink::standin
+}  // namespace cirrolink

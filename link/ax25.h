@@ -1,6 +1,6 @@
 #pragma once
-// The AX.25 side of the UISS stand-in: the addresses of a frame, the UI
-// frame it sends, the monitor line it prints, and KISS framing for a TNC.
+// AX.25 UI frames as the station and the UISS stand-in send them: the
+// addresses of a frame, its octets, and the monitor line that shows it.
 
 #include <cstddef>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cirrolink::standin {
+namespace cirrolink {
 
 // AX.25 2.2: an N1 of 256 octets of information per frame by default, and
 // at most eight digipeaters in the address field.
@@ -19,6 +19,9 @@ struct Ax25Address {
   std::string call;  // 1 to 6 capital letters or digits
   int ssid = 0;      // 0 to 15
 };
+
+// APRS's destination for frames from this program.
+inline constexpr std::string_view kAprsDestination = "APCL04";
 
 // "CALL" or "CALL-SSID"; nothing when the text is not such an address.
 std::optional<Ax25Address> parseAx25Address(std::string_view text);
@@ -36,8 +39,8 @@ struct UiFrameResult {
   std::string error;  // why the frame was refused, when it was
 };
 
-// Builds the frame UISS would send: via is the unproto path as the station
-// wrote it, digipeaters separated by commas (spaces around them ignored).
+// Builds a UI frame: via is the unproto path as the station's box holds
+// it, digipeaters separated by commas (spaces around them ignored).
 UiFrameResult makeUiFrame(std::string_view source, std::string_view destination,
                           std::string_view via, std::string_view info);
 
@@ -48,8 +51,4 @@ std::string monitorLine(const UiFrame& frame);
 // field; the TNC adds the flags and the check sum.
 std::string encodeUiFrame(const UiFrame& frame);
 
-// A KISS data frame for TNC port 0: FEND, command 0, the escaped octets,
-// FEND.
-std::string kissDataFrame(std::string_view frame);
-
-}  // namespace cirrolink::standin
+}  // namespace cirrolink

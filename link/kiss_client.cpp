@@ -1,4 +1,4 @@
-#include "tools/uiss/kiss_client.h"
+#include "link/kiss_client.h"
 
 #include <netdb.h>
 #include <poll.h>
@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 
-namespace cirrolink::standin {
+namespace cirrolink {
 namespace {
 
 constexpr int kConnectTimeoutMs = 3000;
@@ -42,21 +41,6 @@ int connectWithTimeout(const addrinfo& address) {
 }
 
 }  // namespace
-
-std::optional<HostPort> parseHostPort(std::string_view text) {
-  const auto colon = text.rfind(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  std::string_view host = text.substr(0, colon);
-  const std::string_view port = text.substr(colon + 1);
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
-    host = host.substr(1, host.size() - 2);
-  if (host.empty() || host.find_first_of("[]") != std::string_view::npos) return std::nullopt;
-  int number = 0;
-  const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), number);
-  if (ec != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535)
-    return std::nullopt;
-  return HostPort{std::string(host), std::string(port)};
-}
 
 KissClient::~KissClient() { disconnect(); }
 
@@ -113,4 +97,4 @@ void KissClient::drain() {
   }
 }
 
-}  // namespace cirrolink::standin
+}  // namespace cirrolink

@@ -1,14 +1,9 @@
-#include "tools/uiss/ax25.h"
+#include "link/ax25.h"
 
 #include "text/trim.h"
 
-namespace cirrolink::standin {
+namespace cirrolink {
 namespace {
-
-constexpr char kFend = '\xC0';
-constexpr char kFesc = '\xDB';
-constexpr char kTfend = '\xDC';
-constexpr char kTfesc = '\xDD';
 
 constexpr unsigned char kControlUi = 0x03;
 constexpr unsigned char kPidNoLayer3 = 0xF0;
@@ -112,23 +107,4 @@ std::string encodeUiFrame(const UiFrame& frame) {
   return out;
 }
 
-std::string kissDataFrame(std::string_view frame) {
-  std::string out;
-  out += kFend;
-  out += '\0';  // port 0, data frame
-  for (char c : frame) {
-    if (c == kFend) {
-      out += kFesc;
-      out += kTfend;
-    } else if (c == kFesc) {
-      out += kFesc;
-      out += kTfesc;
-    } else {
-      out += c;
-    }
-  }
-  out += kFend;
-  return out;
-}
-
-}  // namespace cirrolink::standin
+}  // namespace cirrolink

@@ -1,10 +1,11 @@
-#include "tools/uiss/ax25.h"
+#include "link/ax25.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/uiss/kiss_client.h"
+#include "link/host_port.h"
+#include "link/kiss.h"
 
-namespace cirrolink::standin {
+namespace cirrolink {
 namespace {
 
 using namespace std::string_literals;
@@ -112,4 +113,4 @@ TEST(Kiss, ReadsHostAndPort) {
 }
 
 }  // namespace
-}  // namespace cirrolink::standin
+}  // namespace cirrolink

@@ -1,0 +1,71 @@
+#pragma once
+// The station's APRS-IS connection: log in, wait for the server's verdict,
+// then send each frame as one line. The connection stays open between
+// frames; the station answers nothing the server sends, logs in again with
+// a growing pause after the server dropped it, and never sends more than
+// one frame per minimum interval (five minutes: the servers and the
+// weather networks ask for no more).
+
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "link/frame_link.h"
+#include "link/host_port.h"
+
+namespace cirrolink {
+
+struct AprsIsSettings {
+  HostPort server{"rotate.aprs2.net", "14580"};
+  std::optional<int> passcode;  // nothing: computed from the call sign
+  std::string version;          // ours, for the login line
+  // Time for the connection and the server's login answer together.
+  std::chrono::milliseconds loginTimeout{15000};
+  std::chrono::milliseconds minimumInterval{std::chrono::minutes(5)};
+  // The pause before logging in again after a drop doubles from the first
+  // to the longest.
+  std::chrono::milliseconds firstRetry{std::chrono::seconds(5)};
+  std::chrono::milliseconds longestRetry{std::chrono::minutes(5)};
+  std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
+};
+
+class AprsIsClient : public FrameLink {
+  Q_OBJECT
+ public:
+  explicit AprsIsClient(AprsIsSettings settings, QObject* parent = nullptr);
+
+  std::string name() const override { return "APRS-IS"; }
+  void send(const OutgoingFrame& frame) override;
+
+  bool loggedIn() const { return state_ == State::kLoggedIn; }
+  // A login again after a drop is waiting for its moment.
+  bool reconnectScheduled() const { return retryTimer_.isActive(); }
+
+ private:
+  enum class State { kIdle, kConnecting, kLoggingIn, kLoggedIn };
+
+  void logIn();
+  void readLines();
+  void writePending();
+  void dropped(const std::string& reason);
+  void finish(bool sent, std::string reason);
+
+  AprsIsSettings settings_;
+  QTcpSocket socket_;
+  QTimer loginTimer_;
+  QTimer retryTimer_;
+  State state_ = State::kIdle;
+  std::string callSign_;  // the one logged in with
+  std::optional<OutgoingFrame> pending_;
+  qint64 unwritten_ = 0;
+  bool writing_ = false;
+  bool reconnecting_ = false;  // the server dropped a working connection
+  std::optional<std::chrono::steady_clock::time_point> lastSent_;
+  std::chrono::milliseconds nextRetry_;
+  QByteArray received_;
+};
+
+}  // namespace cirrolink

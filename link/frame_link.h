@@ -1,0 +1,38 @@
+#pragma once
+// One way out for a composed frame besides the UISS hand-over: a KISS TNC
+// or an APRS-IS server. Asynchronous: send() returns at once and
+// `finished` tells, exactly once per frame, whether it went out. A frame
+// that cannot go now is dropped, never kept for later: weather is only
+// worth sending while it is current.
+
+#include <QObject>
+
+#include <string>
+
+namespace cirrolink {
+
+struct OutgoingFrame {
+  std::string callSign;     // the station's, already checked
+  std::string unprotoPath;  // digipeaters for the air; APRS-IS ignores it
+  std::string info;         // the APRS text (Windows-1252)
+};
+
+struct LinkResult {
+  bool sent = false;
+  std::string reason;  // why not, when not; never holds a passcode
+};
+
+class FrameLink : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  // How the status line names the link: "KISS 127.0.0.1:8001", "APRS-IS".
+  virtual std::string name() const = 0;
+  // A frame still waiting for its answer is given up ("replaced") first.
+  virtual void send(const OutgoingFrame& frame) = 0;
+
+ signals:
+  void finished(const cirrolink::LinkResult& result);
+};
+
+}  // namespace cirrolink

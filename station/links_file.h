@@ -1,0 +1,62 @@
+#pragma once
+// The links file: which ways out a frame takes besides (or instead of) the
+// UISS hand-over, and what they need. It lives in the data folder beside
+// Cirro.ini, whose format stays as it is, and only its owner may read it,
+// as it may hold the APRS-IS passcode.
+//
+//   Cirrolink Links 1.0
+//   UISS=1
+//   Call=N0CALL-13
+//   KISS=0
+//   KISSServer=127.0.0.1:8001
+//   APRSIS=0
+//   APRSISServer=rotate.aprs2.net:14580
+//   Passcode=
+//
+// Lines end with CR LF, text is Windows-1252.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "link/host_port.h"
+
+namespace cirrolink {
+
+inline constexpr std::string_view kLinksFileName = "Links.ini";
+
+struct LinkSettings {
+  bool uiss = true;
+  std::string callSign;  // for the links when UISS gives none; checked before use
+  bool kiss = false;
+  HostPort kissServer{"127.0.0.1", "8001"};
+  bool aprsIs = false;
+  HostPort aprsIsServer{"rotate.aprs2.net", "14580"};
+  std::optional<int> passcode;  // nothing: computed from the call sign
+
+  bool operator==(const LinkSettings&) const = default;
+};
+
+struct LinksLoad {
+  LinkSettings settings;
+  std::vector<std::string> problems;  // one clear sentence per bad or missing value
+};
+
+// Reads the file's bytes; a value that is missing or wrong keeps its
+// default and is named in `problems`. No file at all (nothing) is the
+// first run: the defaults, and no problem.
+LinksLoad parseLinksFile(const std::optional<std::string>& bytes);
+std::string composeLinksFile(const LinkSettings& settings);
+
+LinksLoad loadLinksFile(const std::filesystem::path& file);
+// Written atomically and readable by its owner only; false with the reason.
+bool saveLinksFile(const std::filesystem::path& file, const LinkSettings& settings, std::string* error);
+
+// Checks one value as the file and the dialog take it; nothing when it is
+// good, else what is wrong.
+std::optional<std::string> callSignProblem(std::string_view callSign);
+std::optional<int> readPasscode(std::string_view text);
+
+}  // namespace cirrolink

@@ -1,0 +1,163 @@
+// `cirrolink --once` straight to the air and the internet, without UISS:
+// a real Dire Wolf on a KISS port, and an APRS-IS server of the test's own,
+// both on loopback.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "programs.h"
+#include "text/line_reader.h"
+
+namespace cirrolink::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kDirewolf = "/usr/bin/direwolf";
+
+std::string lastLine(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+}
+
+// Takes one connection, answers the login with `answer` ("verified",
+// "unverified") and records the lines it receives until the station leaves.
+class OneShotAprsIs {
+ public:
+  explicit OneShotAprsIs(std::string answer) : answer_(std::move(answer)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(listener_, 1);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~OneShotAprsIs() {
+    ::shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    ::close(listener_);
+  }
+  int port() const { return port_; }
+  // The lines received, once the station has closed the connection.
+  std::vector<std::string> lines() {
+    thread_.join();
+    thread_ = std::thread([] {});
+    return lines_;
+  }
+
+ private:
+  void serve() {
+    const int peer = ::accept(listener_, nullptr, nullptr);
+    if (peer < 0) return;
+    const std::string banner = "# aprsc 2.1 loopback\r\n";
+    ::send(peer, banner.data(), banner.size(), MSG_NOSIGNAL);
+    std::string received;
+    char buffer[512];
+    for (ssize_t n; (n = ::recv(peer, buffer, sizeof buffer, 0)) > 0;) {
+      received.append(buffer, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = received.find("\r\n")) != std::string::npos;) {
+        lines_.push_back(received.substr(0, end));
+        received.erase(0, end + 2);
+        if (lines_.size() == 1) {
+          const std::string call = lines_[0].substr(5, lines_[0].find(' ', 5) - 5);
+          const std::string reply = "# logresp " + call + " " + answer_ + ", server T2LOOP\r\n";
+          ::send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+        }
+      }
+    }
+    ::close(peer);
+  }
+
+  std::string answer_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::vector<std::string> lines_;
+};
+
+class LinksOnce : public StationPrograms {
+ protected:
+  void SetUp() override {
+    startSite();
+    writeSettings("Rosario", "Argentina", 1, "WIDE2-2");
+  }
+};
+
+TEST_F(LinksOnce, PutsTheFrameOnDireWolfsAirWithTheUnprotoPath) {
+  if (!std::filesystem::exists(kDirewolf)) GTEST_SKIP() << "direwolf (Debian package direwolf) is not installed";
+  const int port = freeLoopbackPort();
+  ASSERT_TRUE(writeFileBytes(dir / "direwolf.conf", "ADEVICE null null\nCHANNEL 0\nMYCALL N0CALL\nMODEM 1200\n"
+                                                     "AGWPORT 0\nKISSPORT " + std::to_string(port) + "\n"));
+  ChildProcess direwolf({kDirewolf, "-t", "0", "-q", "hd", "-c", (dir / "direwolf.conf").string()});
+  ASSERT_TRUE(direwolf.waitForLine(Stream::kOut,
+                                   "Ready to accept KISS TCP client application 0 on port " + std::to_string(port), 15s))
+      << direwolf.output(Stream::kOut);
+
+  const ProgramRun run = runOnce({"--no-uiss", "--call", "N0CALL-13", "--kiss", "127.0.0.1:" + std::to_string(port)});
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const std::string frame = lastLine(run.out);
+  EXPECT_NE(run.err.find("KISS 127.0.0.1:" + std::to_string(port) + ": sent"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("went to UISS"), std::string::npos) << run.err;
+  const auto aired = direwolf.waitForLine(Stream::kOut, "[0L] ", 15s);
+  ASSERT_TRUE(aired) << direwolf.output(Stream::kOut);
+  EXPECT_EQ(*aired, "[0L] N0CALL-13>APCL04,WIDE2-2:" + frame);
+}
+
+TEST_F(LinksOnce, LogsInToAprsIsWithTheComputedPasscodeAndSendsTheFrame) {
+  OneShotAprsIs server("verified");
+  const ProgramRun run =
+      runOnce({"--no-uiss", "--call", "N0CALL-13", "--aprs-is", "127.0.0.1:" + std::to_string(server.port())});
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const std::string frame = lastLine(run.out);
+  EXPECT_EQ(server.lines(), (std::vector<std::string>{"user N0CALL-13 pass 13023 vers Cirrolink " CIRROLINK_VERSION,
+                                                      "N0CALL-13>APCL04,TCPIP*:" + frame}));
+  EXPECT_NE(run.err.find("APRS-IS: sent"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("13023"), std::string::npos) << run.err;  // never the passcode
+}
+
+TEST_F(LinksOnce, ALinkThatDidNotTakeTheFrameFailsTheRunAndSaysWhy) {
+  OneShotAprsIs unverified("unverified");
+  const std::string refused = "127.0.0.1:" + std::to_string(freeLoopbackPort());
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"--aprs-is", "127.0.0.1:" + std::to_string(unverified.port()), "--passcode", "4321"},
+       "APRS-IS: login not verified"},
+      {{"--kiss", refused}, "KISS " + refused + ": connection refused"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--no-uiss", "--call", "N0CALL-13"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramRun run = runOnce(args);
+    EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
+    EXPECT_TRUE(lastLine(run.out).ends_with("<Rosario>")) << run.out;  // the frame is still shown
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("4321"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(LinksOnce, ACallSignThatIsNoAx25AddressIsRefusedBeforeAnythingIsSent) {
+  const ProgramRun run = runOnce({"--no-uiss", "--call", "N0CALL-99", "--kiss", "127.0.0.1:8001"});
+  EXPECT_EQ(run.exitStatus, 2) << run.out << run.err;
+  EXPECT_NE(run.err.find("--call needs a call sign"), std::string::npos) << run.err;
+
+  // Without one at all the links send nothing and say why.
+  const ProgramRun none = runOnce({"--no-uiss", "--kiss", "127.0.0.1:" + std::to_string(freeLoopbackPort())});
+  EXPECT_EQ(none.exitStatus, 1) << none.out << none.err;
+  EXPECT_NE(none.err.find("no call sign is set"), std::string::npos) << none.err;
+}
+
+}  // namespace
+}  // namespace cirrolink::testing
