@@ -61,7 +61,7 @@ fi
 
 echo "== demo: starting the station window"
 CIRROLINK_REGISTRY=$demo/registry.sqlite3 "$build/cirrolink" --data-dir "$demo/data" \
-  --site "$SITE_BASE" 2>"$demo/cirrolink.err" &
+  --site "$SITE_BASE" --weather-host "$SITE_BASE" 2>"$demo/cirrolink.err" &
 STATION_PID=$!
 
 cat <<INFO
@@ -69,6 +69,8 @@ cat <<INFO
    The window is $where.
    It beacons for $DEMO_CITY ($DEMO_COUNTRY): the first frame 30 s after the start,
    then every minute, through the unproto path $DEMO_PATH.
+   Its weather is the bundled catalogue's own address for the city (the
+   METAR reports of its airport), with the host replaced by the local site's.
    Its settings and the catalogue are in $demo/data/.
    The UISS stand-in logs every frame it sends to $demo/monitor.log,
    and prints it here as a monitor line (CALL>APCL04,VIA:frame).

@@ -30,5 +30,5 @@ echo "== screenshot: one cycle for $DEMO_CITY under Xvfb"
 # xvfb-run picks a free display; the font is the one the demo uses.
 env -u QT_QPA_PLATFORM CIRROLINK_REGISTRY="$work/registry.sqlite3" \
   xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-  "$build/cirrolink" --data-dir "$work/data" --site "$SITE_BASE" \
+  "$build/cirrolink" --data-dir "$work/data" --site "$SITE_BASE" --weather-host "$SITE_BASE" \
   --screenshot "$out" --screenshot-after 800

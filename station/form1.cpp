@@ -174,6 +174,7 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   cycleSettings.dataDir = config_.dataDir;
   cycleSettings.siteBase = config_.siteBase;
   cycleSettings.iconImageBase = iconImageBase(config_.iconServer);
+  cycleSettings.weatherHost = config_.weatherHost;
   cycleSettings.requestTimeoutMs = config_.requestTimeoutMs;
   CycleDisplay& display = *this;
   cycle_ = std::make_unique<WeatherCycle>(std::move(cycleSettings), display, this);

@@ -17,6 +17,13 @@ bool isWebAddress(const QString& text) {
          !url.host().isEmpty();
 }
 
+// Scheme, host and port only: a path would be lost when it stands in for a
+// catalogue address's host.
+bool isBareHost(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  return url.path().isEmpty() && !url.hasQuery() && !url.hasFragment();
+}
+
 }  // namespace
 
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir) {
@@ -32,6 +39,11 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
       QStringLiteral("icon-base"),
       QStringLiteral("Scheme and host of the site's image server (default %1).")
           .arg(QString::fromLatin1(kIconImageServer.data(), kIconImageServer.size())),
+      QStringLiteral("URL"));
+  const QCommandLineOption weatherHost(
+      QStringLiteral("weather-host"),
+      QStringLiteral("Scheme, host and port put in place of those of every catalogue address for this "
+                     "run, e.g. http://127.0.0.1:8737 for the local weather site."),
       QStringLiteral("URL"));
   const QCommandLineOption dataDir(QStringLiteral("data-dir"),
                                    QStringLiteral("Folder of Cirro.ini, wx_web.txt and meteo.txt "
@@ -70,7 +82,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
                                     QStringLiteral("N"));
   const QCommandLineOption noUiss(QStringLiteral("no-uiss"),
                                   QStringLiteral("Hand nothing to UISS; send on the links only."));
-  parser.addOptions({site, iconBase, dataDir, timeout, once, screenshot, screenshotAfter, call, kiss, aprsIs, passcode,
+  parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, screenshot, screenshotAfter, call, kiss, aprsIs, passcode,
                      noUiss});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
@@ -98,7 +110,8 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   if (!parser.positionalArguments().isEmpty()) {
     return stop(QStringLiteral("unexpected argument: %1\n").arg(parser.positionalArguments().first()), 2);
   }
-  for (const auto& [option, target] : {std::pair{&site, &config.siteBase}, std::pair{&iconBase, &config.iconServer}}) {
+  for (const auto& [option, target] : {std::pair{&site, &config.siteBase}, std::pair{&iconBase, &config.iconServer},
+                                       std::pair{&weatherHost, &config.weatherHost}}) {
     if (!parser.isSet(*option)) continue;
     QString value = parser.value(*option);
     while (value.endsWith(QLatin1Char('/'))) value.chop(1);
@@ -108,6 +121,9 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     if (!isWebAddress(value)) {
       return stop(QStringLiteral("--%1 needs an http:// or https:// address, not \"%2\"\n")
                       .arg(option->names().first(), value), 2);
+    }
+    if (option == &weatherHost && !isBareHost(value)) {
+      return stop(QStringLiteral("--weather-host takes a scheme, host and port only, not \"%1\"\n").arg(value), 2);
     }
     *target = value.toStdString();
   }

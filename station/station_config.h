@@ -22,6 +22,10 @@ struct StationConfig {
   std::string siteBase;
   // Scheme and host of the site's image server; the icon path is added.
   std::string iconServer;
+  // Scheme, host and port put in place of every catalogue address's own
+  // for this run (the demo and the tests point the real catalogue at the
+  // local weather site); empty: the addresses as the catalogue has them.
+  std::string weatherHost;
   // Every request of a cycle gives up after this long.
   int requestTimeoutMs = 60000;
   // Multiplies every timer interval; tests shrink minutes to moments.
@@ -51,10 +55,10 @@ struct StationOptions {
   int exitCode = 0;                    // for exitMessage
 };
 
-// Reads --site URL, --icon-base URL, --data-dir DIR, --timeout-ms MS,
-// --once, --screenshot FILE, --screenshot-after MS, the links (--call CALL,
-// --kiss HOST:PORT, --aprs-is HOST:PORT, --passcode N, --no-uiss), --help
-// and --version;
+// Reads --site URL, --icon-base URL, --weather-host URL, --data-dir DIR,
+// --timeout-ms MS, --once, --screenshot FILE, --screenshot-after MS, the
+// links (--call CALL, --kiss HOST:PORT, --aprs-is HOST:PORT, --passcode N,
+// --no-uiss), --help and --version;
 // `programDir` is the data folder when --data-dir is absent.
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir);
 

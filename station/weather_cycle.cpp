@@ -47,7 +47,7 @@ bool WeatherCycle::start(const CycleRequest& request) {
     fail(false, *found.error);
     return true;
   }
-  address_ = found.address;
+  address_ = RedirectToHost(found.address, settings_.weatherHost);
   display_.showPageAddress(address_);
   display_.clearConditions();
   display_.showFrame("");

@@ -19,6 +19,7 @@
 
 #include "report/readings.h"
 #include "weather/observation.h"
+#include "weather/weather_host.h"
 
 class QNetworkAccessManager;
 
@@ -77,6 +78,7 @@ struct CycleSettings {
   std::string iconImageBase;  // image server + the fixed icon path
   int requestTimeoutMs = 60000;
   qint64 pageLimit = 4 * 1024 * 1024;
+  std::string weatherHost = {};  // stands in for every catalogue address's host; empty: none
 };
 
 class WeatherCycle : public QObject {

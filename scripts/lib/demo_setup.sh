@@ -30,12 +30,14 @@ start_site() {
   return 1
 }
 
-# prepare_data FOLDER EVERY: the bundled catalogue, pointing at the running
-# site, and settings that beacon for the demo city every EVERY minutes.
+# prepare_data FOLDER EVERY: the bundled catalogue as it ships (its real
+# METAR and Open-Meteo addresses; the station is pointed at the local site
+# with --weather-host), and settings that beacon for the demo city every
+# EVERY minutes.
 prepare_data() {
   local folder=$1 every=$2
   mkdir -p "$folder"
-  sed "s#http://127\.0\.0\.1:8737#$SITE_BASE#" "$root/data/wx_web.txt" >"$folder/wx_web.txt"
+  cp "$root/data/wx_web.txt" "$folder/wx_web.txt"
   # Cirro.ini: Windows line ends, as the station writes it.
   printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=$every" "City=$DEMO_CITY" \
     "Country=$DEMO_COUNTRY" "Enabled= 1" "UPath=$DEMO_PATH" >"$folder/Cirro.ini"

@@ -7,8 +7,14 @@
 namespace cirrolink::testing {
 namespace {
 
-// The bundled catalogue names the site's default address.
-constexpr std::string_view kBundledSite = "http://127.0.0.1:8737";
+// The site's pages for the cities these tests pick; "{site}" stands for the
+// site's address.
+constexpr std::string_view kPageCatalogue =
+    ">Argentina\r\n"
+    "Rosario,{site}/tiempo/rosario.html\r\n"
+    "C\xF3rdoba,{site}/tiempo/cordoba.html\r\n"
+    "*\r\n"
+    "**\r\n";
 
 }  // namespace
 
@@ -31,13 +37,13 @@ void StationPrograms::startSite(const std::string& fault) {
   ASSERT_TRUE(std::regex_search(*serving, address, std::regex("http://127\\.0\\.0\\.1:[0-9]+"))) << *serving;
   siteBase = address.str();
 
-  auto catalogue = readFileBytes(std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "wx_web.txt");
-  ASSERT_TRUE(catalogue);
-  for (std::size_t at; (at = catalogue->find(kBundledSite)) != std::string::npos;) {
-    catalogue->replace(at, kBundledSite.size(), siteBase);
+  std::string catalogue(kPageCatalogue);
+  constexpr std::string_view placeholder = "{site}";
+  for (std::size_t at; (at = catalogue.find(placeholder)) != std::string::npos;) {
+    catalogue.replace(at, placeholder.size(), siteBase);
   }
   std::filesystem::create_directories(dataDir);
-  ASSERT_TRUE(writeFileBytes(dataDir / "wx_web.txt", *catalogue));
+  ASSERT_TRUE(writeFileBytes(dataDir / "wx_web.txt", catalogue));
 }
 
 void StationPrograms::startStandIn(const std::string& call, const std::string& position) {

@@ -32,8 +32,8 @@ class StationPrograms : public ::testing::Test {
   using Stream = ChildProcess::Stream;
 
   // The local weather site on a free port, with one fault for every page
-  // ("none" for good pages); the data folder gets the bundled catalogue
-  // pointing at it.
+  // ("none" for good pages); the data folder gets a catalogue of the
+  // site's pages for Rosario and Córdoba.
   void startSite(const std::string& fault = "none");
   // The UISS stand-in on the test's registry, publishing a position.
   void startStandIn(const std::string& call, const std::string& position);

@@ -12,6 +12,20 @@ TEST(StationOptions, DefaultsPointAtTheLocalSiteAndTheProgramFolder) {
   EXPECT_EQ(options.config.siteBase, "http://127.0.0.1:8737");
   EXPECT_EQ(options.config.iconServer, "http://127.0.0.1:8737");
   EXPECT_EQ(options.config.requestTimeoutMs, 60000);
+  EXPECT_EQ(options.config.weatherHost, "");
+}
+
+TEST(StationOptions, ReadsTheWeatherHostThatStandsInForTheCatalogueHosts) {
+  const std::pair<QStringList, std::string> cases[] = {
+      {{"c", "--weather-host", "http://127.0.0.1:8737"}, "http://127.0.0.1:8737"},
+      {{"c", "--weather-host=https://wx.test:81/"}, "https://wx.test:81"},
+  };
+  for (const auto& [arguments, host] : cases) {
+    const StationOptions options = parseStationOptions(arguments, "/p");
+    ASSERT_FALSE(options.exitMessage.has_value()) << options.exitMessage->toStdString();
+    EXPECT_EQ(options.config.weatherHost, host);
+    EXPECT_EQ(options.config.siteBase, "http://127.0.0.1:8737");
+  }
 }
 
 TEST(StationOptions, ReadsTheSiteTheImageServerAndTheDataFolder) {
@@ -61,6 +75,8 @@ TEST(StationOptions, RefusesWhatItCannotUseAndAnswersHelpAndVersion) {
       {{"c", "extra"}, 2},                   {{"c", "--help"}, 0},            {{"c", "--version"}, 0},
       {{"c", "--timeout-ms", "0"}, 2},       {{"c", "--timeout-ms", "5s"}, 2},
       {{"c", "--once", "--screenshot", "w.png"}, 2},
+      {{"c", "--weather-host", "127.0.0.1:8737"}, 2}, {{"c", "--weather-host", "http://h/api/data"}, 2},
+      {{"c", "--weather-host", "http://h?x=1"}, 2},
   };
   for (const auto& [arguments, code] : cases) {
     const StationOptions options = parseStationOptions(arguments, "/p");

@@ -104,6 +104,7 @@ class WeatherCycleTest : public ::testing::Test {
 
   CycleOutcome run(int beaconing = 1, int timeoutMs = 2000) {
     CycleSettings settings{dir, "http://127.0.0.1:8737", iconImageBase(), timeoutMs};
+    settings.weatherHost = weatherHost;
     WeatherCycle cycle(settings, display);
     std::optional<CycleOutcome> outcome;
     QObject::connect(&cycle, &WeatherCycle::finished, [&](const CycleOutcome& o) { outcome = o; });
@@ -115,6 +116,7 @@ class WeatherCycleTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
+  std::string weatherHost;
   RecordingDisplay display;
 };
 
@@ -145,6 +147,15 @@ TEST_F(WeatherCycleTest, ACatalogueAddressWithAccentsIsRequestedAsTheSameCharact
   for (const QByteArray& line : site.requestLines) {
     EXPECT_EQ(line.toStdString(), "GET /tiempo/c%C3%B3rdoba.html HTTP/1.1");
   }
+}
+
+TEST_F(WeatherCycleTest, AWeatherHostTakesTheRequestsMeantForTheCataloguesHost) {
+  ScriptedSite site({okAnswer("first"), okAnswer("second")});
+  catalogue("https://aviationweather.invalid/tiempo/rosario.html?ids=SAAR");
+  weatherHost = site.address("");
+  run(0);
+  ASSERT_EQ(site.requestLines.size(), 2u);
+  EXPECT_EQ(site.requestLines[0].toStdString(), "GET /tiempo/rosario.html?ids=SAAR HTTP/1.1");
 }
 
 TEST_F(WeatherCycleTest, ASecondRequestThatNeverAnswersTimesOutAndLeavesAnEmptyScratchFile) {

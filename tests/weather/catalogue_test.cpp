@@ -160,19 +160,5 @@ TEST_F(CatalogueFile, AMissingFileIsAnErrorForEveryOperation) {
   EXPECT_TRUE(FindCityAddress(missing, "A", "x").error);
 }
 
-TEST(BundledCatalogue, ListsSpanishSpeakingCountriesWithRosario) {
-  const auto file = std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "wx_web.txt";
-  const CountryList countries = LoadCountryList(file);
-  ASSERT_FALSE(countries.error) << *countries.error;
-  EXPECT_GE(countries.countries.size(), 5u);
-  for (const std::string& country : countries.countries) {
-    const CityList cities = LoadCityList(file, country, CityListForm::StartUp);
-    EXPECT_FALSE(cities.error) << country;
-    EXPECT_FALSE(cities.cities.empty()) << country;
-  }
-  EXPECT_EQ(FindCityAddress(file, "Argentina", "Rosario").address,
-            "http://127.0.0.1:8737/tiempo/rosario.html");
-}
-
 }  // namespace
 }  // namespace cirrolink

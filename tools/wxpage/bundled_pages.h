@@ -10,8 +10,9 @@
 
 namespace cirrolink {
 
-// One entry per city of data/wx_web.txt; its page address there ends in
-// "/tiempo/" + citySlug(city) + ".html".
+// Cities of data/wx_web.txt whose page the site serves at
+// "/tiempo/" + citySlug(city) + ".html"; its METAR and Open-Meteo answers
+// for them carry the same readings.
 const std::vector<PageReadings>& bundledCityReadings();
 
 // The bundled city whose slug is `slug`, or nothing.

@@ -1,6 +1,6 @@
-// cirrolink-wxsite: the local weather site. Serves current-conditions pages
-// for the bundled catalogue's cities on the loopback interface, with
-// switches for the faults a real site shows.
+// cirrolink-wxsite: the local weather site. Serves current-conditions pages,
+// METAR reports and Open-Meteo answers for the bundled catalogue's cities on
+// the loopback interface, with switches for the faults a real site shows.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,10 +18,13 @@ int main(int argc, char* argv[]) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "The local weather site: current-conditions pages for the bundled cities at\n"
-      "http://127.0.0.1:PORT/tiempo/<city>.html. A fault prefix gives a faulty answer\n"
-      "for one request: /slow/, /timeout/ (never answers), /error/ (HTTP 500),\n"
-      "/empty/, /lf/ (bare line feeds), /nd/ (wind \"N/D\"), /utf8/ (a UTF-8 page);\n"
-      "--fault gives it for every page."));
+      "http://127.0.0.1:PORT/tiempo/<city>.html; METAR reports for every catalogue city at\n"
+      "/api/data/metar?ids=SAAR&format=raw and /data/observations/metar/stations/SAAR.TXT;\n"
+      "Open-Meteo answers at /v1/forecast?latitude=..&longitude=..&current=...\n"
+      "A fault prefix gives a faulty answer for one request: /slow/, /timeout/ (never\n"
+      "answers), /error/ (HTTP 500), /empty/, /lf/ (bare line feeds), /nd/ (no wind),\n"
+      "/utf8/ (a UTF-8 page), /nil/ (a NIL report), /stale/ (three hours old);\n"
+      "--fault gives it for every answer."));
   const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (default 8737; 0: any free port)."),
                                 QStringLiteral("N"), QStringLiteral("8737"));
   const QCommandLineOption iconBase(QStringLiteral("icon-base"),
@@ -32,7 +35,7 @@ int main(int argc, char* argv[]) {
                                     QString::fromLatin1(cirrolink::kIconImageServer.data(),
                                                         cirrolink::kIconImageServer.size()));
   const QCommandLineOption fault(QStringLiteral("fault"),
-                                 QStringLiteral("Fault for every page: slow, timeout, error, empty, lf, nd, utf8."),
+                                 QStringLiteral("Fault for every answer: slow, timeout, error, empty, lf, nd, utf8, nil, stale."),
                                  QStringLiteral("NAME"), QStringLiteral("none"));
   const QCommandLineOption slowMs(QStringLiteral("slow-ms"), QStringLiteral("Delay of a slow answer (default 3000)."),
                                   QStringLiteral("MS"), QStringLiteral("3000"));

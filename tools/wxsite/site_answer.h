@@ -1,8 +1,12 @@
 #pragma once
 // What the local weather site answers for a path: the bundled cities'
-// current-conditions pages, and the faults a real site shows, chosen by a
-// path prefix ("/timeout/tiempo/rosario.html") or for every page at once.
+// current-conditions pages, the catalogue cities' METAR reports at the
+// paths of the Aviation Weather Center and the NWS station files, Open-Meteo
+// answers, and the faults a real site shows, chosen by a path prefix
+// ("/timeout/tiempo/rosario.html", "/stale/api/data/metar?ids=SAAR") or for
+// every answer at once.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +22,12 @@ enum class SiteFault {
   BareLineFeeds,  // the page with LF line ends only
   NoWind,         // the page with the wind reported as "N/D"
   Utf8,           // the page sent as UTF-8, and declared so
+  Nil,            // a NIL report; Open-Meteo: every current value null
+  Stale,          // an observation three hours old
 };
 
-// "slow", "timeout", "error", "empty", "lf", "nd", "utf8"; nothing for an
-// unknown name.
+// "slow", "timeout", "error", "empty", "lf", "nd", "utf8", "nil", "stale";
+// nothing for an unknown name.
 std::optional<SiteFault> siteFaultNamed(std::string_view name);
 std::string_view siteFaultName(SiteFault fault);
 
@@ -39,7 +45,9 @@ struct SiteAnswer {
   bool noAnswer = false;
 };
 
-// The answer for a GET of `target` (path and query).
-SiteAnswer answerFor(std::string_view target, const SiteOptions& options);
+// The answer for a GET of `target` (path and query); `now` dates the
+// observations, a few minutes before it.
+SiteAnswer answerFor(std::string_view target, const SiteOptions& options,
+                     std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 }  // namespace cirrolink

@@ -55,7 +55,7 @@ TEST(WxSite, AFaultForEveryPageAppliesUnlessThePathNamesAnother) {
 }
 
 TEST(WxSite, FaultNamesRoundTrip) {
-  for (const char* name : {"slow", "timeout", "error", "empty", "lf", "nd", "utf8", "none"}) {
+  for (const char* name : {"slow", "timeout", "error", "empty", "lf", "nd", "utf8", "nil", "stale", "none"}) {
     const auto fault = siteFaultNamed(name);
     ASSERT_TRUE(fault.has_value()) << name;
     EXPECT_EQ(siteFaultName(*fault), name);

@@ -1,0 +1,15 @@
+#pragma once
+// Points a catalogue address at another weather host: its scheme, host and
+// port are replaced, its path and query kept. The demo and the tests use it
+// to send the real catalogue's requests to the local weather site.
+
+#include <string>
+#include <string_view>
+
+namespace cirrolink {
+
+// `host` is "scheme://host[:port]" (a trailing "/" is dropped). An empty
+// host, or an address without a scheme, comes back unchanged.
+std::string RedirectToHost(std::string_view address, std::string_view host);
+
+}  // namespace cirrolink
