@@ -43,7 +43,7 @@ int runOnce(Form1& form) {
     }
   }
   // One cycle only: the start-up delay would start another one.
-  if (auto* startupDelay = form.findChild<QTimer*>(QStringLiteral("Timer2"))) startupDelay->stop();
+  form.skipStartupCycle();
 
   int exitCode = 1;
   auto leave = [&] { QCoreApplication::exit(exitCode); };

@@ -82,7 +82,7 @@ TEST(BundledPages, CoverExactlyTheCitiesOfTheBundledCatalogue) {
   const auto catalogue = kData / "wx_web.txt";
   std::set<std::string> listed;
   for (const std::string& country : LoadCountryList(catalogue).countries) {
-    for (const std::string& city : LoadCityList(catalogue, country, CityListForm::StartUp).cities) {
+    for (const std::string& city : LoadCityList(catalogue, country).cities) {
       const std::string slug = citySlug(city);
       const PageReadings* readings = findBundledCity(slug);
       ASSERT_TRUE(readings) << city;
