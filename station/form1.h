@@ -77,8 +77,6 @@ class Form1 : public QWidget, private CycleDisplay {
   std::int64_t temporiz() const { return schedule_.minutes(); }
   // The frame Label4 shows; Timer3 and "Force Tx" hand this to UISS.
   const std::string& shownFrame() const { return shownFrame_; }
-  // The units the three unit buttons show.
-  const UnitCaptions& units() const { return units_; }
 
   // Stops the cycle the start-up delay would run, for runs that start their
   // own one cycle.
@@ -156,7 +154,7 @@ class Form1 : public QWidget, private CycleDisplay {
   std::string trayTip_;  // the tip field of the tray record
   IntervalValidator* intervalValidator_ = nullptr;
   std::string shownFrame_;
-  UnitCaptions units_;
+  UnitCaptions units_;  // what Command8, Command9 and Command10 show
   bool ending_ = false;
 
   // The controls the code addresses; all of them exist as named children.
