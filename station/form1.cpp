@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +21,9 @@
 #include "report/aprs_position.h"
 #include "report/numbers.h"
 #include "station/form1_layout.h"
+#include "station/interval_validator.h"
 #include "station/pictures.h"
+#include "station/tray_capability.h"
 #include "station/tray_record.h"
 #include "station/twips.h"
 #include "station/widget_text.h"
@@ -39,7 +39,6 @@ namespace cirrolink {
 namespace {
 
 constexpr std::string_view kSettingsFileName = "Cirro.ini";
-constexpr int kIntervalTypedLimit = 2;
 const QString kSaveFailedNote = QStringLiteral("Settings not saved: ");
 
 template <typename T>
@@ -115,6 +114,7 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   Command8 = child<QPushButton>(this, "Command8");
   Command9 = child<QPushButton>(this, "Command9");
   Command10 = child<QPushButton>(this, "Command10");
+  showUnits();
 
   // Problems the operator should know of but that stop nothing: a missing
   // catalogue or UISS, a save that failed. Small, top right, out of the way.
@@ -138,7 +138,7 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   timer3Adapter_ = std::make_unique<QtSingleShotTimer>(*Timer3);
   transmit_ = std::make_unique<TransmitSequence>(
       userRegistry(), *timer3Adapter_, [this] { return fromWidgetText(Text2->text()); },
-      [this] { return fromWidgetText(Label4->text()); });
+      [this] { return shownFrame_; });
   connect(Timer4, &QTimer::timeout, this, &Form1::Timer4_Timer);
 
   links_ = new LinkDispatch(dataFile(kLinksFileName), config_.links, {}, this);
@@ -167,6 +167,8 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
     Check1_Click();
   });
   connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
+  intervalValidator_ = new IntervalValidator(Text1);
+  Text1->setValidator(intervalValidator_);
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
 
@@ -224,10 +226,7 @@ QString Form1::statusNote() const { return notes_.join(QLatin1Char('\n')); }
 // ---------------------------------------------------------------- start-up
 
 void Form1::Form_Load() {
-  const CountryList countries = LoadCountryList(dataFile(kCatalogueFileName));
-  addEntries(Combo2, countries.countries);
-  if (countries.shownCountry) Combo2->setEditText(toWidgetText(*countries.shownCountry));
-  if (countries.error) note(QStringLiteral("Catalogue: ") + toWidgetText(*countries.error));
+  fillCountryPicker(LoadCountryList(dataFile(kCatalogueFileName)));
 
   // The one recovery point: the first failure from the settings on sends
   // start-up back to the UISS step, which then runs from its beginning.
@@ -238,23 +237,36 @@ void Form1::Form_Load() {
       recovered = true;
       continue;
     }
-    const CityList cities = LoadCityList(dataFile(kCatalogueFileName), fromWidgetText(Combo2->currentText()),
-                                         CityListForm::StartUp);
-    const QString shown = Combo1->currentText();
-    Combo1->clear();  // empty at start-up, unless a failed read is repeated
-    addEntries(Combo1, cities.cities);
-    Combo1->setEditText(shown);
-    if (cities.error) {
-      if (!recovered) {
-        recovered = true;
-        continue;
-      }
-      note(QStringLiteral("Catalogue: ") + toWidgetText(*cities.error));
+    const CityList cities = LoadCityList(dataFile(kCatalogueFileName), fromWidgetText(Combo2->currentText()));
+    if (cities.error && !recovered) {
+      recovered = true;
+      continue;
     }
+    // Start-up keeps the city the settings file restored.
+    fillCityPicker(cities, false);
     noteUissPosition(uiss);
     break;
   }
   Command3->setFocus();
+}
+
+void Form1::fillCountryPicker(const CountryList& list) {
+  addEntries(Combo2, list.countries);
+  if (list.shownCountry) Combo2->setEditText(toWidgetText(*list.shownCountry));
+  noteCatalogueProblem(list.error);
+}
+
+void Form1::fillCityPicker(const CityList& list, bool showFirst) {
+  QString shown = Combo1->currentText();
+  if (showFirst) shown = list.cities.empty() ? QString() : toWidgetText(list.cities.front());
+  Combo1->clear();
+  addEntries(Combo1, list.cities);
+  Combo1->setEditText(shown);
+  noteCatalogueProblem(list.error);
+}
+
+void Form1::noteCatalogueProblem(const std::optional<std::string>& error) {
+  if (error) note(QStringLiteral("Catalogue: ") + toWidgetText(*error));
 }
 
 // ---------------------------------------------------------------- settings
@@ -276,21 +288,22 @@ StationSettings Form1::currentSettings() const {
   s.country = fromWidgetText(Combo2->currentText());
   s.enabled = check1Value();
   s.unproto = fromWidgetText(Text2->text());
-  s.unit1 = fromWidgetText(Command8->text());
-  s.unit2 = fromWidgetText(Command9->text());
-  s.unit3 = fromWidgetText(Command10->text());
+  s.unit1 = units_.temperature;
+  s.unit2 = units_.windSpeed;
+  s.unit3 = units_.visibility;
   return s;
 }
 
 void Form1::applySettings(const StationSettings& s) {
   Label2->setText(toWidgetText(s.path));
-  Text1->setText(toWidgetText(s.every));
+  showInterval(s.every);
   Combo1->setEditText(toWidgetText(s.city));
   Combo2->setEditText(toWidgetText(s.country));
   Text2->setText(toWidgetText(s.unproto));
-  Command8->setText(toWidgetText(s.unit1));
-  Command9->setText(toWidgetText(s.unit2));
-  Command10->setText(toWidgetText(s.unit3));
+  units_.temperature = s.unit1;
+  units_.windSpeed = s.unit2;
+  units_.visibility = s.unit3;
+  showUnits();
   // A change of the check box runs Check1_Click, as a click does.
   static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
   if (s.enabled != check1Value()) Check1->setCheckState(kStates[s.enabled]);
@@ -335,6 +348,8 @@ void Form1::Check1_Click() {
   }
 }
 
+void Form1::skipStartupCycle() { Timer2->stop(); }
+
 void Form1::Timer2_Timer() {
   Timer2->stop();
   const ScheduleStep step = schedule_.startupDelayElapsed(check1Value());
@@ -356,8 +371,13 @@ void Form1::Timer4_Timer() {
 }
 
 void Form1::Text1_LostFocus() {
-  Text1->setText(toWidgetText(normaliseInterval(ReadLeadingNumber(fromWidgetText(Text1->text())))));
+  showInterval(normaliseInterval(ReadLeadingNumber(fromWidgetText(Text1->text()))));
   SaveSettings();
+}
+
+void Form1::showInterval(const std::string& text) {
+  intervalValidator_->hold(text);
+  Text1->setText(toWidgetText(text));
 }
 
 void Form1::Text2_LostFocus() {
@@ -372,16 +392,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       if (watched == Text1) Text1_LostFocus();
       if (watched == Text2) Text2_LostFocus();
-    }
-  }
-  if (watched == Text1 && event->type() == QEvent::KeyPress) {
-    // The operator types at most two characters; a longer interval can
-    // only come from the settings file.
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString typed = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text() : key->text();
-    if (!typed.isEmpty() && typed.front().isPrint()) {
-      const qsizetype after = Text1->text().size() - Text1->selectedText().size() + typed.size();
-      if (after > kIntervalTypedLimit) return true;
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -401,7 +411,14 @@ void Form1::Command1_Click() {
   if (!tray_) {
     tray_ = new QSystemTrayIcon(windowIcon(), this);
     tray_->setObjectName(QStringLiteral("trayIcon"));
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    tray_->setContextMenu(makeTrayMenu());
+    const bool doubleClickReported = config_.trayReportsDoubleClick.value_or(trayReportsDoubleClicks());
+    connect(tray_, &QSystemTrayIcon::activated, this, [this, doubleClickReported](QSystemTrayIcon::ActivationReason reason) {
+      // Where no double click ever arrives, the single click is the way back.
+      if (reason == QSystemTrayIcon::Trigger && !doubleClickReported) {
+        restoreFromTray();
+        return;
+      }
       // The icon's callback arrives as a mouse message whose horizontal
       // position, in twips, carries the mouse event code.
       Form_MouseMove(0, 0, double(uissMouseCode(reason)) * kTwipsPerPixel, 0);
@@ -410,6 +427,23 @@ void Form1::Command1_Click() {
   tray_->setToolTip(toWidgetText(visibleTrayTip(trayTip_)));
   tray_->show();
   hide();
+}
+
+QMenu* Form1::makeTrayMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("trayMenu"));
+  menu->addAction(QStringLiteral("Restore"), this, &Form1::restoreFromTray);
+  // A click on a disabled button does nothing, so the entries follow the
+  // buttons: no data while a cycle runs, no Force Tx before a frame.
+  QAction* getData = menu->addAction(QStringLiteral("Get Data"), Command2, &QToolButton::click);
+  QAction* forceTx = menu->addAction(QStringLiteral("Force Tx"), Command6, &QToolButton::click);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Exit"), this, &Form1::Command7_Click);
+  connect(menu, &QMenu::aboutToShow, this, [this, getData, forceTx] {
+    getData->setEnabled(Command2->isEnabled());
+    forceTx->setEnabled(Command6->isEnabled());
+  });
+  return menu;
 }
 
 void Form1::Form_MouseMove(int /*button*/, int /*shift*/, double x, double /*y*/) {
@@ -459,12 +493,8 @@ void Form1::Command3_Click() {
 }
 
 void Form1::Combo2_Click() {
-  const CityList cities = LoadCityList(dataFile(kCatalogueFileName), fromWidgetText(Combo2->currentText()),
-                                       CityListForm::CountryPicked);
-  if (cities.clearListFirst) Combo1->clear();
-  addEntries(Combo1, cities.cities);
-  if (cities.pickerText) Combo1->setEditText(toWidgetText(*cities.pickerText));
-  if (cities.error) note(QStringLiteral("Catalogue: ") + toWidgetText(*cities.error));
+  // A picked country shows its first city.
+  fillCityPicker(LoadCityList(dataFile(kCatalogueFileName), fromWidgetText(Combo2->currentText())), true);
 }
 
 // ---------------------------------------------------------------- UISS
@@ -505,14 +535,34 @@ void Form1::sendOnLinks() {
 
 // ---------------------------------------------------------------- unit buttons
 
+// Each unit button, the unit it shows and the box whose reading it switches.
+struct Form1::UnitButton {
+  UnitRow row;
+  std::string UnitCaptions::*unit;
+  QPushButton* Form1::*button;
+  QLineEdit* Form1::*box;
+};
+
+const Form1::UnitButton Form1::kUnitButtons[] = {
+    {UnitRow::Temperature, &UnitCaptions::temperature, &Form1::Command8, &Form1::Text5},
+    {UnitRow::WindSpeed, &UnitCaptions::windSpeed, &Form1::Command9, &Form1::Text3},
+    {UnitRow::Visibility, &UnitCaptions::visibility, &Form1::Command10, &Form1::Text8},
+};
+
+void Form1::showUnits() {
+  for (const UnitButton& b : kUnitButtons) (this->*b.button)->setText(toWidgetText(units_.*b.unit));
+}
+
 void Form1::clickUnitButton(UnitRow row) {
-  QPushButton* button = row == UnitRow::WindSpeed ? Command9 : row == UnitRow::Temperature ? Command8 : Command10;
-  QLineEdit* box = row == UnitRow::WindSpeed ? Text3 : row == UnitRow::Temperature ? Text5 : Text8;
-  const std::optional<UnitClick> click =
-      cirrolink::clickUnitButton(row, fromWidgetText(button->text()), fromWidgetText(box->text()), readings);
-  if (!click) return;
-  button->setText(toWidgetText(click->caption));
-  box->setText(toWidgetText(click->text));
+  for (const UnitButton& b : kUnitButtons) {
+    if (b.row != row) continue;
+    const std::optional<UnitClick> click =
+        cirrolink::clickUnitButton(row, units_.*b.unit, fromWidgetText((this->*b.box)->text()), readings);
+    if (!click) return;
+    units_.*b.unit = click->caption;
+    (this->*b.button)->setText(toWidgetText(units_.*b.unit));
+    (this->*b.box)->setText(toWidgetText(click->text));
+  }
 }
 
 void Form1::Command8_Click() { clickUnitButton(UnitRow::Temperature); }
@@ -532,9 +582,7 @@ void Form1::RunWeatherCycle(std::function<void()> then) {
   request.city = fromWidgetText(Combo1->currentText());
   request.country = fromWidgetText(Combo2->currentText());
   request.beaconing = check1Value();
-  request.units.windSpeed = fromWidgetText(Command9->text());
-  request.units.temperature = fromWidgetText(Command8->text());
-  request.units.visibility = fromWidgetText(Command10->text());
+  request.units = units_;
   request.balizaWx = baliza_Wx;
   afterCycle_ = std::move(then);
   emit cycleStarted();
@@ -562,7 +610,10 @@ void Form1::showPageAddress(const std::string& address) { Label10->setText(toWid
 
 void Form1::clearConditions() { List1->clear(); }
 
-void Form1::showFrame(const std::string& text) { Label4->setText(toWidgetText(text)); }
+void Form1::showFrame(const std::string& text) {
+  shownFrame_ = text;
+  Label4->setText(toWidgetText(shownFrame_));
+}
 
 void Form1::showSiteAddress(const std::string& address) { Label1->setText(toWidgetText(address)); }
 

@@ -17,6 +17,7 @@
 #include "station/weather_cycle.h"
 #include "uiss/discovery.h"
 #include "uiss/transmit_sequence.h"
+#include "weather/catalogue.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSystemTrayIcon;
 class QTimer;
@@ -31,6 +33,7 @@ class QToolButton;
 
 namespace cirrolink {
 
+class IntervalValidator;
 class QtSingleShotTimer;
 
 class Form1 : public QWidget, private CycleDisplay {
@@ -72,6 +75,12 @@ class Form1 : public QWidget, private CycleDisplay {
   std::string baliza_Wx;
   StoredReadings readings;  // temp_en_gC ... vis_en_mi
   std::int64_t temporiz() const { return schedule_.minutes(); }
+  // The frame Label4 shows; Timer3 and "Force Tx" hand this to UISS.
+  const std::string& shownFrame() const { return shownFrame_; }
+
+  // Stops the cycle the start-up delay would run, for runs that start their
+  // own one cycle.
+  void skipStartupCycle();
 
   // Problems start-up or a save ran into, shown quietly in the window.
   QString statusNote() const;
@@ -110,9 +119,18 @@ class Form1 : public QWidget, private CycleDisplay {
   void armTransmission() override;
   void unlockWindow() override;
 
+  void fillCountryPicker(const CountryList& list);
+  // Clears the city picker and lists the cities; its text stays as it was
+  // or, with `showFirst`, becomes the first city (empty without one).
+  void fillCityPicker(const CityList& list, bool showFirst);
+  void noteCatalogueProblem(const std::optional<std::string>& error);
   void SetUissDestination();
   void sendOnLinks();
   void applyScheduleStep(const ScheduleStep& step);
+  struct UnitButton;
+  static const UnitButton kUnitButtons[];
+  void showUnits();
+  void showInterval(const std::string& text);
   void clickUnitButton(UnitRow row);
   int check1Value() const;
   StationSettings currentSettings() const;
@@ -121,6 +139,8 @@ class Form1 : public QWidget, private CycleDisplay {
   void noteUissPosition(const UissDiscovery& found);
   void note(const QString& problem);
   void showNotes();
+  // The tray icon's menu: the window commands that matter while hidden.
+  QMenu* makeTrayMenu();
   void restoreFromTray();
   void endProgram();
   std::filesystem::path dataFile(std::string_view name) const;
@@ -136,6 +156,9 @@ class Form1 : public QWidget, private CycleDisplay {
   QStringList notes_;
   QSystemTrayIcon* tray_ = nullptr;
   std::string trayTip_;  // the tip field of the tray record
+  IntervalValidator* intervalValidator_ = nullptr;
+  std::string shownFrame_;
+  UnitCaptions units_;  // what Command8, Command9 and Command10 show
   bool ending_ = false;
 
   // The controls the code addresses; all of them exist as named children.

@@ -44,7 +44,7 @@ int runOnce(Form1& form) {
     }
   }
   // One cycle only: the start-up delay would start another one.
-  if (auto* startupDelay = form.findChild<QTimer*>(QStringLiteral("Timer2"))) startupDelay->stop();
+  form.skipStartupCycle();
 
   // The run ends when the cycle, the UISS hand-over and every link are done
   // with the frame; it succeeds only when each of them took it.

@@ -32,6 +32,9 @@ struct StationConfig {
   double timerScale = 1.0;
   // Whether the desktop has a notification area; nothing = ask the desktop.
   std::optional<bool> trayAvailable;
+  // Whether a double click on the tray icon reaches the program; where it
+  // does not, a single click restores the window. Nothing = ask the desktop.
+  std::optional<bool> trayReportsDoubleClick;
   // Asks the operator for the save location; nothing = cancelled.
   // Unset: the platform's save-file dialog.
   std::function<std::optional<QString>(const QString& preset)> chooseSaveFile;

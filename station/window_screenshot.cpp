@@ -12,7 +12,7 @@ namespace cirrolink {
 
 int runScreenshot(Form1& form, const QString& file, int afterMs) {
   // Only the cycle started here: not the start-up delay's as well.
-  if (auto* startupDelay = form.findChild<QTimer*>(QStringLiteral("Timer2"))) startupDelay->stop();
+  form.skipStartupCycle();
   QObject::connect(&form, &Form1::cycleEnded, &form, [&form, file, afterMs] {
     QTimer::singleShot(afterMs, &form, [&form, file] {
       const bool saved = form.grab().save(file, "PNG");

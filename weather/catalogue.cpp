@@ -63,10 +63,8 @@ CountryList countryListFromText(std::string text, std::string_view fileName) {
   return result;
 }
 
-CityList cityListFromText(std::string text, std::string_view country, CityListForm form,
-                          std::string_view fileName) {
+CityList cityListFromText(std::string text, std::string_view country, std::string_view fileName) {
   CityList result;
-  result.clearListFirst = form == CityListForm::CountryPicked;
   LineReader lines(std::move(text));
   result.error = scanCountry(
       lines, country,
@@ -75,9 +73,6 @@ CityList cityListFromText(std::string text, std::string_view country, CityListFo
         return true;
       },
       fileName);
-  if (form == CityListForm::CountryPicked) {
-    result.pickerText = result.cities.empty() ? std::string() : result.cities.front();
-  }
   return result;
 }
 
@@ -106,16 +101,14 @@ CountryList LoadCountryList(const std::filesystem::path& catalogue) {
   return countryListFromText(std::move(*text), displayName(catalogue));
 }
 
-CityList LoadCityList(const std::filesystem::path& catalogue, std::string_view country,
-                      CityListForm form) {
+CityList LoadCityList(const std::filesystem::path& catalogue, std::string_view country) {
   auto text = readFileBytes(catalogue);
   if (!text) {
-    // An unreadable file lists no city; the picker still follows its form.
-    CityList result = cityListFromText(std::string(kEndLine), country, form);
+    CityList result;
     result.error = unreadable(displayName(catalogue));
     return result;
   }
-  return cityListFromText(std::move(*text), country, form, displayName(catalogue));
+  return cityListFromText(std::move(*text), country, displayName(catalogue));
 }
 
 CityAddress FindCityAddress(const std::filesystem::path& catalogue,

@@ -31,16 +31,8 @@ struct CountryList {
   std::optional<std::string> error;
 };
 
-// Which of the two callers fills the city picker.
-enum class CityListForm {
-  StartUp,        // list not cleared, picker text left as restored
-  CountryPicked,  // list cleared first, picker shows the first city
-};
-
 struct CityList {
-  std::vector<std::string> cities;
-  bool clearListFirst = false;
-  std::optional<std::string> pickerText;  // nothing: leave the text as it is
+  std::vector<std::string> cities;  // in file order, duplicates kept
   std::optional<std::string> error;
 };
 
@@ -50,8 +42,7 @@ struct CityAddress {
 };
 
 CountryList LoadCountryList(const std::filesystem::path& catalogue);
-CityList LoadCityList(const std::filesystem::path& catalogue,
-                      std::string_view country, CityListForm form);
+CityList LoadCityList(const std::filesystem::path& catalogue, std::string_view country);
 CityAddress FindCityAddress(const std::filesystem::path& catalogue,
                             std::string_view country, std::string_view city);
 
@@ -60,7 +51,6 @@ CityAddress FindCityAddress(const std::filesystem::path& catalogue,
 CountryList countryListFromText(std::string text,
                                 std::string_view fileName = kCatalogueFileName);
 CityList cityListFromText(std::string text, std::string_view country,
-                          CityListForm form,
                           std::string_view fileName = kCatalogueFileName);
 CityAddress cityAddressFromText(std::string text, std::string_view country,
                                 std::string_view city,

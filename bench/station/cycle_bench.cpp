@@ -82,7 +82,7 @@ class Station {
     config.quit = [] {};
     form_ = std::make_unique<Form1>(config);
     form_->Form_Load();
-    form_->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+    form_->skipStartupCycle();
     form_->show();
     QApplication::processEvents();
   }

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto countries = cirrolink::countryListFromText(text);
   for (const auto& name : countries.countries) {
-    cirrolink::cityListFromText(text, name, cirrolink::CityListForm::CountryPicked);
+    cirrolink::cityListFromText(text, name);
   }
-  cirrolink::cityListFromText(text, country, cirrolink::CityListForm::StartUp);
+  cirrolink::cityListFromText(text, country);
   cirrolink::cityAddressFromText(text, country, city);
   return 0;
 }

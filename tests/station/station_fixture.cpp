@@ -70,6 +70,7 @@ StationConfig StationFixture::config() {
   c.requestTimeoutMs = 1500;
   c.timerScale = 0.01;
   c.trayAvailable = true;
+  c.trayReportsDoubleClick = true;
   c.chooseSaveFile = [](const QString&) { return std::nullopt; };
   c.quit = [this] { ++quitCalls; };
   return c;
@@ -83,7 +84,7 @@ std::unique_ptr<Form1> StationFixture::openWindow(StationConfig config) {
 
 std::unique_ptr<Form1> StationFixture::openQuietWindow(StationConfig config) {
   auto form = openWindow(std::move(config));
-  form->findChild<QTimer*>(QStringLiteral("Timer2"))->stop();
+  form->skipStartupCycle();
   return form;
 }
 

@@ -2,11 +2,14 @@
 // the window commands and the tray icon.
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +34,44 @@ const char* const kCatalogue =
     ">Argentina\r\nRosario,{site}/tiempo/rosario.html\r\nUshuaia,{site}/tiempo/ushuaia.html\r\n*\r\n**\r\n";
 
 QTimer* timer(Form1& form, const char* name) { return form.findChild<QTimer*>(QString::fromLatin1(name)); }
+
+// The ways text reaches the interval box other than typing it.
+void pasteWithKeyboard(QLineEdit* box, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keySequence(box, QKeySequence::Paste);
+}
+
+void pasteFromContextMenu(QLineEdit* box, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+  for (QAction* action : menu->actions()) {
+    if (action->text().startsWith("&Paste")) {
+      ASSERT_TRUE(action->isEnabled());
+      action->trigger();
+      return;
+    }
+  }
+  ADD_FAILURE() << "the context menu has no Paste entry";
+}
+
+void dropAtTheEnd(QLineEdit* box, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  // A drop lands only where a drag has entered first.
+  const QPoint at(box->width() - 1, box->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
+}
+
+QStringList entries(const QMenu* menu) {
+  QStringList names;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) names << action->text();
+  }
+  return names;
+}
 
 TEST_F(StationWindow, ControlsArePlacedInTwipsWithTheirKindsCaptionsAndStates) {
   writeCatalogue(kCatalogue);
@@ -314,6 +355,46 @@ TEST_F(StationWindow, TheIntervalBoxTakesTwoTypedCharactersButKeepsALongerStored
   EXPECT_EQ(text1->text(), "78");
 }
 
+TEST_F(StationWindow, TheIntervalBoxLetsInByPasteOrDropOnlyWhatTypingCouldGive) {
+  writeCatalogue(kCatalogue);
+  auto form = openQuietWindow();
+  auto* text1 = control<QLineEdit>(*form, "Text1");
+  using Way = void (*)(QLineEdit*, const QString&);
+  const std::pair<const char*, Way> ways[] = {
+      {"keyboard paste", pasteWithKeyboard}, {"context menu paste", pasteFromContextMenu}, {"drop", dropAtTheEnd}};
+  for (const auto& [name, bringIn] : ways) {
+    SCOPED_TRACE(name);
+    text1->clear();
+    for (const char* refused : {"123", "4x"}) {
+      bringIn(text1, refused);
+      EXPECT_EQ(text1->text(), "") << refused;
+    }
+    bringIn(text1, "4");
+    bringIn(text1, "2");
+    EXPECT_EQ(text1->text(), "42");
+    bringIn(text1, "4x");
+    bringIn(text1, "1");
+    EXPECT_EQ(text1->text(), "42");
+    form->Text1_LostFocus();
+    EXPECT_NE(readData("Cirro.ini").value_or("").find("Every=42\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(StationWindow, AnIntervalFromTheSettingsFileCanBeShortenedButNotGrown) {
+  writeCatalogue(kCatalogue);
+  writeSettings("Every=1234\r\n");
+  auto form = openQuietWindow();
+  auto* text1 = control<QLineEdit>(*form, "Text1");
+  pasteWithKeyboard(text1, "5");
+  dropAtTheEnd(text1, "4x");
+  EXPECT_EQ(text1->text(), "1234");
+  text1->end(false);
+  QTest::keyClick(text1, Qt::Key_Backspace);
+  EXPECT_EQ(text1->text(), "123");
+  pasteFromContextMenu(text1, "9");
+  EXPECT_EQ(text1->text(), "123");
+}
+
 TEST_F(StationWindow, SaveAsTakesTheChosenNameAndACancelKeepsThePreset) {
   writeCatalogue(kCatalogue);
   writeSettings("Path=/home/op/old.txt\r\n");
@@ -366,6 +447,62 @@ TEST_F(StationWindow, MinimizeHidesToTheTrayAndOnlyADoubleClickBringsItBack) {
   EXPECT_EQ(tray->toolTip(), QString(63, 'x'));
 }
 
+TEST_F(StationWindow, WhereNoDoubleClickArrivesASingleClickBringsTheWindowBack) {
+  writeCatalogue(kCatalogue);
+  StationConfig c = config();
+  c.trayReportsDoubleClick = false;
+  auto form = openWindow(c);
+  form->show();
+  form->Command1_Click();
+  auto* tray = form->findChild<QSystemTrayIcon*>("trayIcon");
+  ASSERT_NE(tray, nullptr);
+  for (auto reason : {QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick}) {
+    emit tray->activated(reason);
+    EXPECT_FALSE(form->isVisible()) << reason;
+  }
+  emit tray->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->isMinimized());
+  EXPECT_FALSE(tray->isVisible());
+}
+
+TEST_F(StationWindow, TheTrayMenuRestoresAndExitsAndOffersNoForceTxBeforeAFrame) {
+  writeCatalogue(kCatalogue);
+  clearChannel();
+  auto form = openQuietWindow();
+  form->show();
+  form->Command1_Click();
+  auto* tray = form->findChild<QSystemTrayIcon*>("trayIcon");
+  ASSERT_NE(tray, nullptr);
+  QMenu* menu = tray->contextMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(entries(menu), (QStringList{"Restore", "Get Data", "Force Tx", "Exit"}));
+  const QList<QAction*> actions = menu->actions();
+  auto entry = [&](const QString& name) {
+    for (QAction* action : actions) {
+      if (action->text() == name) return action;
+    }
+    return static_cast<QAction*>(nullptr);
+  };
+
+  emit menu->aboutToShow();
+  EXPECT_TRUE(entry("Get Data")->isEnabled());
+  EXPECT_FALSE(entry("Force Tx")->isEnabled());
+  entry("Force Tx")->trigger();  // as the disabled button: nothing goes to UISS
+  EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "");
+
+  entry("Restore")->trigger();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(tray->isVisible());
+
+  form->Command1_Click();
+  control<QLineEdit>(*form, "Text1")->setText("12");
+  entry("Exit")->trigger();
+  EXPECT_EQ(quitCalls, 1);
+  EXPECT_NE(readData("Cirro.ini").value_or("").find("Every=12\r\n"), std::string::npos);
+  EXPECT_FALSE(tray->isVisible());
+}
+
 TEST_F(StationWindow, WithoutANotificationAreaMinimizeKeepsTheWindowOnTheTaskBar) {
   writeCatalogue(kCatalogue);
   StationConfig c = config();
@@ -391,6 +528,24 @@ TEST_F(StationWindow, PickingACountryFillsItsCities) {
   form->Combo2_Click();
   EXPECT_EQ(combo1->count(), 0);
   EXPECT_EQ(combo1->currentText(), "");
+}
+
+TEST_F(StationWindow, AtStartUpTheCityPickerListsTheCitiesAndKeepsTheRestoredCity) {
+  writeCatalogue(kCatalogue);
+  writeSettings("City=Nowhere\r\nCountry=Argentina\r\n");
+  auto form = openWindow();
+  auto* combo1 = control<QComboBox>(*form, "Combo1");
+  EXPECT_EQ(combo1->count(), 2);
+  EXPECT_EQ(combo1->currentText(), "Nowhere");
+}
+
+TEST_F(StationWindow, PickingACountryWithoutACatalogueEmptiesTheCityPickerAndSaysWhy) {
+  writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
+  auto form = openWindow();
+  form->Combo2_Click();
+  EXPECT_EQ(control<QComboBox>(*form, "Combo1")->count(), 0);
+  EXPECT_EQ(text(*form, "Combo1"), "");
+  EXPECT_EQ(form->statusNote().count("Catalogue: "), 3) << form->statusNote().toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -216,6 +217,37 @@ TEST_F(WeatherCycleWindow, ForceTxHandsTheShownFrameToUissWhenBeaconingIsOff) {
   EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "/SETTVF/");
   EXPECT_TRUE(waitFor([] { return registryValue(uiss::kCommandKey, uiss::kCommandValue) == "/TXDATA/"; }));
   EXPECT_EQ(registryValue(uiss::kTxDataKey, uiss::kStringValue), text(*form, "Label4").toStdString());
+}
+
+TEST_F(WeatherCycleWindow, TheTrayMenuGetsDataAndForcesTxAsTheButtonsDo) {
+  auto form = openQuietWindow();
+  control<QCheckBox>(*form, "Check1")->setChecked(false);
+  clearChannel();
+  control<QComboBox>(*form, "Combo2")->setEditText("Argentina");
+  control<QComboBox>(*form, "Combo1")->setEditText("Rosario");
+  form->show();
+  form->Command1_Click();
+  QMenu* menu = form->findChild<QMenu*>("trayMenu");
+  ASSERT_NE(menu, nullptr);
+  auto trigger = [&](const QString& name) {
+    for (QAction* action : menu->actions()) {
+      if (action->text() == name) return action->trigger();
+    }
+    ADD_FAILURE() << "no entry " << name.toStdString();
+  };
+
+  std::optional<CycleOutcome> outcome;
+  QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleOutcome& ended) { outcome = ended; });
+  trigger("Get Data");
+  ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+  ASSERT_EQ(outcome->ending, CycleOutcome::Ending::Frame) << outcome->reason;
+  EXPECT_EQ(form->shownFrame(), text(*form, "Label4").toStdString());
+
+  trigger("Force Tx");
+  EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "/SETTVF/");
+  EXPECT_TRUE(waitFor([] { return registryValue(uiss::kCommandKey, uiss::kCommandValue) == "/TXDATA/"; }));
+  EXPECT_EQ(registryValue(uiss::kTxDataKey, uiss::kStringValue), form->shownFrame());
+  EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(WeatherCycleWindow, ExitDropsAnArmedTransmission) {

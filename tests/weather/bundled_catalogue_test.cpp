@@ -150,7 +150,7 @@ TEST(BundledCatalogue, EveryCountryLoadsAndRosarioTakesItsAirportReports) {
   const CountryList countries = LoadCountryList(kBundled);
   ASSERT_FALSE(countries.error) << *countries.error;
   for (const std::string& country : countries.countries) {
-    const CityList cities = LoadCityList(kBundled, country, CityListForm::StartUp);
+    const CityList cities = LoadCityList(kBundled, country);
     EXPECT_FALSE(cities.error) << country;
     EXPECT_FALSE(cities.cities.empty()) << country;
   }

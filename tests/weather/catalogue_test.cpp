@@ -80,24 +80,10 @@ TEST(Catalogue, CityListScansOnlyTheFirstMatchingBlock) {
       {"no end line", joinCrLf({">A", "x,1"}), "A", {"x"}, true},
   };
   for (const Case& c : cases) {
-    const CityList list = cityListFromText(c.text, c.country, CityListForm::StartUp);
+    const CityList list = cityListFromText(c.text, c.country);
     EXPECT_EQ(list.cities, c.cities) << c.what;
     EXPECT_EQ(list.error.has_value(), c.error) << c.what;
   }
-}
-
-TEST(Catalogue, CityListFormsDifferInClearingAndInThePickerText) {
-  const CityList startUp = cityListFromText(kCatalogue, "Argentina", CityListForm::StartUp);
-  EXPECT_FALSE(startUp.clearListFirst);
-  EXPECT_EQ(startUp.pickerText, std::nullopt);
-
-  const CityList picked = cityListFromText(kCatalogue, "Argentina", CityListForm::CountryPicked);
-  EXPECT_TRUE(picked.clearListFirst);
-  EXPECT_EQ(picked.pickerText, "Rosario");
-
-  const CityList none = cityListFromText(kCatalogue, "Per\xFA", CityListForm::CountryPicked);
-  EXPECT_TRUE(none.cities.empty());
-  EXPECT_EQ(none.pickerText, "");
 }
 
 TEST(Catalogue, FindCityAddressGivesTheFirstMatchOrNothing) {
@@ -138,10 +124,10 @@ class CatalogueFile : public ::testing::Test {
 
 TEST_F(CatalogueFile, EveryReadSeesTheFileAsItIsNow) {
   ASSERT_TRUE(writeFileBytes(file_, kCatalogue));
-  EXPECT_EQ(LoadCityList(file_, "Chile", CityListForm::CountryPicked).cities, Lines{"Santiago"});
+  EXPECT_EQ(LoadCityList(file_, "Chile").cities, Lines{"Santiago"});
 
   ASSERT_TRUE(writeFileBytes(file_, joinCrLf({">Chile", "Santiago,a", "Arica,b", "*", "**"})));
-  EXPECT_EQ(LoadCityList(file_, "Chile", CityListForm::CountryPicked).cities,
+  EXPECT_EQ(LoadCityList(file_, "Chile").cities,
             (Lines{"Santiago", "Arica"}));
   EXPECT_EQ(FindCityAddress(file_, "Chile", "Arica").address, "b");
   EXPECT_EQ(LoadCountryList(file_).countries, Lines{"Chile"});
@@ -154,9 +140,9 @@ TEST_F(CatalogueFile, AMissingFileIsAnErrorForEveryOperation) {
   ASSERT_TRUE(countries.error);
   EXPECT_NE(countries.error->find("absent.txt"), std::string::npos);
 
-  const CityList cities = LoadCityList(missing, "A", CityListForm::CountryPicked);
+  const CityList cities = LoadCityList(missing, "A");
   EXPECT_TRUE(cities.error);
-  EXPECT_EQ(cities.pickerText, "");
+  EXPECT_TRUE(cities.cities.empty());
   EXPECT_TRUE(FindCityAddress(missing, "A", "x").error);
 }
 
