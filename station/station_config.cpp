@@ -48,7 +48,10 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption screenshotAfter(QStringLiteral("screenshot-after"), QString(), QStringLiteral("MS"));
   screenshotAfter.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({site, iconBase, dataDir, timeout, once, screenshot, screenshotAfter});
+  // For the start-up benchmark; not an operator's option either.
+  QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QString());
+  exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({site, iconBase, dataDir, timeout, once, screenshot, screenshotAfter, exitWhenShown});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -105,6 +108,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
                     .arg(parser.value(timeout)), 2);
   }
   options.once = parser.isSet(once);
+  options.exitWhenShown = parser.isSet(exitWhenShown);
   if (parser.isSet(screenshot)) options.screenshotFile = parser.value(screenshot);
   if (parser.isSet(screenshotAfter) && !milliseconds(screenshotAfter, &options.screenshotAfterMs)) {
     return stop(QStringLiteral("--screenshot-after needs a number of milliseconds, not \"%1\"\n")
