@@ -2,7 +2,9 @@
 # configures for the /usr layout first). Everything the install rules put
 # down goes into one package, cirrolink.
 
-if(NOT CIRROLINK_BUILD_GUI)
+# The manual pages are written by running the programs, which a cross build
+# cannot do.
+if(NOT CIRROLINK_BUILD_GUI OR CMAKE_CROSSCOMPILING)
   return()
 endif()
 

@@ -7,7 +7,10 @@ set -euo pipefail
 source "$(dirname "$0")/../lib/common.sh"
 
 SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "package test: needs root or sudo to install the package" >&2; exit 1; }
+  SUDO="sudo"
+fi
 # Another apt-get on this machine may hold the lock for a while.
 apt=($SUDO env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=600)
 fail() { echo "package test: $*" >&2; exit 1; }
