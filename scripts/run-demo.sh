@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The run command: installs the Debian packages, builds only the three
-# programs it runs, and starts the local weather site, the UISS stand-in and the station window, beaconing
-# for a bundled city. Everything the demo writes lies in build/demo/.
-# Ctrl-C stops all of it.
+# programs it runs (not the tests), and starts the local weather site, the
+# UISS stand-in and the station window, beaconing for a bundled city.
+# Everything the demo writes lies in build/demo/. Ctrl-C stops all of it.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 source "$root/scripts/lib/demo_setup.sh"
