@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
-# The run command: installs the Debian packages, builds, and starts the
-# local weather site, the UISS stand-in and the station window, beaconing
-# for a bundled city. Everything the demo writes lies in build/demo/.
-# Ctrl-C stops all of it.
+# The run command: installs the Debian packages, builds only the three
+# programs it runs (not the tests), and starts the local weather site, the
+# UISS stand-in and the station window, beaconing for a bundled city.
+# Everything the demo writes lies in build/demo/. Ctrl-C stops all of it.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${CIRROLINK_BUILD_DIR:-$root/build}
+source "$(dirname "$0")/lib/common.sh"
 source "$root/scripts/lib/demo_setup.sh"
 
 echo "== demo: installing Debian packages"
 "$root/scripts/install-deps.sh"
-echo "== demo: building"
-"$root/scripts/build.sh"
+echo "== demo: building the station, the weather site and the UISS stand-in"
+build_targets "${DEMO_TARGETS[@]}"
 
 demo=$build/demo
 mkdir -p "$demo"

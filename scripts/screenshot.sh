@@ -6,15 +6,14 @@
 #
 #   scripts/screenshot.sh [FILE]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${CIRROLINK_BUILD_DIR:-$root/build}
-out=$(realpath -m "${1:-$root/docs/window.png}")
+source "$(dirname "$0")/lib/common.sh"
 source "$root/scripts/lib/demo_setup.sh"
+out=$(realpath -m "${1:-$root/docs/window.png}")
 
 echo "== screenshot: installing Debian packages"
 "$root/scripts/install-deps.sh"
 echo "== screenshot: building"
-"$root/scripts/build.sh"
+build_targets "${DEMO_TARGETS[@]}"
 
 work=$(mktemp -d)
 SITE_PID='' STANDIN_PID=''

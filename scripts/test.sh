@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # The test command: installs the Debian packages, builds, and runs every test.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${CIRROLINK_BUILD_DIR:-$root/build}
+source "$(dirname "$0")/lib/common.sh"
 
 echo "== test: installing Debian packages"
 "$root/scripts/install-deps.sh"
 echo "== test: building"
-"$root/scripts/build.sh"
+build_targets
 echo "== test: running the tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 600

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "station/data_folder.h"
+#include "station/exit_when_shown.h"
 #include "station/form1.h"
 #include "station/once_run.h"
 #include "station/pictures.h"
@@ -71,6 +73,8 @@ int main(int argc, char* argv[]) {
   window.Form_Load();
   if (options.once) return cirrolink::runOnce(window);
   if (options.screenshotFile) return cirrolink::runScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
+  std::optional<cirrolink::ExitWhenShown> exitWhenShown;
+  if (options.exitWhenShown) exitWhenShown.emplace(window);
   window.show();
   return app.exec();
 }

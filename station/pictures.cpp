@@ -1,7 +1,11 @@
 #include "station/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <map>
 
 namespace cirrolink {
 namespace {
@@ -106,6 +110,60 @@ void paint(QPainter& p, Picture picture) {
   }
 }
 
+// The sizes a window icon and a button need.
+constexpr int kIconSizes[] = {16, 20, 24, 32, 48, 64};
+
+// An icon holding the picture at every size of kIconSizes, each drawn only
+// when it is first asked for: a window shows one size of each button's
+// picture, and drawing all of them held up start-up. Sizes are chosen and
+// scaled as QIcon does for a set of fixed pixmaps.
+class PictureIconEngine : public QIconEngine {
+ public:
+  explicit PictureIconEngine(Picture picture) : picture_(picture) {}
+
+  QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int size : kIconSizes) sizes << QSize(size, size);
+    return sizes;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min({sizeFor(size), size.width(), size.height()});
+    return QSize(side, side);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    // A plain icon of the one pixmap scales it down and derives the
+    // disabled and selected looks from the style, as before; kept, so that
+    // what it derives stays cached.
+    QIcon& drawn = drawn_[sizeFor(size)];
+    if (drawn.isNull()) drawn = QIcon(drawPicture(picture_, sizeFor(size)));
+    return drawn.pixmap(size, mode, state);
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+    shown.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, shown);
+  }
+
+ private:
+  // The smallest size not smaller than asked for, else the largest.
+  static int sizeFor(const QSize& asked) {
+    const int side = std::max(asked.width(), asked.height());
+    for (int size : kIconSizes) {
+      if (size >= side) return size;
+    }
+    return kIconSizes[std::size(kIconSizes) - 1];
+  }
+
+  Picture picture_;
+  std::map<int, QIcon> drawn_;  // by size
+};
+
 }  // namespace
 
 QPixmap drawPicture(Picture picture, int size) {
@@ -118,10 +176,6 @@ QPixmap drawPicture(Picture picture, int size) {
   return pixmap;
 }
 
-QIcon pictureIcon(Picture picture) {
-  QIcon icon;
-  for (int size : {16, 20, 24, 32, 48, 64}) icon.addPixmap(drawPicture(picture, size));
-  return icon;
-}
+QIcon pictureIcon(Picture picture) { return QIcon(new PictureIconEngine(picture)); }
 
 }  // namespace cirrolink

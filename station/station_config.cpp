@@ -64,6 +64,9 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption screenshotAfter(QStringLiteral("screenshot-after"), QString(), QStringLiteral("MS"));
   screenshotAfter.setFlags(QCommandLineOption::HiddenFromHelp);
+  // For the start-up benchmark; not an operator's option either.
+  QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QString());
+  exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
   const QCommandLineOption call(QStringLiteral("call"),
                                 QStringLiteral("Call sign for the KISS and APRS-IS links when UISS gives none, "
                                                "e.g. N0CALL-13 (this run only; the links file keeps its own)."),
@@ -82,8 +85,8 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
                                     QStringLiteral("N"));
   const QCommandLineOption noUiss(QStringLiteral("no-uiss"),
                                   QStringLiteral("Hand nothing to UISS; send on the links only."));
-  parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, screenshot, screenshotAfter, call, kiss, aprsIs, passcode,
-                     noUiss});
+  parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, screenshot, screenshotAfter,
+                     exitWhenShown, call, kiss, aprsIs, passcode, noUiss});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -167,6 +170,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   }
   links.noUiss = parser.isSet(noUiss);
   options.once = parser.isSet(once);
+  options.exitWhenShown = parser.isSet(exitWhenShown);
   if (parser.isSet(screenshot)) options.screenshotFile = parser.value(screenshot);
   if (parser.isSet(screenshotAfter) && !milliseconds(screenshotAfter, &options.screenshotAfterMs)) {
     return stop(QStringLiteral("--screenshot-after needs a number of milliseconds, not \"%1\"\n")

@@ -54,6 +54,9 @@ struct StationOptions {
   // the window FILE, --screenshot-after MS after the cycle has ended.
   std::optional<QString> screenshotFile;
   int screenshotAfterMs = 500;
+  // --exit-when-shown: end once the window is first painted (the start-up
+  // benchmark).
+  bool exitWhenShown = false;
   std::optional<QString> exitMessage;  // --help, --version or a bad option
   int exitCode = 0;                    // for exitMessage
 };

@@ -1,6 +1,9 @@
 # Shared by the demo and the screenshot commands: the local weather site,
 # a data folder that beacons for a bundled city, and the UISS stand-in on a
-# registry file of its own. Source it; it expects $build to be set.
+# registry file of its own. Source it after common.sh.
+
+# What the demo and the screenshot run, and all they build.
+DEMO_TARGETS=(cirrolink cirrolink-wxsite cirrolink-uiss)
 
 # The bundled city the demo beacons for, and where it lies.
 DEMO_CITY=Rosario

@@ -3,21 +3,17 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer) in build-fuzz/ and runs
 # each for a short bounded time. Any crash or sanitizer report fails.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../lib/common.sh"
 build=${CIRROLINK_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${CIRROLINK_FUZZ_SECONDS:-20}
 targets=(fuzz_extraction fuzz_catalogue fuzz_metar fuzz_open_meteo fuzz_numbers fuzz_uiss_ini)
 
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  CXX=clang++ cmake -S "$root" -B "$build" "${generator[@]}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCIRROLINK_BUILD_GUI=OFF -DCIRROLINK_BUILD_TESTS=OFF -DCIRROLINK_BUILD_BENCH=OFF \
-    -DCIRROLINK_BUILD_FUZZ=ON \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined"
-fi
-cmake --build "$build" -j2 --target "${targets[@]}"
+CXX=clang++ configure_build \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCIRROLINK_BUILD_GUI=OFF -DCIRROLINK_BUILD_TESTS=OFF -DCIRROLINK_BUILD_BENCH=OFF \
+  -DCIRROLINK_BUILD_FUZZ=ON \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined"
+build_targets "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

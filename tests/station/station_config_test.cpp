@@ -54,6 +54,7 @@ TEST(StationOptions, ReadsTheRunModesAndTheRequestTimeLimit) {
   EXPECT_FALSE(plain.once);
   EXPECT_FALSE(plain.dataDirGiven);
   EXPECT_FALSE(plain.screenshotFile.has_value());
+  EXPECT_FALSE(plain.exitWhenShown);
 
   const StationOptions once = parseStationOptions({"c", "--once", "--timeout-ms", "250", "--data-dir", "/d"}, "/p");
   ASSERT_FALSE(once.exitMessage.has_value()) << once.exitMessage->toStdString();
@@ -65,8 +66,11 @@ TEST(StationOptions, ReadsTheRunModesAndTheRequestTimeLimit) {
   ASSERT_FALSE(picture.exitMessage.has_value()) << picture.exitMessage->toStdString();
   EXPECT_EQ(picture.screenshotFile, "w.png");
   EXPECT_EQ(picture.screenshotAfterMs, 900);
-  // An option for the README's picture, not for the operator.
-  EXPECT_FALSE(parseStationOptions({"c", "--help"}, "/p").exitMessage->contains("screenshot"));
+  EXPECT_TRUE(parseStationOptions({"c", "--exit-when-shown"}, "/p").exitWhenShown);
+  // Options for the README's picture and the start-up benchmark, not for the operator.
+  const QString help = *parseStationOptions({"c", "--help"}, "/p").exitMessage;
+  EXPECT_FALSE(help.contains("screenshot"));
+  EXPECT_FALSE(help.contains("exit-when-shown"));
 }
 
 TEST(StationOptions, RefusesWhatItCannotUseAndAnswersHelpAndVersion) {

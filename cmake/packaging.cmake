@@ -1,0 +1,67 @@
+# The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh
+# configures for the /usr layout first). Everything the install rules put
+# down goes into one package, cirrolink.
+
+# The manual pages are written by running the programs, which a cross build
+# cannot do.
+if(NOT CIRROLINK_BUILD_GUI OR CMAKE_CROSSCOMPILING)
+  return()
+endif()
+
+# Manual pages, written from each program's --help when it is built.
+set(man_pages
+  "cirrolink|APRS weather station: reads a city's weather and hands the report to UISS"
+  "cirrolink-page|runs the weather cycle's steps on a saved current-conditions page"
+  "cirrolink-wxsite|local weather site serving current-conditions pages on 127.0.0.1"
+  "cirrolink-uiss|UISS stand-in: plays UISS's side of the registry channel"
+  "headingtape-host|a window hosting the ctlHeadingTape compass tape")
+set(man_files)
+foreach(entry IN LISTS man_pages)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(GET fields 1 summary)
+  set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DSUMMARY=${summary}
+            -DVERSION=${PROJECT_VERSION} -DOUTPUT=${page} -P ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake
+    DEPENDS ${name} ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake
+    COMMENT "Writing the manual page of ${name}"
+    VERBATIM)
+  list(APPEND man_files ${page})
+endforeach()
+add_custom_target(cirrolink_man ALL DEPENDS ${man_files})
+install(FILES ${man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The AppStream entry software centres list the program by.
+install(FILES ${PROJECT_SOURCE_DIR}/station/org.cirrolink.Cirrolink.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# What the package holds, built without the tests: scripts/package.sh builds
+# this target, and CPack's install step then builds nothing more.
+add_custom_target(cirrolink_package_contents DEPENDS
+  cirrolink cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host
+  HeadingTape headingtapeplugin cirrolink_icons cirrolink_data cirrolink_man)
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME cirrolink)
+set(CPACK_PACKAGE_VENDOR "Cirrolink")
+set(CPACK_PACKAGE_CONTACT "Cirrolink maintainers <cirrolink@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "APRS weather station that hands its reports to UISS")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Cirrolink reads the current conditions of a city picked from a catalogue,
+shows the wind, temperature, humidity, visibility and pressure, composes an
+APRS weather report and hands it to UISS through the per-user registry.
+The package also holds the HeadingTape compass tape control (library,
+headers and Qt Designer plugin), a local weather site and a UISS stand-in
+for trying the station without a radio.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The dependencies come from the shared libraries the programs link
+# (dpkg-shlibdeps); the shlibs file lets others depend on libHeadingTape.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Makes the Debian package, installs it with apt-get, runs the installed
+# station once against the installed local weather site, then purges the
+# package and checks that /usr holds exactly what it held before.
+# Needs root (or sudo): it changes the system.
+set -euo pipefail
+source "$(dirname "$0")/../lib/common.sh"
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "package test: needs root or sudo to install the package" >&2; exit 1; }
+  SUDO="sudo"
+fi
+# Another apt-get on this machine may hold the lock for a while.
+apt=($SUDO env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=600)
+fail() { echo "package test: $*" >&2; exit 1; }
+
+if dpkg-query -W -f='${Status}' cirrolink 2>/dev/null | grep -q "ok installed"; then
+  fail "the cirrolink package is already installed here; remove it first (apt-get purge cirrolink)"
+fi
+
+package=$("$root/scripts/package.sh" | tail -n 1 | sed 's/^package: //')
+[ -f "$package" ] || fail "scripts/package.sh made no package"
+
+work=$(mktemp -d)
+SITE_PID='' installed=''
+cleanup() {
+  [ -n "$SITE_PID" ] && { kill "$SITE_PID" 2>/dev/null || true; wait "$SITE_PID" 2>/dev/null || true; }
+  [ -n "$installed" ] && "${apt[@]}" purge cirrolink >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+list_usr() { find /usr -xdev -printf '%y %p\n' | LC_ALL=C sort; }
+list_usr >"$work/usr.before"
+
+echo "package test: installing $(basename "$package")"
+installed=1
+"${apt[@]}" install "$(realpath "$package")" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "apt-get install failed"; }
+
+version=$(cirrolink --version)
+[ "$version" = "cirrolink $(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")" ] ||
+  fail "cirrolink --version printed \"$version\""
+for program in cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host; do
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$program" --version >/dev/null ||
+    fail "installed $program --version failed"
+  man -l "/usr/share/man/man1/$program.1" >/dev/null 2>&1 || [ -s "/usr/share/man/man1/$program.1" ] ||
+    fail "no manual page for $program"
+done
+
+# The installed station, once, for a bundled city, against the installed
+# site: the installed catalogue, pointed at the port the site took.
+cirrolink-wxsite --port 0 >"$work/wxsite.log" 2>&1 &
+SITE_PID=$!
+site=''
+for _ in $(seq 50); do
+  site=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/wxsite.log" || true)
+  [ -n "$site" ] && break
+  sleep 0.1
+done
+[ -n "$site" ] || fail "the installed weather site did not start: $(cat "$work/wxsite.log")"
+mkdir -p "$work/data" "$work/home"
+sed -E "s#https?://[^/,]+#$site#" /usr/share/cirrolink/wx_web.txt >"$work/data/wx_web.txt"
+printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=10" "City=Rosario" "Country=Argentina" \
+  "Enabled= 0" "UPath=WIDE2-1" >"$work/data/Cirro.ini"
+status=0
+frame=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM= HOME="$work/home" \
+          CIRROLINK_REGISTRY="$work/registry.sqlite3" \
+          cirrolink --once --data-dir "$work/data" --site "$site" --timeout-ms 10000 \
+          2>"$work/once.err") || status=$?
+[ "$status" -eq 0 ] || fail "installed cirrolink --once ended with $status: $frame $(cat "$work/once.err")"
+# A positionless weather report: time stamp, then the wind first.
+[[ "$frame" =~ ^_[0-9]{8}c[0-9.]{3}s[0-9.]{3} ]] || fail "cirrolink --once printed no weather frame: $frame"
+echo "package test: the installed station sent $frame"
+
+kill "$SITE_PID" 2>/dev/null || true
+wait "$SITE_PID" 2>/dev/null || true
+SITE_PID=''
+"${apt[@]}" purge cirrolink >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; fail "apt-get purge failed"; }
+installed=''
+list_usr >"$work/usr.after"
+if ! diff -u "$work/usr.before" "$work/usr.after" >"$work/usr.diff"; then
+  head -n 40 "$work/usr.diff"
+  fail "/usr differs after the package was purged"
+fi
+echo "package test: installed, ran and purged cleanly"
