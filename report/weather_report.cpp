@@ -61,10 +61,7 @@ class ReportBuilder {
   }
 
   // Calm is no wind at all, whatever the speed says.
-  bool isCalm() const {
-    return m_.wind.kind == Kind::Calm ||
-           (m_.wind.kind == Kind::FromDirection && m_.wind.speed && m_.wind.speed->value == 0);
-  }
+  bool isCalm() const { return m_.wind.kind == Kind::Calm; }
 
   bool windSpeed() {
     StoredReadings& s = report_.stored;

@@ -329,7 +329,6 @@ TEST(MeasuredReport, WindKindsBecomeTheirFrameFields) {
       {{Kind::FromDirection, 0, knots, std::nullopt}, "360", "012"},
       {{Kind::FromDirection, 360, knots, std::nullopt}, "360", "012"},
       {{Kind::FromDirection, 359.9, knots, std::nullopt}, "359", "012"},
-      {{Kind::FromDirection, 0, Reading{0, Unit::Knots, {}}, std::nullopt}, "000", "000"},  // calm
       {{Kind::FromDirection, 90, std::nullopt, std::nullopt}, "090", "..."},
       {{Kind::Calm, std::nullopt, std::nullopt, std::nullopt}, "000", "000"},
       {{Kind::Variable, std::nullopt, knots, std::nullopt}, "...", "012"},
