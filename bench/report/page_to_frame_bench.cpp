@@ -40,5 +40,25 @@ void PageFileToFrame(benchmark::State& state) {
 }
 BENCHMARK(PageFileToFrame);
 
+// The report alone, from measurements in units that all need converting.
+void MeasurementsToFrame(benchmark::State& state) {
+  const auto now = std::chrono::system_clock::now();
+  Measurements m;
+  m.observedAt = now - std::chrono::minutes(20);
+  m.wind = {WindMeasurement::Kind::FromDirection, 200, Reading{15, Unit::Knots, {}},
+            Reading{25, Unit::Knots, {}}};
+  m.temperature = Reading{14.2, Unit::Celsius, {}};
+  m.humidity = Reading{45, Unit::Percent, {}};
+  m.pressure = Reading{29.92, Unit::InchesOfMercury, {}};
+  m.visibility = Reading{10, Unit::StatuteMiles, {}};
+  m.rainLastHour = Reading{0.12, Unit::Inches, {}};
+  const ReportRequest request{"Rosario", "3500.00S/05800.00W_", UnitCaptions{}};
+  for (auto _ : state) {
+    const WeatherReport made = MakeReport(m, request, now);
+    benchmark::DoNotOptimize(made.frame);
+  }
+}
+BENCHMARK(MeasurementsToFrame);
+
 }  // namespace
 }  // namespace cirrolink
