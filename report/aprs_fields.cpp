@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "report/numbers.h"
+#include "report/units.h"
 
 namespace cirrolink {
 namespace {
@@ -54,12 +55,9 @@ std::string aprsNoReading(AprsField field) {
 
 std::string aprsWindDirectionField(double degrees) {
   if (!std::isfinite(degrees)) return aprsNoReading(AprsField::WindDirection);
-  // Whole degrees, the fraction dropped as the compass table drops it
-  // (22.5 is "022"); north is 360, because "000" means "unknown".
-  double whole = std::fmod(std::trunc(degrees), 360.0);
-  if (whole < 0) whole += 360.0;
-  if (whole == 0) whole = 360.0;
-  return fixedWidth(whole, AprsField::WindDirection);
+  // North is 360, because "000" means "unknown".
+  const double whole = wholeDegrees(degrees);
+  return fixedWidth(whole == 0 ? 360.0 : whole, AprsField::WindDirection);
 }
 
 std::string aprsWindSpeedField(double milesPerHour) {

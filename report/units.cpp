@@ -71,6 +71,12 @@ std::optional<double> kilometres(const Reading& distance) {
   }
 }
 
+double wholeDegrees(double degrees) {
+  double whole = std::fmod(std::trunc(degrees), 360.0);
+  if (whole < 0) whole += 360.0;
+  return whole;
+}
+
 // Dividing by 1609 and then multiplying by 1000 keeps exact multiples exact
 // (1609 km/h is 1000), and dividing first keeps every finite figure finite.
 double pageMilesTruncated(double kilometres) { return std::trunc(kilometres / 1609.0 * 1000.0); }

@@ -18,6 +18,10 @@ std::optional<double> hectopascals(const Reading& pressure);
 std::optional<double> hundredthsOfInch(const Reading& rain);
 std::optional<double> kilometres(const Reading& distance);
 
+// A wind direction in whole degrees, 0..359, the fraction dropped as the
+// compass table drops it (22.5 is 22).
+double wholeDegrees(double degrees);
+
 // The page's own conversion, kept so that its figures stay as the station
 // has always shown and sent them: kilometres (or km/h) to miles by the
 // exact decimal 1.609, the fraction dropped.

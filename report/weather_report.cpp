@@ -154,9 +154,7 @@ class ReportBuilder {
     const WindMeasurement& w = m_.wind;
     const bool known = w.kind == Kind::FromDirection && w.degrees && std::isfinite(*w.degrees);
     if (known) {
-      double whole = std::fmod(std::trunc(*w.degrees), 360.0);
-      if (whole < 0) whole += 360.0;
-      report_.wind = {FormatDigits(whole, 3),
+      report_.wind = {FormatDigits(wholeDegrees(*w.degrees), 3),
                       std::string(compassPointForDegrees(*w.degrees).label)};
     }
     if (isCalm()) {
