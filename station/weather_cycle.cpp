@@ -21,10 +21,6 @@ namespace {
 // program has the other sources' readers.
 SourceAddress sourceFor(const std::string&) { return {SourceKind::Page, {}}; }
 
-// The page is asked for twice and only the second answer is kept, as the
-// station has always done; every other source takes one request a cycle.
-int requestsFor(SourceKind kind) { return kind == SourceKind::Page ? 2 : 1; }
-
 // What the window shows as the site being asked: the weather site's base
 // address for a page, else the scheme and host of the address itself.
 std::string siteShown(SourceKind kind, const std::string& address, const std::string& siteBase) {
@@ -72,8 +68,25 @@ bool WeatherCycle::start(const CycleRequest& request) {
   display_.clearConditions();
   display_.showFrame("");
   display_.showSiteAddress(siteShown(source_.kind, address_, settings_.siteBase));
-  ask(requestsFor(source_.kind));
+  reader_ = readerFor(source_.kind);
+  if (!reader_.read) {
+    fail(false, "no weather source reads " + address_);
+    return true;
+  }
+  ask(reader_.requests);
   return true;
+}
+
+WeatherCycle::SourceReader WeatherCycle::readerFor(SourceKind kind) {
+  // The page is asked for twice and only the second answer is kept, as the
+  // station has always done; every other source takes one request a cycle.
+  const std::pair<SourceKind, SourceReader> readers[] = {
+      {SourceKind::Page, {2, [this](const FetchResult& answer) { return readPage(answer); }}},
+  };
+  for (const auto& [readerKind, reader] : readers) {
+    if (readerKind == kind) return reader;
+  }
+  return {};
 }
 
 // `left` counts the requests still to make, this one included; only the
@@ -98,15 +111,7 @@ void WeatherCycle::answer(int left, const FetchResult& result) {
     ask(left - 1);
     return;
   }
-  switch (source_.kind) {
-    case SourceKind::Page:
-      report(readPage(result));
-      return;
-    case SourceKind::Metar:
-    case SourceKind::OpenMeteo:
-      break;
-  }
-  fail(false, "no weather source reads " + address_);
+  report(reader_.read(result));
 }
 
 SourceResult WeatherCycle::readPage(const FetchResult& result) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,13 @@ class WeatherCycle : public QObject {
   void finished(const cirrolink::CycleOutcome& outcome);
 
  private:
+  // How a kind of address is asked for: the requests a cycle makes (only
+  // the last answer is read) and how that answer becomes measurements.
+  struct SourceReader {
+    int requests = 1;
+    std::function<SourceResult(const struct FetchResult&)> read;
+  };
+  SourceReader readerFor(SourceKind kind);
   void ask(int left);
   void answer(int left, const struct FetchResult& result);
   SourceResult readPage(const struct FetchResult& result);
@@ -118,6 +126,7 @@ class WeatherCycle : public QObject {
   CycleRequest request_;
   std::string address_;
   SourceAddress source_;
+  SourceReader reader_;
   bool running_ = false;
 };
 
