@@ -7,18 +7,18 @@ namespace {
 
 std::string firstUnitText(UnitRow row, const StoredReadings& s) {
   switch (row) {
-    case UnitRow::WindSpeed: return plainNumber(s.vel_en_kmh);
-    case UnitRow::Temperature: return s.temp_en_gC;
-    case UnitRow::Visibility: return s.vis_en_km;
+    case UnitRow::WindSpeed: return plainNumber(s.windKmh);
+    case UnitRow::Temperature: return s.temperatureCelsius;
+    case UnitRow::Visibility: return s.visibilityKm;
   }
   return {};
 }
 
 std::string secondUnitText(UnitRow row, const StoredReadings& s) {
   switch (row) {
-    case UnitRow::WindSpeed: return plainNumber(s.vel_en_mi);
-    case UnitRow::Temperature: return plainNumber(s.temp_en_gF);
-    case UnitRow::Visibility: return plainNumber(s.vis_en_mi);
+    case UnitRow::WindSpeed: return plainNumber(s.windMph);
+    case UnitRow::Temperature: return plainNumber(s.temperatureFahrenheit);
+    case UnitRow::Visibility: return plainNumber(s.visibilityMiles);
   }
   return {};
 }

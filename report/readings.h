@@ -8,14 +8,16 @@
 
 namespace cirrolink {
 
-// The last readings in both units, as the window keeps them between cycles.
+// The last readings in both units, as the window keeps them between cycles
+// (its vel_en_kmh, vel_en_mi, temp_en_gC, temp_en_gF, vis_en_km, vis_en_mi).
+// The Celsius and kilometre figures are texts: the page's own writing.
 struct StoredReadings {
-  double vel_en_kmh = 0;
-  double vel_en_mi = 0;
-  std::string temp_en_gC;
-  double temp_en_gF = 0;
-  std::string vis_en_km;
-  double vis_en_mi = 0;
+  double windKmh = 0;
+  double windMph = 0;
+  std::string temperatureCelsius;
+  double temperatureFahrenheit = 0;
+  std::string visibilityKm;
+  double visibilityMiles = 0;
 
   bool operator==(const StoredReadings&) const = default;
 };

@@ -70,15 +70,15 @@ class ReportBuilder {
     const std::optional<double> kmh = speed ? kilometresPerHour(*speed) : std::nullopt;
     if (page_) {
       // The page's speed is whole km/h, its miles truncated; no figure shows 0.
-      s.vel_en_kmh = kmh.value_or(0);
-      if (!std::isfinite(s.vel_en_kmh)) return fault("wind speed");
-      s.vel_en_mi = pageMilesTruncated(s.vel_en_kmh);
-      if (kmh) frame_.speed = aprsWindSpeedField(s.vel_en_mi);
+      s.windKmh = kmh.value_or(0);
+      if (!std::isfinite(s.windKmh)) return fault("wind speed");
+      s.windMph = pageMilesTruncated(s.windKmh);
+      if (kmh) frame_.speed = aprsWindSpeedField(s.windMph);
     } else if (kmh) {
       const double mph = *milesPerHour(*speed);
       if (!std::isfinite(*kmh) || !std::isfinite(mph)) return fault("wind speed");
-      s.vel_en_kmh = std::round(*kmh);
-      s.vel_en_mi = std::round(mph);
+      s.windKmh = std::round(*kmh);
+      s.windMph = std::round(mph);
       frame_.speed = aprsWindSpeedField(mph);
     }
     if (page_ || kmh) report_.panel.windSpeed = shown(UnitRow::WindSpeed, request_.units.windSpeed);
@@ -99,13 +99,13 @@ class ReportBuilder {
     if (f) {
       if (!std::isfinite(*f)) return fault("temperature");
       const std::string& written = m_.temperature->written;
-      s.temp_en_gC = written.empty() ? plainNumber(*celsius(*m_.temperature)) : written;
-      s.temp_en_gF = std::round(*f);
+      s.temperatureCelsius = written.empty() ? plainNumber(*celsius(*m_.temperature)) : written;
+      s.temperatureFahrenheit = std::round(*f);
       frame_.temperature = aprsTemperatureField(*f);
     } else if (page_) {
       // No figure: the page's text in degrees Celsius, 0 °C in Fahrenheit.
-      s.temp_en_gC = m_.page->temperatureWithoutFigure;
-      s.temp_en_gF = 32;
+      s.temperatureCelsius = m_.page->temperatureWithoutFigure;
+      s.temperatureFahrenheit = 32;
     }
     if (f || page_) {
       report_.panel.temperature = shown(UnitRow::Temperature, request_.units.temperature);
@@ -143,8 +143,8 @@ class ReportBuilder {
     if (!given && !page_) return true;
     const double km = given.value_or(0);  // the page shows a text without a figure as 0
     if (!std::isfinite(km)) return fault("visibility");
-    s.vis_en_km = FormatDigits(km, 2);
-    s.vis_en_mi = page_ ? pageMilesTruncated(std::round(km)) : std::round(milesFromKilometres(km));
+    s.visibilityKm = FormatDigits(km, 2);
+    s.visibilityMiles = page_ ? pageMilesTruncated(std::round(km)) : std::round(milesFromKilometres(km));
     report_.panel.visibility = shown(UnitRow::Visibility, request_.units.visibility);
     return true;
   }

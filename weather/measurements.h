@@ -68,8 +68,8 @@ struct WindMeasurement {
 // or wind speed without a figure shown as 0; a temperature or pressure
 // without a figure shown as the page wrote it.
 struct PageConventions {
-  std::string temperatureWithoutFigure;  // Text5 in degrees Celsius, e.g. "N/D"
-  std::string pressureWithoutFigure;     // Text6, e.g. "N/D"
+  std::string temperatureWithoutFigure;  // the temperature box in degrees Celsius, e.g. "N/D"
+  std::string pressureWithoutFigure;     // the pressure box, e.g. "N/D"
   // Why the wind text gives no direction phrase at all: the cycle fails
   // once the panel shows the readings, as it always has.
   std::string unreadableWind;

@@ -71,8 +71,8 @@ TEST(PageReport, WindSpeedIsTheFirstFigureInKilometresPerHourTruncatedToMiles) {
     WeatherObservation o = rosario();
     o.viento = c.viento;
     const WeatherReport r = pageReport(o);
-    EXPECT_EQ(r.stored.vel_en_kmh, c.kmh) << c.viento;
-    EXPECT_EQ(r.stored.vel_en_mi, c.mi) << c.viento;
+    EXPECT_EQ(r.stored.windKmh, c.kmh) << c.viento;
+    EXPECT_EQ(r.stored.windMph, c.mi) << c.viento;
     EXPECT_EQ(fieldsOf(r.frame).speed, c.speed) << c.viento;
     EXPECT_EQ(r.panel.windSpeed, plainNumber(c.kmh)) << c.viento;
     EXPECT_EQ(fieldsOf(r.frame).gust, "...") << c.viento;  // the page gives no gust
@@ -135,8 +135,8 @@ TEST(PageReport, TemperatureKeepsThePageTextInCelsiusAndRoundsFahrenheit) {
     WeatherObservation o = rosario();
     o.temperatura = c.temperatura;
     const WeatherReport r = pageReport(o);
-    EXPECT_EQ(r.stored.temp_en_gC, c.gC) << c.temperatura;
-    EXPECT_EQ(r.stored.temp_en_gF, c.gF) << c.temperatura;
+    EXPECT_EQ(r.stored.temperatureCelsius, c.gC) << c.temperatura;
+    EXPECT_EQ(r.stored.temperatureFahrenheit, c.gF) << c.temperatura;
     EXPECT_EQ(fieldsOf(r.frame).temperature, c.frame) << c.temperatura;
     EXPECT_EQ(r.panel.temperature, c.gC) << c.temperatura;
   }
@@ -169,8 +169,8 @@ TEST(PageReport, HumidityPressureAndVisibility) {
     EXPECT_EQ(fieldsOf(r.frame).humidity, c.humidity) << c.humedad;
     EXPECT_EQ(r.panel.pressure, c.text6) << c.presion;
     EXPECT_EQ(fieldsOf(r.frame).pressure, c.pressure) << c.presion;
-    EXPECT_EQ(r.stored.vis_en_km, c.visKm) << c.visibilidad;
-    EXPECT_EQ(r.stored.vis_en_mi, c.visMi) << c.visibilidad;
+    EXPECT_EQ(r.stored.visibilityKm, c.visKm) << c.visibilidad;
+    EXPECT_EQ(r.stored.visibilityMiles, c.visMi) << c.visibilidad;
     EXPECT_EQ(r.panel.visibility, c.visKm) << c.visibilidad;
   }
 }
@@ -204,9 +204,9 @@ TEST(PageReport, FiguresTooLargeToScaleByAThousandStillConvertToMiles) {
   miles.visibility = "mi";
   const WeatherReport r = pageReport(o, miles);
   ASSERT_EQ(r.ending, Ending::Frame) << r.whyNoFrame;
-  EXPECT_NEAR(r.stored.vel_en_mi, 1e306 / 1.609, 1e292);
-  EXPECT_NEAR(r.stored.vis_en_mi, 1e306 / 1.609, 1e292);
-  EXPECT_EQ(r.panel.windSpeed, plainNumber(r.stored.vel_en_mi));
+  EXPECT_NEAR(r.stored.windMph, 1e306 / 1.609, 1e292);
+  EXPECT_NEAR(r.stored.visibilityMiles, 1e306 / 1.609, 1e292);
+  EXPECT_EQ(r.panel.windSpeed, plainNumber(r.stored.windMph));
   EXPECT_EQ(r.panel.windSpeed->size(), 306u);
   EXPECT_EQ(r.panel.visibility->size(), 306u);
   EXPECT_EQ(fieldsOf(r.frame).speed, "...");

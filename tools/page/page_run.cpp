@@ -133,17 +133,17 @@ void printPanel(Report& report, const WeatherReport& r) {
   const StoredReadings& s = r.stored;
   const PanelTexts& p = r.panel;
   if (p.windSpeed) {
-    report.line("Wind speed: " + plainNumber(s.vel_en_kmh) + " km/h, " +
-                plainNumber(s.vel_en_mi) + " mi/h");
+    report.line("Wind speed: " + plainNumber(s.windKmh) + " km/h, " +
+                plainNumber(s.windMph) + " mi/h");
   }
   if (p.temperature) {
-    report.line("Temperature: " + s.temp_en_gC + " \xB0" "C, " + plainNumber(s.temp_en_gF) +
+    report.line("Temperature: " + s.temperatureCelsius + " \xB0" "C, " + plainNumber(s.temperatureFahrenheit) +
                 " \xB0" "F");
   }
   if (p.humidity) report.line("Humidity: " + *p.humidity);
   if (p.pressure) report.line("Pressure: " + *p.pressure);
   if (p.visibility) {
-    report.line("Visibility: " + s.vis_en_km + " km, " + plainNumber(s.vis_en_mi) + " mi");
+    report.line("Visibility: " + s.visibilityKm + " km, " + plainNumber(s.visibilityMiles) + " mi");
   }
 }
 
