@@ -38,6 +38,7 @@ class ReportBuilder {
       return std::move(report_);
     }
     windDirection();
+    gustAndRain();
     if (m_.observedAt && now - *m_.observedAt > kOldestObservationSent) {
       report_.ending = WeatherReport::Ending::TooOld;
       report_.whyNoFrame = tooOld(now - *m_.observedAt);
@@ -82,6 +83,11 @@ class ReportBuilder {
       frame_.speed = aprsWindSpeedField(mph);
     }
     if (page_ || kmh) report_.panel.windSpeed = shown(UnitRow::WindSpeed, request_.units.windSpeed);
+    return true;
+  }
+
+  // Sent only, never shown; the page gives neither.
+  void gustAndRain() {
     if (m_.wind.gust) {
       if (const auto mph = milesPerHour(*m_.wind.gust)) frame_.gust = aprsGustField(*mph);
     }
@@ -90,7 +96,6 @@ class ReportBuilder {
         frame_.rainLastHour = aprsRainLastHourField(*rain);
       }
     }
-    return true;
   }
 
   bool temperature() {
