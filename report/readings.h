@@ -1,45 +1,32 @@
 #pragma once
-// Turns the observation texts into numbers: the readings panel's texts, the
-// last readings kept in two units for the unit buttons, and the numeric
-// fields of the APRS weather frame.
+// The readings panel: the texts its boxes show, the last readings kept in
+// two units, and the three unit buttons that switch between them.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "weather/observation.h"
-
 namespace cirrolink {
 
-// The frame fields of one cycle, each already in its frame width.
-// `direction` comes from ResolveWindDirection, the rest from ConvertReadings.
-struct FrameReadings {
-  std::string direction;
-  std::string speed;        // mph
-  std::string temperature;  // degrees Fahrenheit
-  std::string humidity;     // per cent
-  std::string pressure;     // tenths of millibars
-
-  bool operator==(const FrameReadings&) const = default;
-};
-
-// The last readings in both units, as the window keeps them between cycles.
+// The last readings in both units, as the window keeps them between cycles
+// (its vel_en_kmh, vel_en_mi, temp_en_gC, temp_en_gF, vis_en_km, vis_en_mi).
+// The Celsius and kilometre figures are texts: the page's own writing.
 struct StoredReadings {
-  double vel_en_kmh = 0;
-  double vel_en_mi = 0;
-  std::string temp_en_gC;
-  double temp_en_gF = 0;
-  std::string vis_en_km;
-  double vis_en_mi = 0;
+  double windKmh = 0;
+  double windMph = 0;
+  std::string temperatureCelsius;
+  double temperatureFahrenheit = 0;
+  std::string visibilityKm;
+  double visibilityMiles = 0;
 
   bool operator==(const StoredReadings&) const = default;
 };
 
-// The three unit buttons and the text box each one switches.
+// The three unit buttons and the reading each one switches.
 enum class UnitRow {
-  WindSpeed,    // Command9, Text3
-  Temperature,  // Command8, Text5
-  Visibility,   // Command10, Text8
+  WindSpeed,
+  Temperature,
+  Visibility,
 };
 
 struct UnitPair {
@@ -50,38 +37,28 @@ struct UnitPair {
 // "km/h"/"mi/h", "°C"/"°F", "km"/"mi".
 UnitPair unitPair(UnitRow row);
 
-// The captions of Command9, Command8 and Command10 when the cycle converts.
+// The captions of the three unit buttons when the cycle starts.
 struct UnitCaptions {
   std::string windSpeed{unitPair(UnitRow::WindSpeed).first};
   std::string temperature{unitPair(UnitRow::Temperature).first};
   std::string visibility{unitPair(UnitRow::Visibility).first};
 };
 
-// The panel's text boxes, each set once its reading is ready; a box left
-// empty (nothing) was not reached.
+// The panel's boxes; a box left empty (nothing) shows no reading: the source
+// gave none, or the cycle ended before it.
 struct PanelTexts {
-  std::optional<std::string> text3;  // wind speed
-  std::optional<std::string> text5;  // temperature
-  std::optional<std::string> text7;  // humidity
-  std::optional<std::string> text6;  // pressure
-  std::optional<std::string> text8;  // visibility
+  std::optional<std::string> windSpeed;
+  std::optional<std::string> temperature;
+  std::optional<std::string> humidity;
+  std::optional<std::string> pressure;
+  std::optional<std::string> visibility;
 
   bool operator==(const PanelTexts&) const = default;
 };
 
-struct ConvertedReadings {
-  PanelTexts panel;
-  // Values of readings whose box is not set are meaningless; their buttons
-  // stay inert because the box is empty.
-  StoredReadings stored;
-  FrameReadings frame;  // all but `direction`
-  // An arithmetic fault (a figure too large to compute with) ends the cycle;
-  // the boxes set before it keep their text.
-  std::optional<std::string> fault;
-};
-
-ConvertedReadings ConvertReadings(const WeatherObservation& observation,
-                                  const UnitCaptions& captions);
+// What a box with a unit button shows under the given caption. Any caption
+// other than the first unit's counts as the second unit.
+std::string shownInUnit(UnitRow row, std::string_view caption, const StoredReadings& stored);
 
 // What a unit button click leaves on screen.
 struct UnitClick {
@@ -92,8 +69,7 @@ struct UnitClick {
 };
 
 // A click switches between the two units and shows the stored value; with an
-// empty text box (no cycle has reached the readings) nothing happens. Any
-// caption other than the first unit's counts as the second unit.
+// empty text box (no cycle has reached the readings) nothing happens.
 std::optional<UnitClick> clickUnitButton(UnitRow row, std::string_view caption,
                                          std::string_view textBox,
                                          const StoredReadings& stored);

@@ -28,24 +28,33 @@ std::string twoDigits(unsigned value) {
   return text;
 }
 
-// Gust and the three rainfall fields are not on the page: sent as zero.
-constexpr std::string_view kGust = "g000";
-constexpr std::string_view kRain = "r000p000P000";
-
+// No source gives the rain of the last 24 hours or since midnight.
 std::string weatherFields(const FrameReadings& r, std::string_view city) {
   std::string text;
-  text += kGust;
+  text += 'g' + r.gust;
   text += 't' + r.temperature;
-  text += kRain;
+  text += 'r' + r.rainLastHour;
+  text += 'p' + aprsNoReading(AprsField::RainLast24Hours);
+  text += 'P' + aprsNoReading(AprsField::RainSinceMidnight);
   text += 'h' + r.humidity;
   text += 'b' + r.pressure;
   text += '<';
-  text += city;
+  text += aprsCommentText(city);
   text += '>';
   return text;
 }
 
 }  // namespace
+
+std::string aprsCommentText(std::string_view city) {
+  std::string text;
+  for (const char c : city) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) break;
+    text += c == '|' || c == '~' ? ' ' : c;
+  }
+  return text;
+}
 
 std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view baliza_Wx,
                                 std::string_view city,

@@ -1,8 +1,8 @@
 #pragma once
 // The APRS weather report the station transmits, one line of text:
 //
-//   @DDHHMMz<position>_DDD/SSSgGGGtTTTr000p000P000hHHbBBBBB<city>
-//   _MMDDHHMMcDDDsSSSgGGGtTTTr000p000P000hHHbBBBBB<city>   (no position)
+//   @DDHHMMz<position>_DDD/SSSgGGGtTTTrRRRp...P...hHHbBBBBB<city>
+//   _MMDDHHMMcDDDsSSSgGGGtTTTrRRRp...P...hHHbBBBBB<city>   (no position)
 //
 // Receivers need a time stamp after "@". Without a usable position (see
 // isUsableAprsPosition) the positionless weather report is sent instead:
@@ -12,15 +12,34 @@
 #include <string>
 #include <string_view>
 
-#include "report/readings.h"
+#include "report/aprs_fields.h"
 
 namespace cirrolink {
 
+// The numeric fields of one frame, each already in its width (see
+// aprs_fields.h); a field nobody measured holds its dots.
+struct FrameReadings {
+  std::string direction;
+  std::string speed;        // mph
+  std::string temperature;  // degrees Fahrenheit
+  std::string humidity;     // per cent
+  std::string pressure;     // tenths of millibars
+  std::string gust = aprsNoReading(AprsField::Gust);                   // mph
+  std::string rainLastHour = aprsNoReading(AprsField::RainLastHour);  // hundredths of an inch
+
+  bool operator==(const FrameReadings&) const = default;
+};
+
 // `baliza_Wx` is the station's position and weather symbol as UISS.ini gave
-// it (empty, short or malformed ones included); `utcTime` is the moment of
-// composition, passed in so that the frame does not depend on the clock.
+// it (empty, short or malformed ones included); `utcTime` is the time the
+// frame is stamped with, passed in so that the frame does not depend on the
+// clock.
 std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view baliza_Wx,
                                 std::string_view city,
                                 std::chrono::system_clock::time_point utcTime);
+
+// The city as the frame's comment carries it: cut at the first control
+// character, and "|" and "~", which APRS reserves, made spaces.
+std::string aprsCommentText(std::string_view city);
 
 }  // namespace cirrolink

@@ -623,20 +623,21 @@ void Form1::showConditions(const std::array<std::string, 7>& lines) {
 
 void Form1::enableGetData() { Command2->setEnabled(true); }
 
-void Form1::showReadings(const ConvertedReadings& converted) {
-  readings = converted.stored;
+void Form1::showReadings(const PanelTexts& panel, const StoredReadings& stored) {
+  readings = stored;
+  // Each readings box and the reading it shows.
   const std::pair<const std::optional<std::string>&, QLineEdit*> boxes[] = {
-      {converted.panel.text3, Text3}, {converted.panel.text5, Text5}, {converted.panel.text7, Text7},
-      {converted.panel.text6, Text6}, {converted.panel.text8, Text8},
+      {panel.windSpeed, Text3}, {panel.temperature, Text5}, {panel.humidity, Text7},
+      {panel.pressure, Text6},  {panel.visibility, Text8},
   };
   for (const auto& [text, box] : boxes) {
     if (text) box->setText(toWidgetText(*text));
   }
 }
 
-void Form1::showWindDirection(const std::string& degrees, const std::string& label) {
-  Text4->setText(toWidgetText(degrees));
-  Label16->setText(toWidgetText(label));
+void Form1::showWindDirection(const WindBoxes& wind) {
+  Text4->setText(toWidgetText(wind.degrees));
+  Label16->setText(toWidgetText(wind.compassLabel));
 }
 
 void Form1::showReadingsCaption(const std::string& caption) { Frame9->setTitle(toWidgetText(caption)); }

@@ -112,8 +112,8 @@ class Form1 : public QWidget, private CycleDisplay {
   void showSiteAddress(const std::string& address) override;
   void showConditions(const std::array<std::string, 7>& lines) override;
   void enableGetData() override;
-  void showReadings(const ConvertedReadings& converted) override;
-  void showWindDirection(const std::string& degrees, const std::string& label) override;
+  void showReadings(const PanelTexts& panel, const StoredReadings& stored) override;
+  void showWindDirection(const WindBoxes& wind) override;
   void showReadingsCaption(const std::string& caption) override;
   void enableForceTx(bool enabled) override;
   void armTransmission() override;

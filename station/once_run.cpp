@@ -29,6 +29,7 @@ OnceReport onceReport(const CycleOutcome& outcome) {
       return {1, "No frame: " + outcome.reason, ""};
     case CycleOutcome::Ending::TimedOut:
     case CycleOutcome::Ending::NoInfo:
+    case CycleOutcome::Ending::TooOld:
       break;
   }
   return {1, outcome.shown, outcome.reason};

@@ -5,17 +5,38 @@
 #include <chrono>
 #include <system_error>
 
-#include "report/weather_frame.h"
-#include "report/wind_direction.h"
 #include "station/page_fetch.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
 #include "weather/catalogue.h"
 #include "weather/conditions_list.h"
 #include "weather/extraction.h"
+#include "weather/metar_source.h"
+#include "weather/open_meteo_source.h"
+#include "weather/page_source.h"
 #include "weather/scratch_page.h"
 
 namespace cirrolink {
+namespace {
+
+// Which source reads an address. Every address is read as a page until the
+// program has the other sources' readers.
+// A service's answer as the sources read it. A refusal (HTTP 400 and the
+// like) still arrives as an answer: Open-Meteo says why in it.
+std::string_view answerText(const FetchResult& answer) {
+  return {answer.body.constData(), static_cast<std::size_t>(answer.body.size())};
+}
+
+// What the window shows as the site being asked: the weather site's base
+// address for a page, else the scheme and host of the address itself.
+std::string siteShown(SourceKind kind, const std::string& address, const std::string& siteBase) {
+  if (kind == SourceKind::Page) return siteBase;
+  const std::size_t scheme = address.find("://");
+  const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+  return address.substr(0, address.find('/', hostStart));
+}
+
+}  // namespace
 
 WeatherCycle::WeatherCycle(CycleSettings settings, CycleDisplay& display, QObject* parent)
     : QObject(parent),
@@ -48,97 +69,125 @@ bool WeatherCycle::start(const CycleRequest& request) {
     return true;
   }
   address_ = RedirectToHost(found.address, settings_.weatherHost);
+  source_ = ClassifyAddress(address_);
   display_.showPageAddress(address_);
   display_.clearConditions();
   display_.showFrame("");
-  display_.showSiteAddress(settings_.siteBase);
-  // The page is asked for twice and only the second answer is kept, as the
-  // station has always done; the first answer is read and dropped.
-  fetch_->start(address_, false, [this](const FetchResult& result) { firstAnswer(result); });
+  display_.showSiteAddress(siteShown(source_.kind, address_, settings_.siteBase));
+  reader_ = readerFor(source_.kind);
+  if (!reader_.read) {
+    fail(false, "no weather source reads " + address_);
+    return true;
+  }
+  ask(reader_.requests);
   return true;
 }
 
-void WeatherCycle::firstAnswer(const FetchResult& result) {
-  if (result.status != FetchResult::Status::Ok) {
-    fail(result.status == FetchResult::Status::TimedOut, result.error);
-    return;
+WeatherCycle::SourceReader WeatherCycle::readerFor(SourceKind kind) {
+  // The page is asked for twice and only the second answer is kept, as the
+  // station has always done; every other source takes one request a cycle.
+  const std::pair<SourceKind, SourceReader> readers[] = {
+      {SourceKind::Page, {2, [this](const FetchResult& answer) { return readPage(answer); }}},
+      {SourceKind::Metar,
+       {1,
+        [this](const FetchResult& answer) {
+          return MeasurementsFromMetar(answerText(answer), source_.station,
+                                       std::chrono::system_clock::now());
+        }}},
+      {SourceKind::OpenMeteo,
+       {1, [](const FetchResult& answer) { return MeasurementsFromOpenMeteo(answerText(answer)); }}},
+  };
+  for (const auto& [readerKind, reader] : readers) {
+    if (readerKind == kind) return reader;
   }
-  // The second request keeps the same time limit: a site that stops
-  // answering must not hold the window locked.
-  if (!writeFileBytes(scratchFile(), "")) {
-    fail(false, "cannot create " + scratchFile().string());
-    return;
-  }
-  fetch_->start(address_, true, [this](const FetchResult& result) { secondAnswer(result); });
+  return {};
 }
 
-void WeatherCycle::secondAnswer(const FetchResult& result) {
+// `left` counts the requests still to make, this one included; only the
+// answer to the last is read.
+void WeatherCycle::ask(int left) {
+  fetch_->start(address_, left == 1, [this, left](const FetchResult& result) { answer(left, result); });
+}
+
+void WeatherCycle::answer(int left, const FetchResult& result) {
   if (result.status != FetchResult::Status::Ok) {
     fail(result.status == FetchResult::Status::TimedOut, result.error);
     return;
   }
+  if (left > 1) {
+    // The page's scratch file is emptied before the answer it will hold is
+    // asked for; the next request keeps the same time limit, so a site that
+    // stops answering does not hold the window locked.
+    if (!writeFileBytes(scratchFile(), "")) {
+      fail(false, "cannot create " + scratchFile().string());
+      return;
+    }
+    ask(left - 1);
+    return;
+  }
+  SourceResult read = reader_.read(result);
+  // A site's error page (404, 500 ...) fails in the source for want of an
+  // observation; the reason says what the site answered.
+  if (!read.measurements && !result.httpError.empty()) {
+    read.failure += " (" + result.httpError + ")";
+  }
+  report(read);
+}
+
+SourceResult WeatherCycle::readPage(const FetchResult& result) {
   const std::string_view raw(result.body.constData(), static_cast<std::size_t>(result.body.size()));
   // The program's text is Windows-1252; a page sent as UTF-8 is brought to
   // it so that the extraction sees the site's characters one byte each.
   const std::string page = result.declaredUtf8 ? utf8ToCp1252(raw) : std::string(raw);
   if (!storeScratchPage(scratchFile(), page)) {
-    fail(false, "cannot write " + scratchFile().string());
-    return;
+    return {std::nullopt, "cannot write " + scratchFile().string()};
   }
-  // A site's error page fails here for want of the observation; the reason
-  // says what the site answered.
-  auto failOnPage = [&](const std::string& why) {
-    fail(false, result.httpError.empty() ? why : why + " (" + result.httpError + ")");
-  };
   const AnchorLine anchor = findAnchorLine(scratchFile(), settings_.iconImageBase);
-  if (!anchor.line) {
-    failOnPage(anchor.failure);
-    return;
-  }
+  if (!anchor.line) return {std::nullopt, anchor.failure};
   const Extraction extraction = ExtractObservation(*anchor.line, settings_.iconImageBase);
-  if (!extraction.observation) {
-    failOnPage(extraction.failure);
-    return;
-  }
-  display_.showConditions(conditionsLines(*extraction.observation));
+  if (!extraction.observation) return {std::nullopt, extraction.failure};
   std::error_code removeError;
   if (!std::filesystem::remove(scratchFile(), removeError)) {
-    fail(false, "cannot delete " + scratchFile().string() + ": " + removeError.message());
-    return;
+    return {std::nullopt, "cannot delete " + scratchFile().string() + ": " + removeError.message()};
   }
-  display_.enableGetData();
-  report(*extraction.observation);
+  return {MeasurementsFromPage(*extraction.observation), ""};
 }
 
-void WeatherCycle::report(const WeatherObservation& observation) {
-  const ConvertedReadings converted = ConvertReadings(observation, request_.units);
-  display_.showReadings(converted);
-  if (converted.fault) {
-    fail(false, *converted.fault);
+void WeatherCycle::report(const SourceResult& source) {
+  if (!source.measurements) {
+    fail(false, source.failure);
     return;
   }
-  const WindDirection wind = ResolveWindDirection(observation);
-  switch (wind.status) {
-    case WindDirection::Status::NotAvailable:
-      // The page has no wind reading: no frame this time, and no failure.
-      end({CycleOutcome::Ending::NoWind, "", "the wind is reported as not available"});
+  const ReportRequest asked{request_.city, request_.balizaWx, request_.units};
+  const WeatherReport made =
+      MakeReport(*source.measurements, asked, std::chrono::system_clock::now());
+  display_.showConditions(made.conditions);
+  display_.enableGetData();
+  display_.showReadings(made.panel, made.stored);
+  switch (made.ending) {
+    case WeatherReport::Ending::Fault:
+      fail(false, made.whyNoFrame);
       return;
-    case WindDirection::Status::Unreadable:
-      fail(false, wind.failure);
+    case WeatherReport::Ending::WindNotAvailable:
+      // No wind reading: no frame this time, and no failure.
+      end({CycleOutcome::Ending::NoWind, "", made.whyNoFrame});
       return;
-    case WindDirection::Status::Resolved:
+    case WeatherReport::Ending::TooOld:
+      // The panel shows the old observation; the frame label says its age.
+      display_.showWindDirection(made.wind);
+      display_.showFrame(made.whyNoFrame);
+      display_.enableForceTx(false);
+      end({CycleOutcome::Ending::TooOld, made.whyNoFrame, made.whyNoFrame});
+      return;
+    case WeatherReport::Ending::Frame:
       break;
   }
-  display_.showWindDirection(wind.text4, wind.label16);
-  FrameReadings frame = converted.frame;
-  frame.direction = wind.direction;
-  const std::string text =
-      ComposeWeatherFrame(frame, request_.balizaWx, request_.city, std::chrono::system_clock::now());
-  display_.showFrame(text);
+  display_.showWindDirection(made.wind);
+  display_.showFrame(made.frame);
   display_.showReadingsCaption(request_.city + " weather data");
   display_.enableForceTx(true);
   if (request_.beaconing == 1) display_.armTransmission();
-  end({CycleOutcome::Ending::Frame, text, ""});
+  end({CycleOutcome::Ending::Frame, made.frame, ""});
 }
 
 void WeatherCycle::fail(bool timedOut, const std::string& reason) {

@@ -1,10 +1,10 @@
 #pragma once
-// One weather cycle: find the city's page address, fetch the page (twice,
-// the second answer is the one used), pass it through meteo.txt to the
-// anchor line, extract and list the observation, convert the readings,
-// resolve the wind direction, compose the frame and, when beaconing, arm
-// the hand-over to UISS. Asynchronous: start() returns at once and the
-// event loop goes on (the labels blink) while the requests wait.
+// One weather cycle: find the city's address, fetch what its source needs
+// (the page twice, the second answer is the one used), let the source turn
+// the answer into measurements, make the report from them, show it and,
+// when beaconing, arm the hand-over to UISS. Asynchronous: start() returns
+// at once and the event loop goes on (the labels blink) while the requests
+// wait.
 //
 // Widget-free: everything the operator sees goes through CycleDisplay, so
 // the window and a console run share this one cycle.
@@ -13,12 +13,15 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "report/readings.h"
-#include "weather/observation.h"
+#include "report/weather_report.h"
+#include "weather/measurements.h"
+#include "weather/source_address.h"
 #include "weather/weather_host.h"
 
 class QNetworkAccessManager;
@@ -54,8 +57,9 @@ class CycleDisplay {
   virtual void showSiteAddress(const std::string& address) = 0;
   virtual void showConditions(const std::array<std::string, 7>& lines) = 0;
   virtual void enableGetData() = 0;
-  virtual void showReadings(const ConvertedReadings& readings) = 0;
-  virtual void showWindDirection(const std::string& degrees, const std::string& label) = 0;
+  // The boxes that have a reading, and the readings the unit buttons switch.
+  virtual void showReadings(const PanelTexts& panel, const StoredReadings& stored) = 0;
+  virtual void showWindDirection(const WindBoxes& wind) = 0;
   virtual void showReadingsCaption(const std::string& caption) = 0;
   virtual void enableForceTx(bool enabled) = 0;
   // Beaconing: set UISS's destination and arm the transmission.
@@ -66,7 +70,8 @@ class CycleDisplay {
 };
 
 struct CycleOutcome {
-  enum class Ending { Frame, NoWind, TimedOut, NoInfo };
+  // TooOld: the observation is older than a frame may be; `shown` says how old.
+  enum class Ending { Frame, NoWind, TimedOut, NoInfo, TooOld };
   Ending ending = Ending::NoInfo;
   std::string shown;   // what Label4 shows: the frame, empty, or the message
   std::string reason;  // for a failure, what went wrong (not shown in Label4)
@@ -101,9 +106,17 @@ class WeatherCycle : public QObject {
   void finished(const cirrolink::CycleOutcome& outcome);
 
  private:
-  void firstAnswer(const struct FetchResult& result);
-  void secondAnswer(const struct FetchResult& result);
-  void report(const WeatherObservation& observation);
+  // How a kind of address is asked for: the requests a cycle makes (only
+  // the last answer is read) and how that answer becomes measurements.
+  struct SourceReader {
+    int requests = 1;
+    std::function<SourceResult(const struct FetchResult&)> read;
+  };
+  SourceReader readerFor(SourceKind kind);
+  void ask(int left);
+  void answer(int left, const struct FetchResult& result);
+  SourceResult readPage(const struct FetchResult& result);
+  void report(const SourceResult& source);
   void fail(bool timedOut, const std::string& reason);
   void end(CycleOutcome outcome);
   std::filesystem::path scratchFile() const;
@@ -114,6 +127,8 @@ class WeatherCycle : public QObject {
   std::unique_ptr<PageFetch> fetch_;
   CycleRequest request_;
   std::string address_;
+  SourceAddress source_;
+  SourceReader reader_;
   bool running_ = false;
 };
 

@@ -62,6 +62,21 @@ struct WindMeasurement {
   bool operator==(const WindMeasurement&) const = default;
 };
 
+// The page's own ways with its figures, kept so that the panel and the
+// frames of a page stay as the station has always shown and sent them:
+// wind and visibility in miles by 1.609, truncated; a humidity, visibility
+// or wind speed without a figure shown as 0; a temperature or pressure
+// without a figure shown as the page wrote it.
+struct PageConventions {
+  std::string temperatureWithoutFigure;  // the temperature box in degrees Celsius, e.g. "N/D"
+  std::string pressureWithoutFigure;     // the pressure box, e.g. "N/D"
+  // Why the wind text gives no direction phrase at all: the cycle fails
+  // once the panel shows the readings, as it always has.
+  std::string unreadableWind;
+
+  bool operator==(const PageConventions&) const = default;
+};
+
 struct Measurements {
   // When the observation was made, UTC. Empty when the source does not say
   // (the page): the frame is then stamped with the time of composition.
@@ -79,6 +94,9 @@ struct Measurements {
   // The seven texts of the conditions list, in the page's Spanish wording
   // ("Viento:Del NORTE NORESTE a 15 km/h" is "Viento:" + texts.viento).
   WeatherObservation texts;
+
+  // Set by the page source only.
+  std::optional<PageConventions> page;
 
   bool operator==(const Measurements&) const = default;
 };

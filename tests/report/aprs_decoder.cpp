@@ -44,11 +44,15 @@ void readWeatherLine(const std::string& line, DecodedReport& report) {
   static const std::regex kTemperature("(?:^|, )temperature (-?[0-9]+)");
   static const std::regex kHumidity("(?:^|, )humidity ([0-9]+)");
   static const std::regex kBarometer("(?:^|, )barometer ([0-9.]+)");
+  static const std::regex kGust("(?:^|, )gust ([0-9]+)");
+  static const std::regex kRain("(?:^|, )rain ([0-9.]+) in last hour");
   report.windMph = number(fields, kWind);
   if (auto d = number(fields, kDirection)) report.direction = static_cast<int>(*d);
   if (auto t = number(fields, kTemperature)) report.temperature = static_cast<int>(*t);
   if (auto h = number(fields, kHumidity)) report.humidity = static_cast<int>(*h);
   report.barometerInHg = number(fields, kBarometer);
+  if (auto g = number(fields, kGust)) report.gustMph = static_cast<int>(*g);
+  report.rainLastHourInches = number(fields, kRain);
 }
 
 bool readPositionLine(const std::string& line, DecodedReport& report) {
@@ -109,7 +113,8 @@ std::optional<std::vector<DecodedReport>> decodeFrames(const std::vector<std::st
     if (!current || line.empty()) continue;
     if (line.find("Weather Report") != std::string::npos && current->kind.empty()) {
       current->kind = line;
-    } else if (line.find("rain 0.00 in last hour") != std::string::npos) {
+    } else if (line.find("\"<") != std::string::npos) {
+      // The weather line ends with the comment, "<city>" in quotes.
       readWeatherLine(line, *current);
     } else if (!readPositionLine(line, *current)) {
       current->complaints.push_back(line);

@@ -14,6 +14,8 @@ struct DecodedReport {
   std::optional<double> latitude, longitude;  // degrees, south and west negative
   std::optional<int> direction;
   std::optional<double> windMph;
+  std::optional<int> gustMph;
+  std::optional<double> rainLastHourInches;
   std::optional<int> temperature;
   std::optional<int> humidity;
   std::optional<double> barometerInHg;

@@ -50,12 +50,35 @@ TEST(AprsFields, KeepTheirWidthOrSendDots) {
       {"pressure", aprsPressureField, 99999, "99999"},
       {"pressure", aprsPressureField, 100000, "....."},
       {"pressure", aprsPressureField, -1, "....."},
+      {"direction", aprsWindDirectionField, 0, "360"},  // "000" would say unknown
+      {"direction", aprsWindDirectionField, 360, "360"},
+      {"direction", aprsWindDirectionField, 22.5, "022"},
+      {"direction", aprsWindDirectionField, 359.9, "359"},
+      {"direction", aprsWindDirectionField, 1, "001"},
+      {"direction", aprsWindDirectionField, -90, "270"},
+      {"direction", aprsWindDirectionField, kInf, "..."},
+      {"gust", aprsGustField, 28.77, "029"},
+      {"gust", aprsGustField, 1000, "..."},
+      {"rain", aprsRainLastHourField, 0, "000"},
+      {"rain", aprsRainLastHourField, 12, "012"},
+      {"rain", aprsRainLastHourField, 999.5, "..."},
+      {"rain", aprsRainLastHourField, -1, "..."},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.format(c.value), c.text) << c.field << " " << c.value;
   }
   // No humidity figure on the page: "00" would claim saturated air.
   EXPECT_EQ(aprsHumidityField(std::nullopt), "..");
+
+  // No reading: dots of each field's width.
+  const std::pair<AprsField, std::string> dots[] = {
+      {AprsField::WindDirection, "..."},   {AprsField::WindSpeed, "..."},
+      {AprsField::Gust, "..."},            {AprsField::Temperature, "..."},
+      {AprsField::RainLastHour, "..."},    {AprsField::RainLast24Hours, "..."},
+      {AprsField::RainSinceMidnight, "..."}, {AprsField::Humidity, ".."},
+      {AprsField::Pressure, "....."},
+  };
+  for (const auto& [field, text] : dots) EXPECT_EQ(aprsNoReading(field), text) << text;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Thousands of random observations, each converted and composed into a frame
-// as the weather cycle does, are fed in batches to decode_aprs, which must
-// read back exactly what went in: the position (or none), the wind, the
-// temperature, the humidity and the pressure, or no reading where the frame
-// sent dots. A shifted or misread field fails.
+// Thousands of random observations, each made into a frame as the weather
+// cycle does, are fed in batches to decode_aprs, which must read back
+// exactly what went in: the position (or none), the wind and its gust, the
+// temperature, the rain, the humidity and the pressure, or no reading where
+// the frame sent dots. A shifted or misread field fails. Most observations
+// are page texts; the rest are measurements in every unit a source may give.
 //
 // The seed is printed; CIRROLINK_PROPERTY_SEED replays a run and
 // CIRROLINK_PROPERTY_FRAMES sets how many observations it draws (a longer
@@ -16,11 +17,12 @@
 #include <random>
 #include <sstream>
 
-#include "report/readings.h"
 #include "report/weather_frame.h"
-#include "report/wind_direction.h"
+#include "report/weather_report.h"
 #include "tests/report/aprs_decoder.h"
 #include "text/cp1252.h"
+#include "weather/compass_points.h"
+#include "weather/page_source.h"
 
 namespace cirrolink {
 namespace {
@@ -36,16 +38,19 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
 
 // One drawn observation and what a receiver must read from its frame.
 struct Drawn {
-  WeatherObservation observation;
+  WeatherObservation observation;  // page texts, when `measured` is empty
+  std::optional<Measurements> measured;
   std::string baliza_Wx;
   std::string city;
   std::chrono::system_clock::time_point utc;
 
-  bool composes = true;  // false: N/D or Calma wind, or a figure too large
+  bool composes = true;  // false: N/D wind or a figure too large
   std::optional<double> latitude, longitude;
-  int direction = 0;
+  std::optional<int> direction;
   std::optional<int> speedMph;
+  std::optional<int> gustMph;
   std::optional<int> temperatureF;
+  std::optional<double> rainInches;
   std::optional<int> humidity;
   std::optional<double> pressureMb;
 };
@@ -56,16 +61,20 @@ class Draw {
 
   Drawn next() {
     Drawn d;
+    position(d);
+    d.city = city();
+    d.utc = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} +
+            std::chrono::seconds(uniform(0, 100LL * 365 * 86400));
+    if (chance(0.3)) {
+      measured(d);
+      return d;
+    }
     wind(d);
     temperature(d);
     humidity(d);
     pressure(d);
     d.observation.visibilidad = chance(0.002) ? std::string(400, '9') : number(0, 50).text + " km";
     if (d.observation.visibilidad.size() >= 400) d.composes = false;
-    position(d);
-    d.city = city();
-    d.utc = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} +
-            std::chrono::seconds(uniform(0, 100LL * 365 * 86400));
     return d;
   }
 
@@ -111,9 +120,16 @@ class Draw {
 
   void wind(Drawn& d) {
     const long long form = uniform(0, 99);
-    if (form < 3) {
-      d.observation.viento = pick<std::string>({"N/D", "n/d", "N/D km/h", "Calma"});
+    if (form < 2) {
+      d.observation.viento = pick<std::string>({"N/D", "n/d", "N/D km/h"});
       d.composes = false;
+      return;
+    }
+    if (form < 4) {
+      // Calm: 000/000.
+      d.observation.viento = pick<std::string>({"Calma", "CALMA", "calma 0 km/h"});
+      d.direction = 0;
+      d.speedMph = 0;
       return;
     }
     std::string phrase;
@@ -121,10 +137,12 @@ class Draw {
       const auto row = static_cast<std::size_t>(uniform(0, 15));
       phrase = std::string(kCompassPoints[row].phrase);
       if (chance(0.2)) phrase = lowerCase(phrase);
-      d.direction = static_cast<int>(static_cast<double>(row) * 22.5);
+      d.direction = row == 0 ? 360 : static_cast<int>(static_cast<double>(row) * 22.5);
     } else if (form < 90) {
+      // In no row of the table: an unknown direction, "000".
       phrase = pick<std::string>({"NORTE  NORESTE", "NORNORESTE", "SURESTE", "NOR-NORESTE",
                                   "OESTE NOR OESTE", "CENTRO"});
+      d.direction = 0;
     }
     // Wind speed: the first figure, whole km/h.
     double kmh = 0;
@@ -150,7 +168,8 @@ class Draw {
     const long long form = uniform(0, 99);
     double celsius = 0;
     if (form < 3) {
-      d.observation.temperatura = "\xB0" "C";  // no figure: read as 0 °C
+      d.observation.temperatura = "\xB0" "C";  // no figure: no reading
+      return;
     } else if (form < 4) {
       d.observation.temperatura = std::string(400, '8') + "\xB0" "C";
       d.composes = false;
@@ -184,7 +203,8 @@ class Draw {
     const long long form = uniform(0, 99);
     double millibars = 0;
     if (form < 4) {
-      d.observation.presion = "N/D";  // no figure: read as 0
+      d.observation.presion = "N/D";  // no figure: no reading
+      return;
     } else {
       const Number n = form < 85 ? number(950, 1050) : number(-100, 12000);
       d.observation.presion = n.text + " milibares";
@@ -192,6 +212,92 @@ class Draw {
     }
     const double tenths = std::round(millibars * 10.0);
     if (tenths >= 0 && tenths <= 99999) d.pressureMb = tenths / 10;
+  }
+
+  std::optional<Reading> maybe(double value, Unit unit) {
+    if (chance(0.15)) return std::nullopt;
+    return Reading{value, unit, {}};
+  }
+
+  // Measurements as the other sources give them, each reading in a unit
+  // drawn from those a source may use; the expected figures are worked out
+  // here from the unit's factor, apart from the program.
+  void measured(Drawn& d) {
+    using Kind = WindMeasurement::Kind;
+    Measurements m;
+    if (chance(0.5)) m.observedAt = d.utc - std::chrono::minutes(uniform(0, 119));
+
+    struct SpeedUnit {
+      Unit unit;
+      double mphFactor;
+    };
+    static const std::vector<SpeedUnit> kSpeedUnits = {{Unit::Knots, 1.15078},
+                                                       {Unit::MetresPerSecond, 2.23694},
+                                                       {Unit::KilometresPerHour, 1 / 1.609344},
+                                                       {Unit::MilesPerHour, 1}};
+    const SpeedUnit& su = pick(kSpeedUnits);
+    const double speed = static_cast<double>(uniform(1, 120));
+    const double mph = std::round(speed * su.mphFactor);
+    const long long form = uniform(0, 99);
+    if (form < 10) {
+      m.wind = {Kind::Calm, std::nullopt, Reading{0, su.unit, {}}, std::nullopt};
+      d.direction = 0;
+      d.speedMph = 0;
+    } else if (form < 20) {
+      m.wind = {Kind::Variable, std::nullopt, Reading{speed, su.unit, {}}, std::nullopt};
+      if (mph <= 999) d.speedMph = static_cast<int>(mph);
+    } else if (form < 28) {
+      m.wind = {Kind::Missing, std::nullopt, std::nullopt, std::nullopt};
+    } else if (form < 35) {
+      m.wind = {Kind::UnknownDirection, std::nullopt, Reading{speed, su.unit, {}}, std::nullopt};
+      d.direction = 0;
+      if (mph <= 999) d.speedMph = static_cast<int>(mph);
+    } else {
+      const int degrees = static_cast<int>(uniform(0, 360));
+      m.wind = {Kind::FromDirection, static_cast<double>(degrees), Reading{speed, su.unit, {}},
+                std::nullopt};
+      d.direction = degrees == 0 ? 360 : degrees;
+      if (mph <= 999) d.speedMph = static_cast<int>(mph);
+    }
+    if (m.wind.kind != Kind::Missing && m.wind.kind != Kind::Calm && chance(0.5)) {
+      const double gust = speed + static_cast<double>(uniform(1, 40));
+      m.wind.gust = Reading{gust, su.unit, {}};
+      const double gustMph = std::round(gust * su.mphFactor);
+      if (gustMph <= 999) d.gustMph = static_cast<int>(gustMph);
+    }
+
+    const double tenths = static_cast<double>(uniform(-400, 450)) / 10;
+    if (chance(0.5)) {
+      m.temperature = maybe(tenths, Unit::Celsius);
+      if (m.temperature) d.temperatureF = static_cast<int>(std::round(tenths * 9 / 5 + 32));
+    } else {
+      m.temperature = maybe(tenths * 2, Unit::Fahrenheit);
+      if (m.temperature) d.temperatureF = static_cast<int>(std::round(tenths * 2));
+    }
+    const double percent = static_cast<double>(uniform(1, 100));
+    m.humidity = maybe(percent, Unit::Percent);
+    if (m.humidity) d.humidity = static_cast<int>(percent);
+    if (chance(0.5)) {
+      const double hpa = static_cast<double>(uniform(9500, 10500)) / 10;
+      m.pressure = maybe(hpa, Unit::Hectopascals);
+      if (m.pressure) d.pressureMb = std::round(hpa * 10) / 10;
+    } else {
+      const double inHg = static_cast<double>(uniform(2800, 3100)) / 100;
+      m.pressure = maybe(inHg, Unit::InchesOfMercury);
+      if (m.pressure) d.pressureMb = std::round(inHg * 33.8639 * 10) / 10;
+    }
+    if (chance(0.4)) {
+      if (chance(0.5)) {
+        const double inches = static_cast<double>(uniform(0, 300)) / 100;
+        m.rainLastHour = Reading{inches, Unit::Inches, {}};
+        d.rainInches = inches;
+      } else {
+        const double mm = static_cast<double>(uniform(0, 500)) / 10;
+        m.rainLastHour = Reading{mm, Unit::Millimetres, {}};
+        d.rainInches = std::round(mm / 25.4 * 100) / 100;
+      }
+    }
+    d.measured = std::move(m);
   }
 
   // "DDMM.mmH" with `blanks` minute digits blanked from the right.
@@ -283,7 +389,9 @@ std::string mismatch(const Drawn& d, const std::string& frame, const DecodedRepo
   }
   // The decoder shows a direction only with a speed; after a position it
   // takes the speed for knots and shows it in mph.
-  if (r.direction != (d.speedMph ? std::optional(d.direction) : std::nullopt)) why << "direction; ";
+  if (r.direction != (d.speedMph ? d.direction : std::nullopt)) why << "direction; ";
+  if (r.gustMph != d.gustMph) why << "gust; ";
+  if (!near(r.rainLastHourInches, d.rainInches, 0.001)) why << "rain; ";
   std::optional<double> shownSpeed;
   if (d.speedMph) shownSpeed = positioned ? *d.speedMph * 1.15078 : *d.speedMph;
   if (!near(r.windMph, shownSpeed, 0.051)) why << "speed; ";
@@ -292,7 +400,7 @@ std::string mismatch(const Drawn& d, const std::string& frame, const DecodedRepo
   std::optional<double> shownPressure;
   if (d.pressureMb) shownPressure = *d.pressureMb / 33.86;
   if (!near(r.barometerInHg, shownPressure, 0.006)) why << "pressure; ";
-  if (r.comment != "<" + d.city + ">") why << "comment; ";
+  if (r.comment != "<" + aprsCommentText(d.city) + ">") why << "comment; ";
   return why.str();
 }
 
@@ -312,21 +420,20 @@ TEST(DecodeAprsProperty, RandomObservationsDecodeAsTheyWentIn) {
     std::vector<std::string> frames;
     for (; done < observations && frames.size() < kBatch; ++done) {
       Drawn d = draw.next();
-      const ConvertedReadings readings = ConvertReadings(d.observation, UnitCaptions{});
-      const WindDirection wind = ResolveWindDirection(d.observation);
-      const bool composed = !readings.fault && wind.status == WindDirection::Status::Resolved;
+      const Measurements m = d.measured ? *d.measured : MeasurementsFromPage(d.observation);
+      const WeatherReport made = MakeReport(m, {d.city, d.baliza_Wx, {}}, d.utc);
+      const bool composed = made.ending == WeatherReport::Ending::Frame;
       if (composed != d.composes) {
         ++failures;
         ADD_FAILURE() << "observation " << done << ": a frame was " << (composed ? "" : "not ")
-                      << "composed; wind \"" << d.observation.viento << "\"";
+                      << "composed (" << made.whyNoFrame << "); wind \"" << d.observation.viento
+                      << "\"";
       }
       if (!composed) {
         ++withoutFrame;
         continue;
       }
-      FrameReadings fields = readings.frame;
-      fields.direction = wind.direction;
-      frames.push_back(ComposeWeatherFrame(fields, d.baliza_Wx, d.city, d.utc));
+      frames.push_back(made.frame);
       drawn.push_back(std::move(d));
     }
     std::string error;

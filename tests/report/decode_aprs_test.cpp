@@ -1,5 +1,6 @@
 // Every frame the tests expect goes through decode_aprs (Debian's direwolf
-// package), which must read back the readings that went into it.
+// package), which must read back the readings that went into it, and no
+// reading where the frame sends dots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,7 +70,13 @@ TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
     if (pressure) {
       EXPECT_NEAR(*d.barometerInHg, *pressure / 10.0 / 33.86, 0.006);
     }
-    EXPECT_EQ(d.comment, "<" + e.city + ">");
+    EXPECT_EQ(d.gustMph, fieldValue(e.readings.gust));
+    const auto rain = fieldValue(e.readings.rainLastHour);
+    ASSERT_EQ(d.rainLastHourInches.has_value(), rain.has_value());
+    if (rain) {
+      EXPECT_NEAR(*d.rainLastHourInches, *rain / 100.0, 0.001);
+    }
+    EXPECT_EQ(d.comment, "<" + aprsCommentText(e.city) + ">");
   }
 }
 

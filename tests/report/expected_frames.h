@@ -4,10 +4,12 @@
 // a real APRS decoder and checks that it reads those readings back.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "report/readings.h"
+#include "report/weather_frame.h"
+#include "weather/measurements.h"
 
 namespace cirrolink {
 
@@ -21,6 +23,10 @@ struct ExpectedFrame {
   // Set when the frame is what cirrolink-page prints for a sample page in
   // data/pages/ (with --position baliza_Wx and --utc at `utc`).
   std::string samplePage;
+  // Set when the frame is what the report makes of these measurements at
+  // sampleUtc() (the frame is then stamped with `utc`, their observation time
+  // or sampleUtc()).
+  std::optional<Measurements> measurements = std::nullopt;
 };
 
 const std::vector<ExpectedFrame>& expectedFrames();

@@ -71,20 +71,24 @@ TEST(ReadFirstWholeNumber, TakesTheFirstRunOfDigitsOnly) {
   struct Case {
     std::string text;
     double value;
+    bool hasDigits;
   };
   const Case cases[] = {
-      {"Del NORTE a 14 km/h", 14},
-      {"Del SUR a 14,5 km/h", 14},
-      {"Del SUR a 14.9 km/h", 14},
-      {"Del SUR a 14 km/h, r\xE1" "fagas 30", 14},
-      {"Calma", 0},
-      {"", 0},
-      {"007 km/h", 7},
+      {"Del NORTE a 14 km/h", 14, true},
+      {"Del SUR a 14,5 km/h", 14, true},
+      {"Del SUR a 14.9 km/h", 14, true},
+      {"Del SUR a 14 km/h, r\xE1" "fagas 30", 14, true},
+      {"Calma", 0, false},
+      {"", 0, false},
+      {"007 km/h", 7, true},
+      {"Calma a 0 km/h", 0, true},
   };
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(readFirstWholeNumber(c.text), c.value) << '"' << c.text << '"';
+    const LeadingNumber n = readFirstWholeNumber(c.text);
+    EXPECT_DOUBLE_EQ(n.value, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(n.hasDigits, c.hasDigits) << '"' << c.text << '"';
   }
-  EXPECT_TRUE(std::isinf(readFirstWholeNumber(std::string(400, '1'))));
+  EXPECT_TRUE(std::isinf(readFirstWholeNumber(std::string(400, '1')).value));
 }
 
 TEST(FormatDigits, RoundsHalvesAwayFromZeroAndPadsWithoutCutting) {

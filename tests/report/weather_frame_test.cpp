@@ -27,9 +27,24 @@ TEST(WeatherFrame, TimeStampIsUtcDayHourMinuteOrMonthDayHourMinute) {
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(ComposeWeatherFrame(r, "3500.00S/05800.00W_", "x", c.utc)
-                    .starts_with(c.withPosition + "3500.00S/05800.00W_022/008g000"));
-    EXPECT_TRUE(ComposeWeatherFrame(r, "", "x", c.utc).starts_with(c.withoutPosition + "c022s008g000"));
+                    .starts_with(c.withPosition + "3500.00S/05800.00W_022/008g..."));
+    EXPECT_TRUE(ComposeWeatherFrame(r, "", "x", c.utc).starts_with(c.withoutPosition + "c022s008g..."));
   }
+}
+
+TEST(WeatherFrame, TheCityIsCutAtAControlCharacterAndReservedCharactersBecomeSpaces) {
+  struct Case {
+    std::string city, comment;
+  };
+  const Case cases[] = {
+      {"Rosario", "Rosario"},
+      {"San Jos\xE9 | Norte~", "San Jos\xE9   Norte "},
+      {"Rosario\r\nSanta Fe", "Rosario"},
+      {"\tRosario", ""},
+      {"Rosario\x7F", "Rosario"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(aprsCommentText(c.city), c.comment) << c.city;
 }
 
 }  // namespace

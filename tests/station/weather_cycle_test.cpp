@@ -35,10 +35,8 @@ class RecordingDisplay final : public CycleDisplay {
   void showSiteAddress(const std::string&) override { steps.push_back("site address"); }
   void showConditions(const std::array<std::string, 7>&) override { steps.push_back("conditions"); }
   void enableGetData() override { steps.push_back("enable get data"); }
-  void showReadings(const ConvertedReadings&) override { steps.push_back("readings"); }
-  void showWindDirection(const std::string& degrees, const std::string&) override {
-    steps.push_back("direction " + degrees);
-  }
+  void showReadings(const PanelTexts&, const StoredReadings&) override { steps.push_back("readings"); }
+  void showWindDirection(const WindBoxes& wind) override { steps.push_back("direction " + wind.degrees); }
   void showReadingsCaption(const std::string& c) override { steps.push_back("readings caption " + c); }
   void enableForceTx(bool on) override { steps.push_back(on ? "force tx on" : "force tx off"); }
   void armTransmission() override { steps.push_back("arm"); }
@@ -137,6 +135,19 @@ TEST_F(WeatherCycleTest, ShowsEachStepInTheCyclesOrder) {
   display.steps.clear();
   run(0);
   EXPECT_EQ(std::count(display.steps.begin(), display.steps.end(), "arm"), 0) << "beaconing off arms nothing";
+}
+
+TEST_F(WeatherCycleTest, ACalmPageGivesACalmFrameWithEmptyDirectionBoxes) {
+  const auto page = readFileBytes(std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "pages" /
+                                  "wind-calm.html");
+  ASSERT_TRUE(page);
+  const QByteArray body = QByteArray::fromStdString(*page);
+  ScriptedSite site({okAnswer(body), okAnswer(body)});
+  catalogue(site.address());
+  const CycleOutcome outcome = run(0);
+  ASSERT_EQ(outcome.ending, CycleOutcome::Ending::Frame) << outcome.reason;
+  EXPECT_NE(outcome.shown.find("_000/000g...t057"), std::string::npos) << outcome.shown;
+  EXPECT_NE(std::find(display.steps.begin(), display.steps.end(), "direction "), display.steps.end());
 }
 
 TEST_F(WeatherCycleTest, ACatalogueAddressWithAccentsIsRequestedAsTheSameCharacters) {

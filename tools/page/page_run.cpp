@@ -8,13 +8,11 @@
 
 #include "report/aprs_position.h"
 #include "report/numbers.h"
-#include "report/readings.h"
-#include "report/weather_frame.h"
-#include "report/wind_direction.h"
+#include "report/weather_report.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
-#include "weather/conditions_list.h"
 #include "weather/extraction.h"
+#include "weather/page_source.h"
 #include "weather/scratch_page.h"
 #include "weather/site_addresses.h"
 
@@ -130,24 +128,32 @@ class Report {
   std::string err;
 };
 
-std::string shown(const std::optional<std::string>& text) { return text.value_or(""); }
-
-// The panel in both units, as far as the conversion got.
-void printPanel(Report& report, const ConvertedReadings& r) {
+// The panel in both units, as far as the report got.
+void printPanel(Report& report, const WeatherReport& r) {
   const StoredReadings& s = r.stored;
   const PanelTexts& p = r.panel;
-  if (p.text3) {
-    report.line("Wind speed: " + plainNumber(s.vel_en_kmh) + " km/h, " +
-                plainNumber(s.vel_en_mi) + " mi/h");
+  if (p.windSpeed) {
+    report.line("Wind speed: " + plainNumber(s.windKmh) + " km/h, " +
+                plainNumber(s.windMph) + " mi/h");
   }
-  if (p.text5) {
-    report.line("Temperature: " + s.temp_en_gC + " \xB0" "C, " + plainNumber(s.temp_en_gF) +
+  if (p.temperature) {
+    report.line("Temperature: " + s.temperatureCelsius + " \xB0" "C, " + plainNumber(s.temperatureFahrenheit) +
                 " \xB0" "F");
   }
-  if (p.text7) report.line("Humidity: " + shown(p.text7));
-  if (p.text6) report.line("Pressure: " + shown(p.text6));
-  if (p.text8) {
-    report.line("Visibility: " + s.vis_en_km + " km, " + plainNumber(s.vis_en_mi) + " mi");
+  if (p.humidity) report.line("Humidity: " + *p.humidity);
+  if (p.pressure) report.line("Pressure: " + *p.pressure);
+  if (p.visibility) {
+    report.line("Visibility: " + s.visibilityKm + " km, " + plainNumber(s.visibilityMiles) + " mi");
+  }
+}
+
+std::string windDirectionLine(const WindMeasurement& wind, const WindBoxes& boxes) {
+  if (!boxes.degrees.empty()) return "Wind direction: " + boxes.degrees + " " + boxes.compassLabel;
+  switch (wind.kind) {
+    case WindMeasurement::Kind::Calm: return "Wind direction: calm (000 in the frame)";
+    case WindMeasurement::Kind::Variable: return "Wind direction: variable (... in the frame)";
+    case WindMeasurement::Kind::Missing: return "Wind direction: none given (... in the frame)";
+    default: return "Wind direction: none in the table (000 in the frame)";
   }
 }
 
@@ -188,34 +194,31 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
 
   const Extraction extraction = ExtractObservation(*anchor.line, options->iconBase);
   if (!extraction.observation) return cycleFails(extraction.failure);
-  const WeatherObservation& observation = *extraction.observation;
-  for (const std::string& line : conditionsLines(observation)) report.line(line);
-
-  const ConvertedReadings readings = ConvertReadings(observation, UnitCaptions{});
-  printPanel(report, readings);
-  if (readings.fault) return cycleFails(*readings.fault);
-
-  const WindDirection wind = ResolveWindDirection(observation);
-  switch (wind.status) {
-    case WindDirection::Status::NotAvailable:
-      report.line("Wind not available (N/D): no frame");
-      return {kPageWindNotAvailable, report.out, report.err};
-    case WindDirection::Status::Unreadable:
-      return cycleFails(wind.failure);
-    case WindDirection::Status::Resolved:
-      break;
-  }
-  report.line(wind.text4.empty() ? std::string("Wind direction: none in the table (000 in the frame)")
-                                 : "Wind direction: " + wind.text4 + " " + wind.label16);
+  const Measurements measurements = MeasurementsFromPage(*extraction.observation);
 
   // A position that receivers would misread is left out, as in the window.
   const std::string position = options->position.value_or("");
+  const ReportRequest request{options->city, position, UnitCaptions{}};
+  const WeatherReport made = MakeReport(measurements, request, options->utc.value_or(now));
+  for (const std::string& line : made.conditions) report.line(line);
+  printPanel(report, made);
+  switch (made.ending) {
+    case WeatherReport::Ending::Fault:
+      return cycleFails(made.whyNoFrame);
+    case WeatherReport::Ending::TooOld:
+      report.line(made.whyNoFrame);
+      return {kPageCycleFails, report.out, report.err};
+    case WeatherReport::Ending::WindNotAvailable:
+      report.line("Wind not available (N/D): no frame");
+      return {kPageWindNotAvailable, report.out, report.err};
+    case WeatherReport::Ending::Frame:
+      break;
+  }
+  report.line(windDirectionLine(measurements.wind, made.wind));
   if (options->position) {
     if (const auto notice = unusablePositionNotice(position)) report.line(*notice);
   }
-  FrameReadings frame = readings.frame;
-  frame.direction = wind.direction;
-  report.line(ComposeWeatherFrame(frame, position, options->city, options->utc.value_or(now)));
+  report.line(made.frame);
   return {kPageFrame, report.out, report.err};
 }
 

@@ -61,7 +61,7 @@ TEST(PageTool, ShowsConditionsReadingsAndDirectionInUtf8) {
             "Pressure: 1014,9\n"
             "Visibility: 10 km, 6 mi\n"
             "Wind direction: 022 NNE\n"
-            "@161530z3500.00S/05800.00W_022/008g000t057r000p000P000h45b10149<Rosario>\n");
+            "@161530z3500.00S/05800.00W_022/008g...t057r...p...P...h45b10149<Rosario>\n");
 }
 
 TEST(PageTool, SaysWhenThePositionIsNotUsable) {
@@ -71,7 +71,7 @@ TEST(PageTool, SaysWhenThePositionIsNotUsable) {
   EXPECT_NE(r.out.find("Wind direction: 022 NNE\n"
                        "UISS.ini gave no usable position (\"3500.00S/05_\"): weather frames go "
                        "without one\n"
-                       "_12161530c022s008g000t057r000p000P000h45b10149<Rosario>\n"),
+                       "_12161530c022s008g...t057r...p...P...h45b10149<Rosario>\n"),
             std::string::npos)
       << r.out;
 }
@@ -88,7 +88,6 @@ TEST(PageTool, EndsWithoutAFrameWhenTheCycleWould) {
   const Case cases[] = {
       {(kPages / "wind-nd.html").string(), kPageWindNotAvailable,
        "Wind not available (N/D): no frame"},
-      {(kPages / "wind-calm.html").string(), kPageCycleFails, "There isn't info for Ushuaia!"},
       {missingIcon.string(), kPageCycleFails, "There isn't info for Ushuaia!"},
   };
   for (const Case& c : cases) {
@@ -134,7 +133,7 @@ TEST(PageTool, ProgramMapsOutcomesToExitStatuses) {
   };
   const std::string pages = kPages.string();
   EXPECT_EQ(status("'" + pages + "/rosario.html' --city Rosario"), 0);
-  EXPECT_EQ(status("'" + pages + "/wind-calm.html' --city 'San José'"), 1);
+  EXPECT_EQ(status("'" + pages + "/rosario.html' --city 'San José' --icon-base http://other.example/"), 1);
   EXPECT_EQ(status("--city Rosario"), 2);
   EXPECT_EQ(status("'" + pages + "/wind-nd.html' --city Rosario"), 3);
 }

@@ -1,0 +1,56 @@
+#pragma once
+// One pipeline from a source's measurements to everything one weather cycle
+// shows and sends, the same for every source: the conditions lines, the
+// panel's boxes and the readings its unit buttons switch between, the wind
+// direction boxes, and the APRS weather frame or why there is none.
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "report/readings.h"
+#include "weather/measurements.h"
+
+namespace cirrolink {
+
+struct ReportRequest {
+  std::string city;      // the frame's comment (Windows-1252)
+  std::string balizaWx;  // the station's position and symbol
+  UnitCaptions units;    // the captions of the unit buttons
+};
+
+// The wind direction boxes: empty when no direction is known.
+struct WindBoxes {
+  std::string degrees;       // "000".."337"
+  std::string compassLabel;  // "N".."NNW"
+
+  bool operator==(const WindBoxes&) const = default;
+};
+
+struct WeatherReport {
+  enum class Ending {
+    Frame,             // `frame` is the frame to show and send
+    WindNotAvailable,  // the wind is "N/D": no frame, and no failure
+    TooOld,            // the observation is too old to send; `whyNoFrame` says how old
+    Fault,             // the readings cannot be made into a frame; `whyNoFrame` says why
+  };
+
+  std::array<std::string, 7> conditions;
+  // Boxes after a fault stay empty; boxes before it keep their text.
+  PanelTexts panel;
+  StoredReadings stored;
+  WindBoxes wind;
+  Ending ending = Ending::Fault;
+  std::string frame;
+  std::string whyNoFrame;
+};
+
+// An observation older than this is not sent.
+inline constexpr std::chrono::hours kOldestObservationSent{2};
+
+// `now` stamps the frame when the source does not say when it observed,
+// and is what the observation's age is measured against.
+WeatherReport MakeReport(const Measurements& measurements, const ReportRequest& request,
+                         std::chrono::system_clock::time_point now);
+
+}  // namespace cirrolink
