@@ -40,6 +40,7 @@ namespace {
 constexpr std::string_view kSettingsFileName = "Cirro.ini";
 constexpr int kIntervalTypedLimit = 2;
 const QString kSaveFailedNote = QStringLiteral("Settings not saved: ");
+const QString kHandOverFailedNote = QStringLiteral("Frame not handed to UISS: ");
 
 template <typename T>
 T* child(QWidget* form, const char* name) {
@@ -462,6 +463,9 @@ UissDiscovery Form1::discoverUiss() {
 }
 
 void Form1::noteUissPosition(const UissDiscovery& found) {
+  if (!found.registryProblem.empty() && found.problem.find(found.registryProblem) == std::string::npos) {
+    note(QStringLiteral("UISS: ") + toWidgetText(found.registryProblem));
+  }
   // Either way the frames go out without a position; the operator learns why.
   if (!found.problem.empty()) {
     note(QStringLiteral("UISS: ") + toWidgetText(found.problem));
@@ -470,13 +474,26 @@ void Form1::noteUissPosition(const UissDiscovery& found) {
   }
 }
 
-void Form1::SetUissDestination() { transmit_->SetUissDestination(); }
+void Form1::noteHandOver(const HandOverFailure& failure) {
+  // Only the last hand-over counts: one that works takes the warning away.
+  notes_.removeIf([](const QString& note) { return note.startsWith(kHandOverFailedNote); });
+  if (failure) notes_ << kHandOverFailedNote + toWidgetText(*failure);
+  showNotes();
+  if (failure) emit handOverFailed(toWidgetText(*failure));
+}
+
+void Form1::SetUissDestination() {
+  if (const HandOverFailure failure = transmit_->SetUissDestination()) noteHandOver(failure);
+}
 void Form1::Timer3_Timer() {
-  transmit_->Timer3_Timer();
-  emit handedOver();
+  const HandOverFailure failure = transmit_->handOverFrame();
+  noteHandOver(failure);
+  if (!failure) emit handedOver();
 }
 bool Form1::handOverArmed() const { return Timer3->isActive(); }
-void Form1::Command6_Click() { transmit_->Command6_Click(); }
+void Form1::Command6_Click() {
+  if (const HandOverFailure failure = transmit_->forceTx()) noteHandOver(failure);
+}
 
 // ---------------------------------------------------------------- unit buttons
 

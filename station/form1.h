@@ -85,6 +85,8 @@ class Form1 : public QWidget, private CycleDisplay {
   void cycleEnded(const cirrolink::CycleOutcome& outcome);
   // Timer3 has put the frame in UISS's transmit slot.
   void handedOver();
+  // A write of the hand-over failed: UISS did not get the frame.
+  void handOverFailed(const QString& reason);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +111,7 @@ class Form1 : public QWidget, private CycleDisplay {
   void unlockWindow() override;
 
   void SetUissDestination();
+  void noteHandOver(const HandOverFailure& failure);
   void applyScheduleStep(const ScheduleStep& step);
   void clickUnitButton(UnitRow row);
   int check1Value() const;

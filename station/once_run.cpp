@@ -1,12 +1,15 @@
 #include "station/once_run.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
 
 #include "station/form1.h"
 #include "text/cp1252.h"
+#include "uiss/module1.h"
+#include "uiss/uiss_channel.h"
 
 namespace cirrolink {
 namespace {
@@ -15,6 +18,15 @@ void printLine(std::FILE* stream, const std::string& cp1252Text) {
   const std::string text = cp1252ToUtf8(cp1252Text);
   std::fprintf(stream, "%s\n", text.c_str());
   std::fflush(stream);
+}
+
+constexpr int kTakenCheckMs = 50;
+
+bool uissTookCommand() {
+  const auto command = RegGetString(kHkeyCurrentUser, uiss::kCommandKey, uiss::kCommandValue);
+  // A slot that cannot be read proves nothing: only a slot seen holding
+  // something else counts as taken.
+  return command && *command != uiss::kTxDataCommand;
 }
 
 }  // namespace
@@ -33,7 +45,7 @@ OnceReport onceReport(const CycleOutcome& outcome) {
   return {1, outcome.shown, outcome.reason};
 }
 
-int runOnce(Form1& form) {
+int runOnce(Form1& form, int uissWaitMs) {
   // Start-up problems (no UISS, no catalogue) explain a frame without a
   // position or a missing city; they stop nothing.
   const QString notes = form.statusNote();
@@ -47,8 +59,32 @@ int runOnce(Form1& form) {
 
   int exitCode = 1;
   auto leave = [&] { QCoreApplication::exit(exitCode); };
+  // UISS takes a command by emptying the slot; leaving before it has done
+  // so would let the next run's command replace this frame unsent.
+  QTimer takenCheck;
+  takenCheck.setInterval(kTakenCheckMs);
+  QElapsedTimer waited;
+  QObject::connect(&takenCheck, &QTimer::timeout, &form, [&] {
+    if (uissTookCommand()) {
+      takenCheck.stop();
+      printLine(stderr, "cirrolink: the frame went to UISS and UISS took it");
+      leave();
+    } else if (waited.elapsed() >= uissWaitMs) {
+      takenCheck.stop();
+      exitCode = kOnceNotTaken;
+      printLine(stderr, "cirrolink: the frame is in UISS's command slot, but UISS did not take it within " +
+                            std::to_string(uissWaitMs) + " ms");
+      leave();
+    }
+  });
   QObject::connect(&form, &Form1::handedOver, &form, [&] {
-    printLine(stderr, "cirrolink: the frame went to UISS");
+    waited.start();
+    takenCheck.start();
+  });
+  QObject::connect(&form, &Form1::handOverFailed, &form, [&](const QString& reason) {
+    exitCode = 1;
+    std::fprintf(stderr, "cirrolink: the frame did not reach UISS: %s\n", reason.toUtf8().constData());
+    std::fflush(stderr);
     leave();
   });
   QObject::connect(&form, &Form1::cycleEnded, &form, [&](const CycleOutcome& outcome) {

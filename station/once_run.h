@@ -21,8 +21,14 @@ struct OnceReport {
 // What a run prints and returns for the way its cycle ended.
 OnceReport onceReport(const CycleOutcome& outcome);
 
+// Exit status when the frame went into UISS's command slot but UISS did
+// not take it within the wait.
+inline constexpr int kOnceNotTaken = 3;
+
 // Runs the cycle on a window whose start-up has run, inside the
-// application's event loop, and gives the exit status.
-int runOnce(Form1& form);
+// application's event loop, and gives the exit status. With beaconing the
+// run ends once UISS has taken the frame (its command slot no longer holds
+// "/TXDATA/"), or after uissWaitMs, and says which.
+int runOnce(Form1& form, int uissWaitMs);
 
 }  // namespace cirrolink

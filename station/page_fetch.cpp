@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "text/cp1252.h"
+#include "text/message_text.h"
 
 namespace cirrolink {
 namespace {
@@ -63,7 +64,7 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
     // Report from the event loop, as a request that failed would.
     QMetaObject::invokeMethod(this, [this, address, generation = generation_] {
       if (generation != generation_) return;  // cancelled or started again since
-      finish(failure(FetchResult::Status::Failed, "not a web address: \"" + address + "\""));
+      finish(failure(FetchResult::Status::Failed, "not a web address: \"" + cutForMessage(address) + "\""));
     }, Qt::QueuedConnection);
     return;
   }

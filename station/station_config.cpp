@@ -41,14 +41,20 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   const QCommandLineOption once(QStringLiteral("once"),
                                 QStringLiteral("Start up, run one weather cycle without showing the window, "
                                                "print the frame (or why there is none) and end; when "
-                                               "beaconing is enabled, end after the frame went to UISS. "
-                                               "Exit status 0 with a frame, 1 without."));
+                                               "beaconing is enabled, end once UISS has taken the frame "
+                                               "(or after --uiss-wait-ms). Exit status 0 with a frame, "
+                                               "1 without (or when it could not be handed to UISS), "
+                                               "3 when UISS did not take it in time."));
+  const QCommandLineOption uissWait(QStringLiteral("uiss-wait-ms"),
+                                    QStringLiteral("How long --once waits for UISS to take the frame, in "
+                                                   "milliseconds (default 10000)."),
+                                    QStringLiteral("MS"));
   // For the README's picture and for review; not an operator's option.
   QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption screenshotAfter(QStringLiteral("screenshot-after"), QString(), QStringLiteral("MS"));
   screenshotAfter.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({site, iconBase, dataDir, timeout, once, screenshot, screenshotAfter});
+  parser.addOptions({site, iconBase, dataDir, timeout, once, uissWait, screenshot, screenshotAfter});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -105,6 +111,10 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
                     .arg(parser.value(timeout)), 2);
   }
   options.once = parser.isSet(once);
+  if (parser.isSet(uissWait) && !milliseconds(uissWait, &options.uissWaitMs)) {
+    return stop(QStringLiteral("--uiss-wait-ms needs a number of milliseconds from 1 to 3600000, not \"%1\"\n")
+                    .arg(parser.value(uissWait)), 2);
+  }
   if (parser.isSet(screenshot)) options.screenshotFile = parser.value(screenshot);
   if (parser.isSet(screenshotAfter) && !milliseconds(screenshotAfter, &options.screenshotAfterMs)) {
     return stop(QStringLiteral("--screenshot-after needs a number of milliseconds, not \"%1\"\n")

@@ -43,8 +43,8 @@ bool WeatherCycle::start(const CycleRequest& request) {
   display_.showConditionsCaption(conditionsCaption(request_.city, request_.country));
   const CityAddress found = FindCityAddress(settings_.dataDir / kCatalogueFileName,
                                             request_.country, request_.city);
-  if (found.error) {
-    fail(false, *found.error);
+  if (const auto problem = cityAddressProblem(found, request_.country, request_.city)) {
+    fail(false, *problem);
     return true;
   }
   address_ = found.address;
@@ -65,8 +65,8 @@ void WeatherCycle::firstAnswer(const FetchResult& result) {
   }
   // The second request keeps the same time limit: a site that stops
   // answering must not hold the window locked.
-  if (!writeFileBytes(scratchFile(), "")) {
-    fail(false, "cannot create " + scratchFile().string());
+  if (std::string problem; !createScratchPage(scratchFile(), &problem)) {
+    fail(false, scratchFile().string() + " " + problem);
     return;
   }
   fetch_->start(address_, true, [this](const FetchResult& result) { secondAnswer(result); });
@@ -81,8 +81,8 @@ void WeatherCycle::secondAnswer(const FetchResult& result) {
   // The program's text is Windows-1252; a page sent as UTF-8 is brought to
   // it so that the extraction sees the site's characters one byte each.
   const std::string page = result.declaredUtf8 ? utf8ToCp1252(raw) : std::string(raw);
-  if (!storeScratchPage(scratchFile(), page)) {
-    fail(false, "cannot write " + scratchFile().string());
+  if (std::string problem; !storeScratchPage(scratchFile(), page, &problem)) {
+    fail(false, scratchFile().string() + " " + problem);
     return;
   }
   // A site's error page fails here for want of the observation; the reason
