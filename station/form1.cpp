@@ -28,6 +28,7 @@
 #include "station/widget_text.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
+#include "text/regular_file.h"
 #include "uiss/discovery.h"
 #include "uiss/module1.h"
 #include "uiss/qt_single_shot_timer.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr std::string_view kSettingsFileName = "Cirro.ini";
 constexpr int kIntervalTypedLimit = 2;
 const QString kSaveFailedNote = QStringLiteral("Settings not saved: ");
+const QString kSettingsHeldNote = QStringLiteral(": settings are not saved until you change one");
 const QString kHandOverFailedNote = QStringLiteral("Frame not handed to UISS: ");
 
 template <typename T>
@@ -282,15 +284,26 @@ void Form1::applySettings(const StationSettings& s) {
 }
 
 bool Form1::LoadSettings() {
-  const SettingsLoad load =
-      applySettingsFile(readFileBytes(dataFile(kSettingsFileName)), currentSettings());
+  const FileBytes read = readRegularFile(dataFile(kSettingsFileName));
+  const SettingsLoad load = applySettingsFile(read.bytes, currentSettings());
   applySettings(load.settings);
+  settingsHeld_.reset();
+  if (const auto protection = settingsFileProtection(dataFile(kSettingsFileName), read)) {
+    settingsHeld_ = currentSettings();
+    note(toWidgetText(*protection) + kSettingsHeldNote);
+  }
   return load.complete;
 }
 
 bool Form1::SaveSettings() {
+  const StationSettings settings = currentSettings();
+  // The operator's own file is replaced only for a change the operator made.
+  if (settingsHeld_ && settings == *settingsHeld_) return false;
+  settingsHeld_.reset();
+  notes_.removeIf([](const QString& note) { return note.endsWith(kSettingsHeldNote); });
+  removeReplaceLeftovers(dataFile(kSettingsFileName), startedAt_);
   std::string error;
-  const bool saved = replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(currentSettings()), &error);
+  const bool saved = replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(settings), &error);
   // Only the last save counts: one that works again takes the warning away.
   notes_.removeIf([](const QString& note) { return note.startsWith(kSaveFailedNote); });
   if (!saved) notes_ << kSaveFailedNote + QString::fromStdString(error);

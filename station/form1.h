@@ -136,6 +136,11 @@ class Form1 : public QWidget, private CycleDisplay {
   QSystemTrayIcon* tray_ = nullptr;
   std::string trayTip_;  // the tip field of the tray record
   bool ending_ = false;
+  // Settings as loaded from a file that could not be read or is read-only:
+  // while they stay as they are, nothing is saved over that file.
+  std::optional<StationSettings> settingsHeld_;
+  // Leftovers of saves cut short are those older than this run.
+  std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
 
   // The controls the code addresses; all of them exist as named children.
   QLabel *Label1, *Label2, *Label4, *Label8, *Label10, *Label12, *Label13, *Label16;
