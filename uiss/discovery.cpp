@@ -73,7 +73,9 @@ UissDiscovery DiscoverUiss(RegistryStore& store) {
   FileBytes ini = readRegularFile(localFilePath(fileName));
   if (!ini.bytes) {
     if (folder) {
-      found.problem = cutForMessage(fileName) + " " + ini.problem + ": no station position";
+      std::string_view why = ini.problem;
+      if (why.starts_with("cannot be read: ")) why.remove_prefix(16);
+      found.problem = "Cannot open " + cutForMessage(fileName) + ": " + std::string(why) + ": no station position";
     } else if (!storeProblem.empty()) {
       found.problem = storeProblem + ": no station position";
     } else {
