@@ -75,6 +75,13 @@ int uissMouseCode(QSystemTrayIcon::ActivationReason reason) {
   return kTrayCallbackMessage;
 }
 
+// Leaving the interval box tidies what it shows; that alone is no change
+// the operator made.
+StationSettings intervalNormalised(StationSettings settings) {
+  settings.every = normaliseInterval(ReadLeadingNumber(settings.every));
+  return settings;
+}
+
 }  // namespace
 
 Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(std::move(config)) {
@@ -289,7 +296,7 @@ bool Form1::LoadSettings() {
   applySettings(load.settings);
   settingsHeld_.reset();
   if (const auto protection = settingsFileProtection(dataFile(kSettingsFileName), read)) {
-    settingsHeld_ = currentSettings();
+    settingsHeld_ = intervalNormalised(currentSettings());
     note(toWidgetText(*protection) + kSettingsHeldNote);
   }
   return load.complete;
@@ -298,7 +305,7 @@ bool Form1::LoadSettings() {
 bool Form1::SaveSettings() {
   const StationSettings settings = currentSettings();
   // The operator's own file is replaced only for a change the operator made.
-  if (settingsHeld_ && settings == *settingsHeld_) return false;
+  if (settingsHeld_ && intervalNormalised(settings) == *settingsHeld_) return false;
   settingsHeld_.reset();
   notes_.removeIf([](const QString& note) { return note.endsWith(kSettingsHeldNote); });
   removeReplaceLeftovers(dataFile(kSettingsFileName), startedAt_);
