@@ -43,12 +43,17 @@ bool WeatherCycle::start(const CycleRequest& request) {
   display_.showConditionsCaption(conditionsCaption(request_.city, request_.country));
   const CityAddress found = FindCityAddress(settings_.dataDir / kCatalogueFileName,
                                             request_.country, request_.city);
-  if (const auto problem = cityAddressProblem(found, request_.country, request_.city)) {
-    fail(false, *problem);
+  if (found.error) {
+    fail(false, *found.error);
     return true;
   }
   address_ = found.address;
   display_.showPageAddress(address_);
+  // No address is no request: say why instead of what a request would.
+  if (const auto problem = cityAddressProblem(found, request_.country, request_.city)) {
+    fail(false, *problem);
+    return true;
+  }
   display_.clearConditions();
   display_.showFrame("");
   display_.showSiteAddress(settings_.siteBase);
