@@ -1,8 +1,8 @@
 #pragma once
 // `cirrolink --once`, for scripts, cron jobs and tests: the window's own
 // start-up and one weather cycle on a window that is never shown, the
-// frame (or why there is none) on standard output, and the end once an
-// armed hand-over to UISS has gone out.
+// frame (or why there is none) on standard output, and the end once UISS
+// has taken an armed hand-over (or a bounded wait has passed).
 
 #include <string>
 

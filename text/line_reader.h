@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/regular_file.h"
+
 namespace cirrolink {
 
 class LineReader {
@@ -37,7 +39,7 @@ class LineReader {
 // is not a regular file, or is longer than maxBytes (readRegularFile says
 // which).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
-                                         std::size_t maxBytes = 64u << 20);  // kDataFileLimit
+                                         std::size_t maxBytes = kDataFileLimit);
 
 // A reader over the file's lines, or nothing when it cannot be read.
 std::optional<LineReader> openLines(const std::filesystem::path& path);
