@@ -22,7 +22,8 @@ int openChecked(const std::filesystem::path& path, int flags, const char* what, 
   if (fd < 0) {
     if (missing) *missing = errno == ENOENT;
     // A FIFO opened for writing with no reader answers ENXIO.
-    *problem = cannot(what, errno == ENXIO ? kNotRegular : std::strerror(errno));
+    // ELOOP: a link where only a file of our own may be written.
+    *problem = cannot(what, errno == ENXIO ? kNotRegular : errno == ELOOP ? "a symbolic link" : std::strerror(errno));
     return -1;
   }
   struct stat info {};
@@ -65,7 +66,7 @@ FileBytes readRegularFile(const std::filesystem::path& path, std::size_t maxByte
 }
 
 int openRegularFileForWriting(const std::filesystem::path& path, bool append, std::string* problem) {
-  const int fd = openChecked(path, O_WRONLY | O_CREAT | (append ? O_APPEND : 0), "written", problem);
+  const int fd = openChecked(path, O_WRONLY | O_CREAT | O_NOFOLLOW | (append ? O_APPEND : 0), "written", problem);
   // Emptied only now that it is known to be a regular file.
   if (fd >= 0 && !append && ::ftruncate(fd, 0) != 0) {
     *problem = cannot("written", std::strerror(errno));

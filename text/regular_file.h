@@ -28,9 +28,8 @@ struct FileBytes {
 // maxBytes bytes.
 FileBytes readRegularFile(const std::filesystem::path& path, std::size_t maxBytes = kDataFileLimit);
 
-// Opens a regular file (or a link to one) for writing, creating it with
-// the umask's mode when it is not there; a FIFO or a device is refused at
-// once. Gives the descriptor, or -1 with the reason in `problem`.
+// Opens a regular file for writing, creating it with the umask's mode when
+// it is not there; a FIFO, a device or a link is refused at once. Gives the descriptor, or -1 with the reason in `problem`.
 int openRegularFileForWriting(const std::filesystem::path& path, bool append, std::string* problem);
 
 // Creates the file afresh: a stale file of that name is removed first and

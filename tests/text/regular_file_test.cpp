@@ -71,6 +71,13 @@ TEST(DataFiles, AFreshFileIsNeverWrittenThroughAPlantedLink) {
   EXPECT_FALSE(fs::is_symlink(dir / "meteo.txt"));
   EXPECT_EQ(readFileBytes(dir / "meteo.txt"), "page");
   EXPECT_EQ(readFileBytes(dir / "outside"), "keep");
+  // Read through a link, yes; written through one, never.
+  fs::create_symlink(dir / "outside", dir / "log");
+  EXPECT_EQ(readFileBytes(dir / "log"), "keep");
+  EXPECT_FALSE(writeFileBytes(dir / "log", "x"));
+  EXPECT_EQ(openRegularFileForWriting(dir / "log", true, &problem), -1);
+  EXPECT_EQ(problem, "cannot be written: a symbolic link");
+  EXPECT_EQ(readFileBytes(dir / "outside"), "keep");
 }
 
 TEST(ReplaceFile, KeepsTheModeReplacedAndGivesANewFileTheUmasksMode) {
