@@ -29,6 +29,7 @@
 #include "station/widget_text.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
+#include "text/regular_file.h"
 #include "uiss/discovery.h"
 #include "uiss/module1.h"
 #include "uiss/qt_single_shot_timer.h"
@@ -40,6 +41,8 @@ namespace {
 
 constexpr std::string_view kSettingsFileName = "Cirro.ini";
 const QString kSaveFailedNote = QStringLiteral("Settings not saved: ");
+const QString kSettingsHeldNote = QStringLiteral(": settings are not saved until you change one");
+const QString kHandOverFailedNote = QStringLiteral("Frame not handed to UISS: ");
 
 template <typename T>
 T* child(QWidget* form, const char* name) {
@@ -70,6 +73,13 @@ int uissMouseCode(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::Unknown: break;
   }
   return kTrayCallbackMessage;
+}
+
+// Leaving the interval box tidies what it shows; that alone is no change
+// the operator made.
+StationSettings intervalNormalised(StationSettings settings) {
+  settings.every = normaliseInterval(ReadLeadingNumber(settings.every));
+  return settings;
 }
 
 }  // namespace
@@ -310,15 +320,26 @@ void Form1::applySettings(const StationSettings& s) {
 }
 
 bool Form1::LoadSettings() {
-  const SettingsLoad load =
-      applySettingsFile(readFileBytes(dataFile(kSettingsFileName)), currentSettings());
+  const FileBytes read = readRegularFile(dataFile(kSettingsFileName));
+  const SettingsLoad load = applySettingsFile(read.bytes, currentSettings());
   applySettings(load.settings);
+  settingsHeld_.reset();
+  if (const auto protection = settingsFileProtection(dataFile(kSettingsFileName), read)) {
+    settingsHeld_ = intervalNormalised(currentSettings());
+    note(toWidgetText(*protection) + kSettingsHeldNote);
+  }
   return load.complete;
 }
 
 bool Form1::SaveSettings() {
+  const StationSettings settings = currentSettings();
+  // The operator's own file is replaced only for a change the operator made.
+  if (settingsHeld_ && intervalNormalised(settings) == *settingsHeld_) return false;
+  settingsHeld_.reset();
+  notes_.removeIf([](const QString& note) { return note.endsWith(kSettingsHeldNote); });
+  removeReplaceLeftovers(dataFile(kSettingsFileName), startedAt_);
   std::string error;
-  const bool saved = replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(currentSettings()), &error);
+  const bool saved = replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(settings), &error);
   // Only the last save counts: one that works again takes the warning away.
   notes_.removeIf([](const QString& note) { return note.startsWith(kSaveFailedNote); });
   if (!saved) notes_ << kSaveFailedNote + QString::fromStdString(error);
@@ -508,6 +529,9 @@ UissDiscovery Form1::discoverUiss() {
 }
 
 void Form1::noteUissPosition(const UissDiscovery& found) {
+  if (!found.registryProblem.empty() && found.problem.find(found.registryProblem) == std::string::npos) {
+    note(QStringLiteral("UISS: ") + toWidgetText(found.registryProblem));
+  }
   // Either way the frames go out without a position; the operator learns why.
   if (!found.problem.empty()) {
     note(QStringLiteral("UISS: ") + toWidgetText(found.problem));
@@ -516,20 +540,33 @@ void Form1::noteUissPosition(const UissDiscovery& found) {
   }
 }
 
-void Form1::SetUissDestination() { transmit_->SetUissDestination(); }
+void Form1::noteHandOver(const HandOverFailure& failure) {
+  // Only the last hand-over counts: one that works takes the warning away.
+  notes_.removeIf([](const QString& note) { return note.startsWith(kHandOverFailedNote); });
+  if (failure) notes_ << kHandOverFailedNote + toWidgetText(*failure);
+  showNotes();
+  if (failure) emit handOverFailed(toWidgetText(*failure));
+}
+
+void Form1::SetUissDestination() {
+  if (const HandOverFailure failure = transmit_->SetUissDestination()) noteHandOver(failure);
+}
 void Form1::Timer3_Timer() {
-  transmit_->Timer3_Timer();
-  emit handedOver();
+  const HandOverFailure failure = transmit_->handOverFrame();
+  noteHandOver(failure);
+  if (!failure) emit handedOver();
 }
 bool Form1::handOverArmed() const { return Timer3->isActive(); }
 void Form1::Command6_Click() {
-  if (links_->uissEnabled()) transmit_->Command6_Click();
-  if (!Label4->text().isEmpty()) sendOnLinks();
+  if (links_->uissEnabled()) {
+    if (const HandOverFailure failure = transmit_->forceTx()) noteHandOver(failure);
+  }
+  if (!shownFrame_.empty()) sendOnLinks();
 }
 
 void Form1::sendOnLinks() {
   // AX.25 addresses are capitals; the box is upper-cased only when it loses focus.
-  links_->send(fromWidgetText(Label4->text()), cp1252ToUpper(fromWidgetText(Text2->text())),
+  links_->send(shownFrame_, cp1252ToUpper(fromWidgetText(Text2->text())),
                fromWidgetText(Label13->text()));
 }
 

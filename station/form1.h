@@ -96,6 +96,8 @@ class Form1 : public QWidget, private CycleDisplay {
   void cycleEnded(const cirrolink::CycleOutcome& outcome);
   // Timer3 has put the frame in UISS's transmit slot.
   void handedOver();
+  // A write of the hand-over failed: UISS did not get the frame.
+  void handOverFailed(const QString& reason);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,6 +128,7 @@ class Form1 : public QWidget, private CycleDisplay {
   void noteCatalogueProblem(const std::optional<std::string>& error);
   void SetUissDestination();
   void sendOnLinks();
+  void noteHandOver(const HandOverFailure& failure);
   void applyScheduleStep(const ScheduleStep& step);
   struct UnitButton;
   static const UnitButton kUnitButtons[];
@@ -160,6 +163,11 @@ class Form1 : public QWidget, private CycleDisplay {
   std::string shownFrame_;
   UnitCaptions units_;  // what Command8, Command9 and Command10 show
   bool ending_ = false;
+  // Settings as loaded from a file that could not be read or is read-only:
+  // while they stay as they are, nothing is saved over that file.
+  std::optional<StationSettings> settingsHeld_;
+  // Leftovers of saves cut short are those older than this run.
+  std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
 
   // The controls the code addresses; all of them exist as named children.
   QLabel *Label1, *Label2, *Label4, *Label8, *Label10, *Label12, *Label13, *Label16;

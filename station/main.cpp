@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
 
   cirrolink::Form1 window(options.config);
   window.Form_Load();
-  if (options.once) return cirrolink::runOnce(window);
+  if (options.once) return cirrolink::runOnce(window, options.uissWaitMs);
   if (options.screenshotFile) return cirrolink::runScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
   std::optional<cirrolink::ExitWhenShown> exitWhenShown;
   if (options.exitWhenShown) exitWhenShown.emplace(window);

@@ -1,6 +1,7 @@
 #include "station/once_run.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include "station/form1.h"
 #include "station/link_dispatch.h"
 #include "text/cp1252.h"
+#include "uiss/module1.h"
+#include "uiss/uiss_channel.h"
 
 namespace cirrolink {
 namespace {
@@ -16,6 +19,15 @@ void printLine(std::FILE* stream, const std::string& cp1252Text) {
   const std::string text = cp1252ToUtf8(cp1252Text);
   std::fprintf(stream, "%s\n", text.c_str());
   std::fflush(stream);
+}
+
+constexpr int kTakenCheckMs = 50;
+
+bool uissTookCommand() {
+  const auto command = RegGetString(kHkeyCurrentUser, uiss::kCommandKey, uiss::kCommandValue);
+  // A slot that cannot be read proves nothing: only a slot seen holding
+  // something else counts as taken.
+  return command && *command != uiss::kTxDataCommand;
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ OnceReport onceReport(const CycleOutcome& outcome) {
   return {1, outcome.shown, outcome.reason};
 }
 
-int runOnce(Form1& form) {
+int runOnce(Form1& form, int uissWaitMs) {
   // Start-up problems (no UISS, no catalogue) explain a frame without a
   // position or a missing city; they stop nothing.
   const QString notes = form.statusNote();
@@ -49,27 +61,56 @@ int runOnce(Form1& form) {
 
   // The run ends when the cycle, the UISS hand-over and every link are done
   // with the frame; it succeeds only when each of them took it.
-  int exitCode = 1;
+  int cycleCode = 1;
+  int failedCode = 0;        // the first failure of UISS or a link, which may come before the cycle ends
   bool cycleDone = false;
-  bool linksFailed = false;  // a link may answer before the cycle has ended
+  bool uissTaking = false;   // handed over; UISS has not taken it yet
   LinkDispatch& links = form.links();
-  auto leaveWhenDone = [&] {
-    if (!cycleDone || form.handOverArmed() || links.busy()) return;
-    QTimer::singleShot(0, &form, [&] { QCoreApplication::exit(exitCode); });
+  auto fail = [&](int code) {
+    if (failedCode == 0) failedCode = code;
   };
+  auto leaveWhenDone = [&] {
+    if (!cycleDone || form.handOverArmed() || uissTaking || links.busy()) return;
+    QTimer::singleShot(0, &form, [&] { QCoreApplication::exit(failedCode ? failedCode : cycleCode); });
+  };
+  // UISS takes a command by emptying the slot; leaving before it has done
+  // so would let the next run's command replace this frame unsent.
+  QTimer takenCheck;
+  takenCheck.setInterval(kTakenCheckMs);
+  QElapsedTimer waited;
+  QObject::connect(&takenCheck, &QTimer::timeout, &form, [&] {
+    if (uissTookCommand()) {
+      printLine(stderr, "cirrolink: the frame went to UISS and UISS took it");
+    } else if (waited.elapsed() >= uissWaitMs) {
+      fail(kOnceNotTaken);
+      printLine(stderr, "cirrolink: the frame is in UISS's command slot, but UISS did not take it within " +
+                            std::to_string(uissWaitMs) + " ms");
+    } else {
+      return;
+    }
+    takenCheck.stop();
+    uissTaking = false;
+    leaveWhenDone();
+  });
   QObject::connect(&form, &Form1::handedOver, &form, [&] {
-    printLine(stderr, "cirrolink: the frame went to UISS");
+    uissTaking = true;
+    waited.start();
+    takenCheck.start();
+  });
+  QObject::connect(&form, &Form1::handOverFailed, &form, [&](const QString& reason) {
+    fail(1);
+    std::fprintf(stderr, "cirrolink: the frame did not reach UISS: %s\n", reason.toUtf8().constData());
+    std::fflush(stderr);
     leaveWhenDone();
   });
   QObject::connect(&links, &LinkDispatch::frameDone, &form, [&](bool allSent) {
     for (const std::string& line : links.statusLines()) printLine(stderr, "cirrolink: " + line);
-    linksFailed = linksFailed || !allSent;
-    if (linksFailed) exitCode = 1;
+    if (!allSent) fail(1);
     leaveWhenDone();
   });
   QObject::connect(&form, &Form1::cycleEnded, &form, [&](const CycleOutcome& outcome) {
     const OnceReport report = onceReport(outcome);
-    exitCode = linksFailed ? 1 : report.exitCode;
+    cycleCode = report.exitCode;
     printLine(stdout, report.line);
     if (!report.detail.empty()) printLine(stderr, "cirrolink: " + report.detail);
     cycleDone = true;

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "text/cp1252.h"
+#include "text/message_text.h"
 
 namespace cirrolink {
 namespace {
@@ -63,7 +64,7 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
     // Report from the event loop, as a request that failed would.
     QMetaObject::invokeMethod(this, [this, address, generation = generation_] {
       if (generation != generation_) return;  // cancelled or started again since
-      finish(failure(FetchResult::Status::Failed, "not a web address: \"" + address + "\""));
+      finish(failure(FetchResult::Status::Failed, "not a web address: \"" + cutForMessage(address) + "\""));
     }, Qt::QueuedConnection);
     return;
   }
@@ -116,7 +117,15 @@ void PageFetch::onFinished() {
   // A site's error page is still a page that arrived: the cycle keeps it in
   // the scratch file and fails where it lacks the observation. Only a
   // request that got no answer from the site fails here.
-  const bool answered = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+  const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  const bool answered = status.isValid();
+  // The site said all was well, so what failed is the answer itself: a
+  // compressed page that does not decompress. Its empty remains are no page.
+  if (reply_->error() != QNetworkReply::NoError && status.toInt() >= 200 && status.toInt() < 300) {
+    finish(failure(FetchResult::Status::Failed,
+                   "the page could not be decoded (" + reply_->errorString().toStdString() + ")"));
+    return;
+  }
   if (reply_->error() != QNetworkReply::NoError && !(answered && isHttpStatusError(reply_->error()))) {
     finish(failure(FetchResult::Status::Failed, reply_->errorString().toStdString()));
     return;

@@ -4,6 +4,10 @@
 #include "text/line_reader.h"
 #include "text/trim.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <functional>
 
@@ -102,6 +106,22 @@ SettingsLoad applySettingsFile(const std::optional<std::string>& fileBytes,
   }
   load.complete = true;
   return load;
+}
+
+std::optional<std::string> settingsFileProtection(const std::filesystem::path& path,
+                                                  const FileBytes& read) {
+  const std::string name = path.filename().string();
+  if (!read.bytes) {
+    if (read.missing) return std::nullopt;
+    return name + " " + read.problem;
+  }
+  // The mode says what the owner meant, whoever runs the program (even the
+  // superuser, whom access() would let write anything).
+  struct stat info {};
+  const bool noWriteBits = ::stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) == 0;
+  const bool cannotWrite = ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+  if (noWriteBits || cannotWrite) return name + " is read-only";
+  return std::nullopt;
 }
 
 std::string composeSettingsFile(const StationSettings& s) {

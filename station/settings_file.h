@@ -3,9 +3,12 @@
 // line and nine "Key=value" lines. Reading and writing are pure here; the
 // window turns its controls into StationSettings and back.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "text/regular_file.h"
 
 namespace cirrolink {
 
@@ -36,6 +39,13 @@ struct SettingsLoad {
 // values applied before it stay. A missing file (nullopt) applies nothing.
 SettingsLoad applySettingsFile(const std::optional<std::string>& fileBytes,
                                StationSettings current);
+
+// Why a settings file that is there must not be replaced unasked: it could
+// not be read (an unreadable file, not a regular file, too large), or its
+// owner made it read-only. Nothing for a file that is missing or writable.
+// `read` is what reading the file at `path` gave.
+std::optional<std::string> settingsFileProtection(const std::filesystem::path& path,
+                                                  const FileBytes& read);
 
 // The eleven lines of the file, each ended with CR LF.
 std::string composeSettingsFile(const StationSettings& settings);

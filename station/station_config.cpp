@@ -56,9 +56,15 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   const QCommandLineOption once(QStringLiteral("once"),
                                 QStringLiteral("Start up, run one weather cycle without showing the window, "
                                                "print the frame (or why there is none) and end; when "
-                                               "beaconing is enabled, end after the frame went to UISS and "
-                                               "to every link. Exit status 0 with a frame that every link "
-                                               "took, 1 otherwise."));
+                                               "beaconing is enabled, end once UISS has taken the frame "
+                                               "(or after --uiss-wait-ms) and every link is done with it. "
+                                               "Exit status 0 with a frame that UISS and every link took, "
+                                               "1 without a frame or when one of them failed, "
+                                               "3 when UISS did not take it in time."));
+  const QCommandLineOption uissWait(QStringLiteral("uiss-wait-ms"),
+                                    QStringLiteral("How long --once waits for UISS to take the frame, in "
+                                                   "milliseconds (default 10000)."),
+                                    QStringLiteral("MS"));
   // For the README's picture and for review; not an operator's option.
   QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -85,7 +91,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
                                     QStringLiteral("N"));
   const QCommandLineOption noUiss(QStringLiteral("no-uiss"),
                                   QStringLiteral("Hand nothing to UISS; send on the links only."));
-  parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, screenshot, screenshotAfter,
+  parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, uissWait, screenshot, screenshotAfter,
                      exitWhenShown, call, kiss, aprsIs, passcode, noUiss});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
@@ -171,6 +177,10 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   links.noUiss = parser.isSet(noUiss);
   options.once = parser.isSet(once);
   options.exitWhenShown = parser.isSet(exitWhenShown);
+  if (parser.isSet(uissWait) && !milliseconds(uissWait, &options.uissWaitMs)) {
+    return stop(QStringLiteral("--uiss-wait-ms needs a number of milliseconds from 1 to 3600000, not \"%1\"\n")
+                    .arg(parser.value(uissWait)), 2);
+  }
   if (parser.isSet(screenshot)) options.screenshotFile = parser.value(screenshot);
   if (parser.isSet(screenshotAfter) && !milliseconds(screenshotAfter, &options.screenshotAfterMs)) {
     return stop(QStringLiteral("--screenshot-after needs a number of milliseconds, not \"%1\"\n")

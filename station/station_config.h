@@ -50,6 +50,8 @@ struct StationOptions {
   bool dataDirGiven = false;           // --data-dir; else the caller picks the folder
   // --once: start-up and one weather cycle, never showing the window.
   bool once = false;
+  // --uiss-wait-ms: how long --once waits for UISS to take the frame.
+  int uissWaitMs = 10000;
   // --screenshot FILE: show the window, run one cycle and save a picture of
   // the window FILE, --screenshot-after MS after the cycle has ended.
   std::optional<QString> screenshotFile;
@@ -62,9 +64,9 @@ struct StationOptions {
 };
 
 // Reads --site URL, --icon-base URL, --weather-host URL, --data-dir DIR,
-// --timeout-ms MS, --once, --screenshot FILE, --screenshot-after MS, the
-// links (--call CALL, --kiss HOST:PORT, --aprs-is HOST:PORT, --passcode N,
-// --no-uiss), --help and --version;
+// --timeout-ms MS, --once, --uiss-wait-ms MS, --screenshot FILE,
+// --screenshot-after MS, the links (--call CALL, --kiss HOST:PORT,
+// --aprs-is HOST:PORT, --passcode N, --no-uiss), --help and --version;
 // `programDir` is the data folder when --data-dir is absent.
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir);
 

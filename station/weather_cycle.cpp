@@ -71,6 +71,11 @@ bool WeatherCycle::start(const CycleRequest& request) {
   address_ = RedirectToHost(found.address, settings_.weatherHost);
   source_ = ClassifyAddress(address_);
   display_.showPageAddress(address_);
+  // No address is no request: say why instead of what a request would.
+  if (const auto problem = cityAddressProblem(found, request_.country, request_.city)) {
+    fail(false, *problem);
+    return true;
+  }
   display_.clearConditions();
   display_.showFrame("");
   display_.showSiteAddress(siteShown(source_.kind, address_, settings_.siteBase));
@@ -118,8 +123,8 @@ void WeatherCycle::answer(int left, const FetchResult& result) {
     // The page's scratch file is emptied before the answer it will hold is
     // asked for; the next request keeps the same time limit, so a site that
     // stops answering does not hold the window locked.
-    if (!writeFileBytes(scratchFile(), "")) {
-      fail(false, "cannot create " + scratchFile().string());
+    if (std::string problem; !createScratchPage(scratchFile(), &problem)) {
+      fail(false, scratchFile().string() + " " + problem);
       return;
     }
     ask(left - 1);
@@ -139,8 +144,8 @@ SourceResult WeatherCycle::readPage(const FetchResult& result) {
   // The program's text is Windows-1252; a page sent as UTF-8 is brought to
   // it so that the extraction sees the site's characters one byte each.
   const std::string page = result.declaredUtf8 ? utf8ToCp1252(raw) : std::string(raw);
-  if (!storeScratchPage(scratchFile(), page)) {
-    return {std::nullopt, "cannot write " + scratchFile().string()};
+  if (std::string problem; !storeScratchPage(scratchFile(), page, &problem)) {
+    return {std::nullopt, scratchFile().string() + " " + problem};
   }
   const AnchorLine anchor = findAnchorLine(scratchFile(), settings_.iconImageBase);
   if (!anchor.line) return {std::nullopt, anchor.failure};

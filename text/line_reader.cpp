@@ -1,9 +1,12 @@
 #include "text/line_reader.h"
 
+#include "text/regular_file.h"
+
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,16 +35,7 @@ std::optional<std::string> LineReader::next() {
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
                                          std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buffer[8192];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > maxBytes) return std::nullopt;
-  }
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return readRegularFile(path, maxBytes).bytes;
 }
 
 std::optional<LineReader> openLines(const std::filesystem::path& path) {
@@ -51,14 +45,35 @@ std::optional<LineReader> openLines(const std::filesystem::path& path) {
 }
 
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  std::string problem;
+  const int fd = openRegularFileForWriting(path, false, &problem);
+  return fd >= 0 && writeAndClose(fd, bytes, &problem);
 }
 
 namespace {
+
+// The umask as the kernel reports it; reading it with umask() would change
+// it for a moment under every other thread.
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+// What mkstemp puts after the name: a dot and six letters or digits.
+bool isReplaceLeftover(const std::string& name, const std::string& base) {
+  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+    return false;
+  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
 
 bool fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
@@ -78,7 +93,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // mode: the new file's permissions; nothing keeps those of the file
-// replaced (0644 for a new one).
+// replaced (the umask's for a new one).
 bool replaceWithMode(const std::filesystem::path& path, std::string_view bytes,
                      std::optional<mode_t> mode, std::string* error) {
   // mkstemp gives a name no other writer uses, in the same folder, so that
@@ -96,9 +111,12 @@ bool replaceWithMode(const std::filesystem::path& path, std::string_view bytes,
     return false;
   }
   // mkstemp makes the file private; keep the mode of the file replaced
-  // unless one is asked for.
+  // unless one is asked for, and give a new one the mode every other new
+  // file gets.
   struct stat old {};
-  ::chmod(temp.c_str(), mode ? *mode : ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  ::chmod(temp.c_str(), mode                                    ? *mode
+                        : ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777)
+                                                          : 0666 & ~currentUmask());
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     fail(error, "cannot replace " + path.string());
     ::unlink(temp.c_str());
@@ -117,6 +135,22 @@ bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
 bool replacePrivateFileBytes(const std::filesystem::path& path, std::string_view bytes,
                              std::string* error) {
   return replaceWithMode(path, bytes, 0600, error);
+}
+
+std::size_t removeReplaceLeftovers(const std::filesystem::path& path,
+                                   std::filesystem::file_time_type olderThan) {
+  std::error_code ec;
+  const std::string base = path.filename().string();
+  std::size_t removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+    if (!isReplaceLeftover(entry.path().filename().string(), base)) continue;
+    std::error_code entryError;
+    // Only a plain file of ours: never a link, never a folder.
+    if (!entry.is_regular_file(entryError) || entry.is_symlink(entryError)) continue;
+    if (entry.last_write_time(entryError) >= olderThan || entryError) continue;
+    if (std::filesystem::remove(entry.path(), entryError)) ++removed;
+  }
+  return removed;
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/regular_file.h"
+
 namespace cirrolink {
 
 class LineReader {
@@ -33,15 +35,17 @@ class LineReader {
   std::size_t lines_ = 0;
 };
 
-// The whole file as bytes, or nothing when it cannot be opened or read.
-// A file longer than maxBytes is treated as unreadable.
+// The whole file as bytes, or nothing when it cannot be opened or read,
+// is not a regular file, or is longer than maxBytes (readRegularFile says
+// which).
 std::optional<std::string> readFileBytes(const std::filesystem::path& path,
-                                         std::size_t maxBytes = 64u << 20);
+                                         std::size_t maxBytes = kDataFileLimit);
 
 // A reader over the file's lines, or nothing when it cannot be read.
 std::optional<LineReader> openLines(const std::filesystem::path& path);
 
-// Writes the bytes as the whole file (created or emptied first).
+// Writes the bytes as the whole file (created or emptied first); anything
+// but a regular file is refused.
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Replaces the file with the bytes so that it is never seen half written:
@@ -56,6 +60,12 @@ bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
 // of the file it replaces.
 bool replacePrivateFileBytes(const std::filesystem::path& path, std::string_view bytes,
                              std::string* error = nullptr);
+
+// Removes what saves of `path` that were cut short left behind (the
+// "name.XXXXXX" files replaceFileBytes writes first) when they were last
+// written before `olderThan`; gives how many went.
+std::size_t removeReplaceLeftovers(const std::filesystem::path& path,
+                                   std::filesystem::file_time_type olderThan);
 
 // Joins lines, ending every one, the last included, with CR LF.
 std::string joinCrLf(const std::vector<std::string>& lines);

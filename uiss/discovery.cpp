@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "text/cp1252.h"
+#include "text/message_text.h"
+#include "text/regular_file.h"
 #include "uiss/module1.h"
 #include "uiss/uiss_channel.h"
 
@@ -56,23 +58,35 @@ AprsPosition findAprsPosition(LineReader& lines) {
 
 UissDiscovery DiscoverUiss(RegistryStore& store) {
   UissDiscovery found;
-  RegSetString(store, kHkeyCurrentUser, uiss::kCommandKey, uiss::kApplicationValue,
-               uiss::kApplicationName);
+  // The announcement is the one write of this step; when it fails, the
+  // store itself is at fault, and that, not UISS, explains what is missing.
+  const long announced = RegSetStringChecked(store, kHkeyCurrentUser, uiss::kCommandKey,
+                                             uiss::kApplicationValue, uiss::kApplicationName);
+  const std::string storeProblem =
+      announced == kErrorSuccess ? std::string() : describeRegistryFailure(store, announced);
+  found.registryProblem = storeProblem;
   found.callSign = readOrEmpty(store, uiss::kMyCallKey, uiss::kStringValue);
   found.version = readOrEmpty(store, uiss::kSetKey, uiss::kVersionValue);
 
   const auto folder = RegGetString(store, kHkeyCurrentUser, uiss::kPathKey, uiss::kStringValue);
   const std::string fileName = uissIniFileName(folder.value_or(""));
-  auto lines = openLines(localFilePath(fileName));
-  if (!lines) {
-    found.problem = folder ? "Cannot open " + fileName + ": no station position"
-                           : std::string("UISS has not published its folder (")
-                                 + std::string(uiss::kPathKey)
-                                 + "): no station position";
+  FileBytes ini = readRegularFile(localFilePath(fileName));
+  if (!ini.bytes) {
+    if (folder) {
+      std::string_view why = ini.problem;
+      if (why.starts_with("cannot be read: ")) why.remove_prefix(16);
+      found.problem = "Cannot open " + cutForMessage(fileName) + ": " + std::string(why) + ": no station position";
+    } else if (!storeProblem.empty()) {
+      found.problem = storeProblem + ": no station position";
+    } else {
+      found.problem = std::string("UISS has not published its folder (") +
+                      std::string(uiss::kPathKey) + "): no station position";
+    }
     found.failed = true;
     return found;
   }
-  const AprsPosition position = findAprsPosition(*lines);
+  LineReader lines(std::move(*ini.bytes));
+  const AprsPosition position = findAprsPosition(lines);
   switch (position.outcome) {
     case AprsLookup::kFound:
       found.baliza_Wx = position.baliza_Wx;

@@ -19,6 +19,9 @@ struct UissDiscovery {
   std::string callSign;   // caption of Label13, empty when UISS gave none
   std::string baliza_Wx;  // latitude "/" longitude "_", or empty
   std::string problem;    // empty when the position was found
+  // Why the store refused the announcement (hand-overs will fail alike);
+  // empty when it took it.
+  std::string registryProblem;
   // True when the step itself failed: UISS.ini could not be opened, or it
   // ends right after "[APRS]". A file without an "[APRS]" line is no
   // failure; it only leaves the position empty (and says so in `problem`).

@@ -4,14 +4,22 @@
 
 namespace cirrolink {
 
+long RegSetStringChecked(RegistryStore& store, std::uint32_t root, std::string_view subKey,
+                         std::string_view valueName, std::string_view data) {
+  // A handle left at 0 makes the calls after a failure fail harmlessly;
+  // the first failure is the one that explains the rest.
+  RegHandle key = 0;
+  long result = store.createKey(root, subKey, &key);
+  const long written = store.setValueEx(key, valueName, kRegSz, data);
+  if (result == kErrorSuccess) result = written;
+  store.closeKey(key);
+  return result;
+}
+
 void RegSetString(RegistryStore& store, std::uint32_t root, std::string_view subKey,
                   std::string_view valueName, std::string_view data) {
-  // Results go unchecked on purpose: a failed write is silent, and a
-  // handle left at 0 makes the calls after it fail harmlessly.
-  RegHandle key = 0;
-  store.createKey(root, subKey, &key);
-  store.setValueEx(key, valueName, kRegSz, data);
-  store.closeKey(key);
+  // The result goes unchecked on purpose: a failed write is silent.
+  RegSetStringChecked(store, root, subKey, valueName, data);
 }
 
 std::optional<std::string> RegGetString(RegistryStore& store, std::uint32_t root,

@@ -31,6 +31,13 @@ void RegSetString(RegistryStore& store, std::uint32_t root, std::string_view sub
 std::optional<std::string> RegGetString(RegistryStore& store, std::uint32_t root,
                                         std::string_view subKey, std::string_view valueName);
 
+// RegSetString with the registry's result: kErrorSuccess, or the first
+// failure met (creating the key, writing the value). For the hand-over,
+// which must not say a frame went to UISS when it did not; RegSetString
+// itself stays silent, as its callers expect.
+long RegSetStringChecked(RegistryStore& store, std::uint32_t root, std::string_view subKey,
+                         std::string_view valueName, std::string_view data);
+
 // The per-user store this platform uses: the registry on Windows, the
 // SQLite file of userRegistryPath() elsewhere.
 RegistryStore& userRegistry();

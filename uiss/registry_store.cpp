@@ -12,6 +12,17 @@ long writeRegistryValue(RegistryStore& store, std::uint32_t root, std::string_vi
   return result;
 }
 
+std::string describeRegistryFailure(const RegistryStore& store, long result) {
+  std::string what;
+  switch (result) {
+    case kErrorBusy: what = "the registry is busy: another program holds it locked"; break;
+    case kErrorRegistryIoFailed: what = "the registry cannot be read or written"; break;
+    default: what = "the registry refused the call (error " + std::to_string(result) + ")"; break;
+  }
+  const std::string detail = store.failureDetail();
+  return detail.empty() ? what : what + " (" + detail + ")";
+}
+
 std::string dwordBytes(std::uint32_t value) {
   std::string bytes(4, '\0');
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);

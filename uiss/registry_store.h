@@ -53,7 +53,15 @@ class RegistryStore {
                             char* data, std::uint32_t* size) = 0;
 
   virtual long closeKey(RegHandle key) = 0;
+
+  // The back end's own words for its last failure (the file and what went
+  // wrong with it), for messages; empty when it has none to give.
+  virtual std::string failureDetail() const { return {}; }
 };
+
+// A failed call's result told to the operator: what the registry could
+// not do, then the back end's own words when it has some.
+std::string describeRegistryFailure(const RegistryStore& store, long result);
 
 // Writes one value of any type straight through the store (creating its
 // key), for tests and the UISS stand-in; Module1 writes only strings.

@@ -12,7 +12,7 @@ TransmitSequence::TransmitSequence(RegistryStore& store, SingleShotTimer& timer3
       unprotoPath_(std::move(unprotoPath)),
       frameCaption_(std::move(frameCaption)) {}
 
-void TransmitSequence::perform(const ChannelWrite& write) {
+long TransmitSequence::write(const ChannelWrite& write) {
   std::string data;
   switch (write.data) {
     case ChannelData::kDestination: data = kUissDestination; break;
@@ -21,23 +21,33 @@ void TransmitSequence::perform(const ChannelWrite& write) {
     case ChannelData::kFrame: data = frameCaption_(); break;
     case ChannelData::kTxData: data = uiss::kTxDataCommand; break;
   }
-  RegSetString(store_, kHkeyCurrentUser, write.key, write.valueName, data);
+  return RegSetStringChecked(store_, kHkeyCurrentUser, write.key, write.valueName, data);
 }
 
-void TransmitSequence::SetUissDestination() {
-  for (std::size_t i = 0; i < kWritesBeforeTimer; ++i) perform(kChannelWrites[i]);
-  timer3_.start();
+HandOverFailure TransmitSequence::perform(std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i < end; ++i) {
+    // Once one write has failed the rest would fail alike, each after
+    // its own wait on a busy store; the first failure says it all.
+    if (const long result = write(kChannelWrites[i]); result != kErrorSuccess)
+      return describeRegistryFailure(store_, result);
+  }
+  return std::nullopt;
 }
 
-void TransmitSequence::Timer3_Timer() {
+HandOverFailure TransmitSequence::SetUissDestination() {
+  HandOverFailure failure = perform(0, kWritesBeforeTimer);
+  if (!failure) timer3_.start();
+  return failure;
+}
+
+HandOverFailure TransmitSequence::handOverFrame() {
   timer3_.stop();
-  for (std::size_t i = kWritesBeforeTimer; i < kChannelWrites.size(); ++i)
-    perform(kChannelWrites[i]);
+  return perform(kWritesBeforeTimer, kChannelWrites.size());
 }
 
-void TransmitSequence::Command6_Click() {
-  if (frameCaption_().empty()) return;
-  SetUissDestination();
+HandOverFailure TransmitSequence::forceTx() {
+  if (frameCaption_().empty()) return std::nullopt;
+  return SetUissDestination();
 }
 
 }  // namespace cirrolink

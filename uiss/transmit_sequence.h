@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ inline constexpr int kTimer3IntervalMs = 2000;
 
 // Timer3 as the sequence sees it. The window implements it with a
 // single-shot QTimer of kTimer3IntervalMs whose timeout calls
-// TransmitSequence::Timer3_Timer(); tests use a fake.
+// TransmitSequence::handOverFrame(); tests use a fake.
 class SingleShotTimer {
  public:
   virtual ~SingleShotTimer() = default;
@@ -51,6 +52,10 @@ inline constexpr std::array<ChannelWrite, 6> kChannelWrites{{
 }};
 inline constexpr std::size_t kWritesBeforeTimer = 4;
 
+// Why a step of the sequence did not reach UISS; nothing when every write
+// of the step took place.
+using HandOverFailure = std::optional<std::string>;
+
 class TransmitSequence {
  public:
   // unprotoPath gives the text of Text2 and frameCaption the caption of
@@ -59,16 +64,18 @@ class TransmitSequence {
                    std::function<std::string()> unprotoPath,
                    std::function<std::string()> frameCaption);
 
-  // Writes 1 to 4, then arms Timer3.
-  void SetUissDestination();
+  // Writes 1 to 4, then arms Timer3. A write that fails ends the step
+  // there: the timer is not armed for a destination UISS never got.
+  HandOverFailure SetUissDestination();
   // The tick of Timer3: disarms it, then writes 5 and 6.
-  void Timer3_Timer();
+  HandOverFailure handOverFrame();
   // "Force Tx": the whole sequence again for the frame on show; nothing
   // at all while Label4 is empty.
-  void Command6_Click();
+  HandOverFailure forceTx();
 
  private:
-  void perform(const ChannelWrite& write);
+  HandOverFailure perform(std::size_t first, std::size_t end);
+  long write(const ChannelWrite& write);
 
   RegistryStore& store_;
   SingleShotTimer& timer3_;

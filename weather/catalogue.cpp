@@ -1,6 +1,8 @@
 #include "weather/catalogue.h"
 
 #include "text/cp1252.h"
+#include "text/message_text.h"
+#include "text/regular_file.h"
 
 namespace cirrolink {
 namespace {
@@ -8,8 +10,21 @@ namespace {
 constexpr std::string_view kEndLine = "**";
 constexpr std::string_view kBlockEndLine = "*";
 
-std::string unreadable(std::string_view fileName) {
-  return "The catalogue " + std::string(fileName) + " cannot be read";
+std::string unreadable(std::string_view fileName, const std::string& problem) {
+  return "The catalogue " + std::string(fileName) + " " + problem;
+}
+
+// A file written with bare line feeds reads as one long line, so its "**"
+// is never a line of its own; saying so beats "no end line".
+bool endsLinesWithBareLineFeeds(std::string_view text) {
+  return text.find('\r') == std::string_view::npos && text.find('\n') != std::string_view::npos;
+}
+
+std::optional<std::string> lineEndsExplained(std::optional<std::string> error, bool bareLineFeeds,
+                                             std::string_view fileName) {
+  if (!error || !bareLineFeeds) return error;
+  return "The catalogue " + std::string(fileName) +
+         " ends its lines with bare line feeds; each line must end with CR LF";
 }
 
 std::string noEndLine(std::string_view fileName) {
@@ -51,6 +66,7 @@ std::optional<std::string> scanCountry(LineReader& lines, std::string_view count
 
 CountryList countryListFromText(std::string text, std::string_view fileName) {
   CountryList result;
+  const bool bareLineFeeds = endsLinesWithBareLineFeeds(text);
   LineReader lines(std::move(text));
   while (auto line = lines.next()) {
     if (*line == kEndLine) return result;
@@ -59,12 +75,13 @@ CountryList countryListFromText(std::string text, std::string_view fileName) {
       result.shownCountry = result.countries.back();
     }
   }
-  result.error = noEndLine(fileName);
+  result.error = lineEndsExplained(noEndLine(fileName), bareLineFeeds, fileName);
   return result;
 }
 
 CityList cityListFromText(std::string text, std::string_view country, std::string_view fileName) {
   CityList result;
+  const bool bareLineFeeds = endsLinesWithBareLineFeeds(text);
   LineReader lines(std::move(text));
   result.error = scanCountry(
       lines, country,
@@ -73,53 +90,66 @@ CityList cityListFromText(std::string text, std::string_view country, std::strin
         return true;
       },
       fileName);
+  result.error = lineEndsExplained(std::move(result.error), bareLineFeeds, fileName);
   return result;
 }
 
 CityAddress cityAddressFromText(std::string text, std::string_view country,
                                 std::string_view city, std::string_view fileName) {
   CityAddress result;
+  const bool bareLineFeeds = endsLinesWithBareLineFeeds(text);
   LineReader lines(std::move(text));
   result.error = scanCountry(
       lines, country,
       [&](std::string_view name, std::string_view address) {
         if (name != city) return true;
         result.address = address;
+        result.listed = true;
         return false;
       },
       fileName);
+  result.error = lineEndsExplained(std::move(result.error), bareLineFeeds, fileName);
   return result;
 }
 
 CountryList LoadCountryList(const std::filesystem::path& catalogue) {
-  auto text = readFileBytes(catalogue);
-  if (!text) {
+  FileBytes text = readRegularFile(catalogue);
+  if (!text.bytes) {
     CountryList result;
-    result.error = unreadable(displayName(catalogue));
+    result.error = unreadable(displayName(catalogue), text.problem);
     return result;
   }
-  return countryListFromText(std::move(*text), displayName(catalogue));
+  return countryListFromText(std::move(*text.bytes), displayName(catalogue));
 }
 
 CityList LoadCityList(const std::filesystem::path& catalogue, std::string_view country) {
-  auto text = readFileBytes(catalogue);
-  if (!text) {
+  FileBytes text = readRegularFile(catalogue);
+  if (!text.bytes) {
     CityList result;
-    result.error = unreadable(displayName(catalogue));
+    result.error = unreadable(displayName(catalogue), text.problem);
     return result;
   }
-  return cityListFromText(std::move(*text), country, displayName(catalogue));
+  return cityListFromText(std::move(*text.bytes), country, displayName(catalogue));
 }
 
 CityAddress FindCityAddress(const std::filesystem::path& catalogue,
                             std::string_view country, std::string_view city) {
-  auto text = readFileBytes(catalogue);
-  if (!text) {
+  FileBytes text = readRegularFile(catalogue);
+  if (!text.bytes) {
     CityAddress result;
-    result.error = unreadable(displayName(catalogue));
+    result.error = unreadable(displayName(catalogue), text.problem);
     return result;
   }
-  return cityAddressFromText(std::move(*text), country, city, displayName(catalogue));
+  return cityAddressFromText(std::move(*text.bytes), country, city, displayName(catalogue));
+}
+
+std::optional<std::string> cityAddressProblem(const CityAddress& found, std::string_view country,
+                                              std::string_view city) {
+  if (found.error) return found.error;
+  if (!found.address.empty()) return std::nullopt;
+  const std::string place = cutForMessage(city) + " (" + cutForMessage(country) + ")";
+  return found.listed ? place + " has no page address in the catalogue"
+                      : place + " is not in the catalogue";
 }
 
 }  // namespace cirrolink

@@ -39,12 +39,19 @@ struct CityList {
 struct CityAddress {
   std::string address;  // empty when the city is not in the catalogue
   std::optional<std::string> error;
+  bool listed = false;  // the city's line was found (its address may be empty)
 };
 
 CountryList LoadCountryList(const std::filesystem::path& catalogue);
 CityList LoadCityList(const std::filesystem::path& catalogue, std::string_view country);
 CityAddress FindCityAddress(const std::filesystem::path& catalogue,
                             std::string_view country, std::string_view city);
+
+// Why the look-up gave no address to fetch: the catalogue's own error, a
+// city that is not listed, or one listed without an address; nothing when
+// there is an address.
+std::optional<std::string> cityAddressProblem(const CityAddress& found, std::string_view country,
+                                              std::string_view city);
 
 // The same operations over catalogue text already in memory; `fileName`
 // only names the catalogue in error messages.

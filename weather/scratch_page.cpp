@@ -1,17 +1,35 @@
 #include "weather/scratch_page.h"
 
 #include "text/line_reader.h"
+#include "text/regular_file.h"
 
 namespace cirrolink {
 
-bool storeScratchPage(const std::filesystem::path& file, std::string_view page) {
+namespace {
+
+bool writeFresh(const std::filesystem::path& file, std::string_view content, std::string* problem) {
+  std::string ignored;
+  std::string& why = problem ? *problem : ignored;
+  const int fd = createFreshFile(file, &why);
+  return fd >= 0 && writeAndClose(fd, content, &why);
+}
+
+}  // namespace
+
+bool createScratchPage(const std::filesystem::path& file, std::string* problem) {
+  return writeFresh(file, {}, problem);
+}
+
+bool storeScratchPage(const std::filesystem::path& file, std::string_view page, std::string* problem) {
   std::string content(page);
   content += "\r\n";
-  return writeFileBytes(file, content);
+  return writeFresh(file, content, problem);
 }
 
 AnchorLine findAnchorLineInText(std::string text, std::string_view iconImageBase) {
   if (text.empty()) return {.line = std::nullopt, .failure = "the page file is empty"};
+  // What the cycle stores for a page that came without a single byte.
+  if (text == "\r\n") return {.line = std::nullopt, .failure = "the site sent an empty page"};
   LineReader lines(std::move(text));
   std::string line;
   for (std::size_t read = 0; read < kAnchorLineLimit; ++read) {
@@ -28,9 +46,9 @@ AnchorLine findAnchorLineInText(std::string text, std::string_view iconImageBase
 }
 
 AnchorLine findAnchorLine(const std::filesystem::path& file, std::string_view iconImageBase) {
-  auto text = readFileBytes(file);
-  if (!text) return {.line = std::nullopt, .failure = "the page file cannot be read"};
-  return findAnchorLineInText(std::move(*text), iconImageBase);
+  FileBytes text = readRegularFile(file);
+  if (!text.bytes) return {.line = std::nullopt, .failure = "the page file " + text.problem};
+  return findAnchorLineInText(std::move(*text.bytes), iconImageBase);
 }
 
 }  // namespace cirrolink

@@ -16,8 +16,14 @@ inline constexpr std::string_view kScratchPageName = "meteo.txt";
 // At most this many lines are read when looking for the anchor line.
 inline constexpr std::size_t kAnchorLineLimit = 300;
 
-// Creates or empties the file and writes the page followed by CR LF.
-bool storeScratchPage(const std::filesystem::path& file, std::string_view page);
+// Creates the file afresh, empty: whatever had the name before (a stale
+// page, or a link someone planted) is removed, never written through.
+bool createScratchPage(const std::filesystem::path& file, std::string* problem = nullptr);
+
+// Creates the file afresh in the same way and writes the page followed by
+// CR LF.
+bool storeScratchPage(const std::filesystem::path& file, std::string_view page,
+                      std::string* problem = nullptr);
 
 struct AnchorLine {
   std::optional<std::string> line;

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "programs.h"
+#include "text/line_reader.h"
 
 namespace cirrolink::testing {
 namespace {
@@ -106,6 +108,46 @@ TEST_F(OnceRun, ACityWithAnAccentIsPrintedInUtf8) {
   const ProgramRun run = runOnce();
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_TRUE(lastLine(run.out).ends_with("<Córdoba>")) << run.out;
+}
+
+// A run ends only when UISS has taken its frame, or says it has not; a
+// store that cannot take the frame is a failure, not a success.
+TEST_F(OnceRun, SaysWhetherUissTookTheFrame) {
+  startSite();
+  writeSettings("Rosario", "Argentina", 1, "WIDE2-2");
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    int exitStatus;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"UISS running", [&] { startStandIn("LU1ABC-13", "=3257.00S/06039.00W_"); }, 0,
+       "the frame went to UISS and UISS took it"},
+      {"UISS not running", [&] { standIn.reset(); }, 3, "UISS did not take it within 700 ms"},
+      {"a corrupt store", [&] { ASSERT_TRUE(writeFileBytes(registry, std::string(4096, 'x'))); }, 1,
+       "the frame did not reach UISS: the registry cannot be read or written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    const ProgramRun run = runOnce({"--uiss-wait-ms", "700"});
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.out << run.err;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(OnceRun, BackToBackRunsLoseNoFrame) {
+  startSite();
+  startStandIn("LU1ABC-13", "=3257.00S/06039.00W_");
+  writeSettings("Rosario", "Argentina", 1, "WIDE2-2");
+  constexpr int kRuns = 3;
+  for (int i = 0; i < kRuns; ++i) {
+    const ProgramRun run = runOnce();
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  }
+  // Each run left only after the stand-in had taken its frame.
+  EXPECT_TRUE(standIn->waitForLine(Stream::kOut, "LU1ABC-13>APCL04", 5s, kRuns)) << standIn->output(Stream::kOut);
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include <QToolButton>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <functional>
 
 #include "station/settings_file.h"
+#include "text/line_reader.h"
 #include "tests/station/station_fixture.h"
 #include "uiss/module1.h"
 #include "uiss/uiss_channel.h"
@@ -325,6 +327,64 @@ TEST_F(StationWindow, AFailedSaveIsShownKeepsTheOldFileAndExitStillEnds) {
   EXPECT_TRUE(form->statusNote().contains("Settings not saved")) << form->statusNote().toStdString();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir), std::filesystem::directory_iterator()), 2)
       << "only the catalogue and the old settings file are left";
+}
+
+// A settings file the operator protected (or that is no file at all) is not
+// replaced by the program's own saves; a setting the operator changes is.
+TEST_F(StationWindow, AProtectedSettingsFileIsKeptUntilASettingChanges) {
+  writeCatalogue(kCatalogue);
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> protect;
+  };
+  const Case cases[] = {
+      {"read-only", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::group_read); }},
+      {"unreadable", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }},
+      {"a FIFO", [](const fs::path& f) { fs::remove(f); ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = dataDir / "Cirro.ini";
+    fs::remove(file);
+    writeSettings("Every=3\r\n");
+    c.protect(file);
+    const auto before = fs::status(file).permissions();
+    auto form = openQuietWindow();
+    EXPECT_TRUE(form->statusNote().contains("settings are not saved until you change one"))
+        << form->statusNote().toStdString();
+    form->Text1_LostFocus();
+    form->Command3_Click();
+    EXPECT_EQ(fs::status(file).permissions(), before);
+    if (fs::is_regular_file(file)) {
+      fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+      EXPECT_EQ(readData("Cirro.ini"), "Every=3\r\n");
+      fs::permissions(file, before);
+    }
+    control<QLineEdit>(*form, "Text1")->setText("7");
+    form->Text1_LostFocus();
+    EXPECT_FALSE(form->statusNote().contains("settings are not saved")) << form->statusNote().toStdString();
+    fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_NE(readData("Cirro.ini").value_or("").find("Every=7\r\n"), std::string::npos);
+    if (std::string(c.what) == "read-only") EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+    form.reset();
+    fs::permissions(file, fs::perms::owner_all);
+  }
+}
+
+TEST_F(StationWindow, ASaveClearsWhatEarlierSavesCutShortLeftBehind) {
+  writeCatalogue(kCatalogue);
+  writeSettings("Every=3\r\n");
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+  for (const char* name : {"Cirro.ini.Ab12Cd", "Cirro.ini.x9Y8z7"}) {
+    ASSERT_TRUE(writeFileBytes(dataDir / name, "Every="));
+    std::filesystem::last_write_time(dataDir / name, longAgo);
+  }
+  auto form = openQuietWindow();
+  form->Text1_LostFocus();
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "Cirro.ini.Ab12Cd"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "Cirro.ini.x9Y8z7"));
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "Cirro.ini"));
 }
 
 TEST_F(StationWindow, LeavingTheIntervalBoxNormalisesItAndSaves) {

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "station/page_fetch.h"
@@ -206,6 +207,35 @@ TEST_F(WeatherCycleTest, APageOverFourMebibytesIsAFailureWithOrWithoutItsLength)
     EXPECT_EQ(outcome.ending, CycleOutcome::Ending::NoInfo);
     EXPECT_EQ(outcome.shown, "There isn't info for Rosario!");
     EXPECT_NE(outcome.reason.find("larger than"), std::string::npos) << outcome.reason;
+  }
+}
+
+// The reason a script or the operator reads says what happened, briefly.
+TEST_F(WeatherCycleTest, EachFailureSaysWhatHappened) {
+  const QByteArray notGzip = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: gzip\r\n"
+                             "Content-Length: 16\r\nConnection: close\r\n\r\nnot gzip at all!";
+  struct Case {
+    const char* what;
+    std::deque<QByteArray> answers;
+    std::function<std::string(const ScriptedSite&)> address;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"an empty page", {okAnswer("first"), okAnswer("")}, [](const ScriptedSite& s) { return s.address(); },
+       "the site sent an empty page"},
+      {"a page that does not decompress", {notGzip, notGzip}, [](const ScriptedSite& s) { return s.address(); },
+       "the page could not be decoded"},
+      {"a ten-megabyte address", {}, [](const ScriptedSite&) { return std::string(10'000'000, 'a'); },
+       "not a web address: \"" + std::string(200, 'a') + "... (10000000 characters)\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSite site(c.answers);
+    catalogue(c.address(site));
+    const CycleOutcome outcome = run(0);
+    EXPECT_EQ(outcome.shown, "There isn't info for Rosario!");
+    EXPECT_TRUE(outcome.reason.starts_with(c.reason)) << outcome.reason.substr(0, 300);
+    EXPECT_LT(outcome.reason.size(), 400u);
   }
 }
 

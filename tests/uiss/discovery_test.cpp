@@ -1,6 +1,7 @@
 #include "uiss/discovery.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -124,7 +125,10 @@ TEST_F(DiscoveryRun, SaysWhyWhenUissIsMissingButStillAnnouncesTheProgram) {
       {"no values at all", std::nullopt, "UISS has not published its folder"},
       {"folder without UISS.ini", folder.string(), "Cannot open " + folder.string() + "\\UISS.ini"},
       {"folder that does not exist", (dir / "gone").string(), "Cannot open "},
+      {"UISS.ini that is a FIFO", (dir / "fifo").string(), "Cannot open " + (dir / "fifo").string() + "\\UISS.ini: not a regular file"},
   };
+  std::filesystem::create_directory(dir / "fifo");
+  ASSERT_EQ(::mkfifo((dir / "fifo" / "UISS.ini").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir fresh;

@@ -67,7 +67,7 @@ TEST_F(Sequence, WritesFourValuesArmsTimer3AndHandsTheFrameOverOnItsTick) {
   EXPECT_TRUE(timer3.active);
   EXPECT_EQ(timer3.starts, 1);
 
-  sequence.Timer3_Timer();
+  sequence.handOverFrame();
   EXPECT_EQ(store.writes, joined(destinationWrites("WIDE2-2"), frameWrites("@frame one")));
   EXPECT_FALSE(timer3.active);
   EXPECT_EQ(label4ReadAfter, std::vector<std::size_t>{4});
@@ -81,7 +81,7 @@ TEST_F(Sequence, SendsTheCaptionShownWhenTheTimerFires) {
   sequence.SetUissDestination();
   label4 = "@frame two";
   text2 = "changed too late";
-  sequence.Timer3_Timer();
+  sequence.handOverFrame();
   EXPECT_EQ(store.writes, joined(destinationWrites("WIDE2-2"), frameWrites("@frame two")));
 }
 
@@ -89,22 +89,22 @@ TEST_F(Sequence, WritesAnEmptyPathAndAnEmptyCaptionAsTheyAre) {
   text2 = "";
   sequence.SetUissDestination();
   label4 = "";
-  sequence.Timer3_Timer();
+  sequence.handOverFrame();
   EXPECT_EQ(store.writes, joined(destinationWrites(""), frameWrites("")));
   EXPECT_EQ(registry(kCommand, "Via").value_or(""), "");
 }
 
 TEST_F(Sequence, ForceTxRepeatsTheWholeSequenceButNotForAnEmptyFrame) {
   label4 = "";
-  sequence.Command6_Click();
+  sequence.forceTx();
   EXPECT_TRUE(store.writes.empty());
   EXPECT_EQ(timer3.starts, 0);
 
   label4 = "@shown";
-  sequence.Command6_Click();
+  sequence.forceTx();
   EXPECT_EQ(store.writes, destinationWrites("WIDE2-2"));
   EXPECT_TRUE(timer3.active);
-  sequence.Timer3_Timer();
+  sequence.handOverFrame();
   EXPECT_EQ(store.writes, joined(destinationWrites("WIDE2-2"), frameWrites("@shown")));
 }
 
@@ -115,7 +115,7 @@ TEST_F(Sequence, ArmingAgainWhileArmedRepeatsTheFirstFourWritesAndRestartsTheWai
   EXPECT_EQ(store.writes, joined(destinationWrites("WIDE2-2"), destinationWrites("WIDE1-1")));
   EXPECT_EQ(timer3.starts, 2);
   EXPECT_EQ(timer3.stops, 0);
-  sequence.Timer3_Timer();
+  sequence.handOverFrame();
   EXPECT_EQ(timer3.stops, 1);
   EXPECT_EQ(store.writes.size(), 10u);
   EXPECT_EQ(registry(kCommand, "Via"), "WIDE1-1");

@@ -31,7 +31,7 @@ TEST(TransmitTiming, WriteFiveComesNoSoonerThan2000MsAfterTheLastWriteFour) {
   TransmitSequence sequence(store, timer3, [] { return std::string("WIDE2-2"); },
                             [] { return std::string("@frame"); });
   QObject::connect(&Timer3, &QTimer::timeout, [&] {
-    sequence.Timer3_Timer();
+    sequence.handOverFrame();
     loop.quit();
   });
 

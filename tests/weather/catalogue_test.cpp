@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/temp_dir.h"
@@ -144,6 +146,51 @@ TEST_F(CatalogueFile, AMissingFileIsAnErrorForEveryOperation) {
   EXPECT_TRUE(cities.error);
   EXPECT_TRUE(cities.cities.empty());
   EXPECT_TRUE(FindCityAddress(missing, "A", "x").error);
+}
+
+}  // namespace
+}  // namespace cirrolink
+
+namespace cirrolink {
+namespace {
+
+// What the operator reads when the cycle finds no address: the real cause,
+// briefly, with an absurd name cut.
+TEST_F(CatalogueFile, NoAddressIsExplainedBriefly) {
+  const std::string longCity(10'000'000, 'x');
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string city;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"a city not listed", kCatalogue, "Atl\xE1ntida",
+       "Atl\xE1ntida (Argentina) is not in the catalogue"},
+      {"a city listed without an address", joinCrLf({">Argentina", "Rosario,", "*", "**"}), "Rosario",
+       "Rosario (Argentina) has no page address in the catalogue"},
+      {"lines ending in bare line feeds", ">Argentina\nRosario,http://a\n*\n**\n", "Rosario",
+       "The catalogue wx_web.txt ends its lines with bare line feeds; each line must end with CR LF"},
+      {"a ten-megabyte name", kCatalogue, longCity,
+       std::string(200, 'x') + "... (10000000 characters) (Argentina) is not in the catalogue"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(writeFileBytes(file_, c.text));
+    const CityAddress found = FindCityAddress(file_, "Argentina", c.city);
+    EXPECT_EQ(cityAddressProblem(found, "Argentina", c.city), c.problem) << c.what;
+  }
+  EXPECT_EQ(cityAddressProblem(FindCityAddress(file_, "Argentina", "Rosario"), "Argentina", "Rosario"),
+            std::nullopt);
+}
+
+TEST_F(CatalogueFile, AFifoOrAHugeFileIsRefusedWithItsReason) {
+  ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+  EXPECT_EQ(LoadCountryList(file_).error, "The catalogue wx_web.txt cannot be read: not a regular file");
+  std::filesystem::remove(file_);
+  ASSERT_TRUE(writeFileBytes(file_, ""));
+  std::filesystem::resize_file(file_, (64u << 20) + 1);
+  EXPECT_EQ(LoadCityList(file_, "Argentina", CityListForm::StartUp).error,
+            "The catalogue wx_web.txt is too large (over 64 MiB)");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
@@ -71,6 +74,42 @@ TEST(ScratchPage, StoresThePageWithCrLfAndReadsItBack) {
 
   EXPECT_FALSE(findAnchorLine(dir / "absent.txt", kIcon).line);
   EXPECT_FALSE(storeScratchPage(dir.path() / "no" / "such" / "folder.txt", "x"));
+}
+
+// meteo.txt is made afresh each time: a link planted in its place is
+// removed, never followed, and a FIFO there cannot hold the cycle up.
+TEST(ScratchPage, IsCreatedAfreshWhateverHadItsName) {
+  const testing::TempDir dir;
+  const auto file = dir.path() / kScratchPageName;
+  ASSERT_TRUE(writeFileBytes(dir / "elsewhere", "precious"));
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link", [&] { std::filesystem::create_symlink(dir / "elsewhere", file); }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a stale page", [&] { ASSERT_TRUE(writeFileBytes(file, "old page")); }},
+  };
+  for (const Case& c : cases) {
+    c.plant();
+    ASSERT_TRUE(createScratchPage(file)) << c.what;
+    EXPECT_EQ(readFileBytes(file), "") << c.what;
+    ASSERT_TRUE(storeScratchPage(file, "page")) << c.what;
+    EXPECT_EQ(readFileBytes(file), "page\r\n") << c.what;
+    std::filesystem::remove(file);
+  }
+  EXPECT_EQ(readFileBytes(dir / "elsewhere"), "precious");
+}
+
+TEST(ScratchPage, SaysWhatWentWrongWithThePage) {
+  const testing::TempDir dir;
+  const auto file = dir.path() / kScratchPageName;
+  ASSERT_TRUE(storeScratchPage(file, ""));
+  EXPECT_EQ(findAnchorLine(file, kIcon).failure, "the site sent an empty page");
+  std::filesystem::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(findAnchorLine(file, kIcon).failure, "the page file cannot be read: not a regular file");
 }
 
 }  // namespace

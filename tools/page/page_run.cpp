@@ -11,6 +11,8 @@
 #include "report/weather_report.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
+#include "text/message_text.h"
+#include "text/regular_file.h"
 #include "weather/extraction.h"
 #include "weather/page_source.h"
 #include "weather/scratch_page.h"
@@ -172,10 +174,11 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
   if (!options) return {kPageUsage, {}, "cirrolink-page: " + usageError + "\n" + kUsage};
 
   Report report;
-  const auto page = readFileBytes(options->pageFile);
-  if (!page) {
-    report.note("cannot read " + utf8ToCp1252(options->pageFile));
-    return {kPageUsage, report.out, report.err + kUsage};
+  const FileBytes page = readRegularFile(options->pageFile);
+  if (!page.bytes) {
+    report.note(utf8ToCp1252(cutForMessage(options->pageFile)) + " " + page.problem);
+    // A file that is there but unusable is no mistake in the command line.
+    return {kPageUsage, report.out, page.missing ? report.err + kUsage : report.err};
   }
 
   const std::string failureMessage = "There isn't info for " + options->city + "!";
@@ -186,7 +189,7 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
   };
 
   ScratchFolder scratch;
-  if (!scratch.ok() || !storeScratchPage(scratch.file(), *page)) {
+  if (!scratch.ok() || !storeScratchPage(scratch.file(), *page.bytes)) {
     return cycleFails("cannot write the scratch page file");
   }
   const AnchorLine anchor = findAnchorLine(scratch.file(), options->iconBase);

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "link/ax25.h"
 #include "link/kiss.h"
 #include "link/kiss_client.h"
+#include "text/regular_file.h"
 #include "tools/uiss/stand_in.h"
 #include "uiss/module1.h"
 #include "uiss/sqlite/sqlite_registry_store.h"
@@ -59,17 +59,43 @@ void printUsage(std::ostream& out) {
 
 struct Options {
   StandInSettings settings;
+  bool folderGiven = false;
   std::string logFile;
   std::optional<HostPort> kiss;
   bool help = false;
   bool showVersion = false;
 };
 
+// One row per option with a value: its name and what it does with the
+// value; false (after saying why) when the value is not usable.
+struct ValueOption {
+  std::string_view name;
+  bool (*take)(Options& options, const std::string& value);
+};
+
+const ValueOption kValueOptions[] = {
+    {"--version", [](Options& o, const std::string& v) { o.settings.version = utf8ToCp1252(v); return true; }},
+    {"--call", [](Options& o, const std::string& v) { o.settings.call = utf8ToCp1252(v); return true; }},
+    {"--folder",
+     [](Options& o, const std::string& v) {
+       o.settings.folder = v;
+       o.folderGiven = true;
+       return true;
+     }},
+    {"--position", [](Options& o, const std::string& v) { o.settings.position = utf8ToCp1252(v); return true; }},
+    {"--log", [](Options& o, const std::string& v) { o.logFile = v; return true; }},
+    {"--kiss",
+     [](Options& o, const std::string& v) {
+       o.kiss = parseHostPort(v);
+       if (!o.kiss) std::cerr << kProgram << ": --kiss wants HOST:PORT, not \"" << v << "\"\n";
+       return o.kiss.has_value();
+     }},
+};
+
 // Parses the command line; on a mistake says what was wrong and gives
 // nothing.
 std::optional<Options> parseOptions(int argc, char** argv) {
   Options options;
-  bool folderGiven = false;
   std::vector<std::string> args(argv + 1, argv + argc);
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -78,53 +104,31 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    auto takeValue = [&]() -> std::optional<std::string> {
-      if (value) return value;
-      if (i + 1 < args.size()) return args[++i];
-      std::cerr << kProgram << ": " << name << " needs a value\n";
-      return std::nullopt;
-    };
-
     if (name == "--help" || name == "-h") {
       options.help = true;
-    } else if (name == "--version" && !value &&
-               (i + 1 == args.size() || args[i + 1].rfind("-", 0) == 0)) {
+      continue;
+    }
+    // "--version" alone asks for ours; with a text after it, it sets UISS's.
+    if (name == "--version" && !value && (i + 1 == args.size() || args[i + 1].rfind("-", 0) == 0)) {
       options.showVersion = true;
-    } else if (name == "--version") {
-      auto v = takeValue();
-      if (!v) return std::nullopt;
-      options.settings.version = utf8ToCp1252(*v);
-    } else if (name == "--call") {
-      auto v = takeValue();
-      if (!v) return std::nullopt;
-      options.settings.call = utf8ToCp1252(*v);
-    } else if (name == "--folder") {
-      auto v = takeValue();
-      if (!v) return std::nullopt;
-      options.settings.folder = *v;
-      folderGiven = true;
-    } else if (name == "--position") {
-      auto v = takeValue();
-      if (!v) return std::nullopt;
-      options.settings.position = utf8ToCp1252(*v);
-    } else if (name == "--log") {
-      auto v = takeValue();
-      if (!v) return std::nullopt;
-      options.logFile = *v;
-    } else if (name == "--kiss") {
-      auto v = takeValue();
-      if (!v) return std::nullopt;
-      options.kiss = parseHostPort(*v);
-      if (!options.kiss) {
-        std::cerr << kProgram << ": --kiss wants HOST:PORT, not \"" << *v << "\"\n";
-        return std::nullopt;
-      }
-    } else {
+      continue;
+    }
+    const ValueOption* option = nullptr;
+    for (const ValueOption& row : kValueOptions) {
+      if (row.name == name) option = &row;
+    }
+    if (!option) {
       std::cerr << kProgram << ": unknown option \"" << args[i] << "\" (see --help)\n";
       return std::nullopt;
     }
+    if (!value && i + 1 < args.size()) value = args[++i];
+    if (!value) {
+      std::cerr << kProgram << ": " << name << " needs a value\n";
+      return std::nullopt;
+    }
+    if (!option->take(options, *value)) return std::nullopt;
   }
-  if (!folderGiven) options.settings.folder = userRegistryPath().parent_path() / "uiss";
+  if (!options.folderGiven) options.settings.folder = userRegistryPath().parent_path() / "uiss";
   options.settings.folder = std::filesystem::absolute(options.settings.folder);
   return options;
 }
@@ -135,10 +139,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 void reportSent(const UiFrame& frame, const std::string& logFile) {
   const std::string line = monitorLine(frame);
   if (!logFile.empty()) {
-    std::ofstream log(logFile, std::ios::binary | std::ios::app);
-    log << line << "\r\n";
-    log.close();
-    if (!log) std::cerr << kProgram << ": cannot append to the log " << logFile << "\n";
+    std::string problem;
+    const int fd = openRegularFileForWriting(logFile, true, &problem);
+    if (fd < 0 || !writeAndClose(fd, line + "\r\n", &problem))
+      std::cerr << kProgram << ": the log " << logFile << " " << problem << "\n";
   }
   std::cout << cp1252ToUtf8(line) << std::endl;
 }

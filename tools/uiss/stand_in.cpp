@@ -7,7 +7,7 @@
 
 namespace cirrolink::standin {
 
-UissStandIn::UissStandIn(RegistryStore& store, StandInSettings settings)
+UissStandIn::UissStandIn(SqliteRegistryStore& store, StandInSettings settings)
     : store_(store), settings_(std::move(settings)) {}
 
 std::string UissStandIn::read(std::string_view key, std::string_view value) {
@@ -54,7 +54,11 @@ Action UissStandIn::poll() {
   const std::string command = read(uiss::kCommandKey, uiss::kCommandValue);
   if (command != uiss::kSetTvfCommand && command != uiss::kTxDataCommand) return {};
 
-  RegSetString(store_, kHkeyCurrentUser, uiss::kCommandKey, uiss::kCommandValue, "");
+  bool taken = false;
+  store_.replaceStringIf(kHkeyCurrentUser, uiss::kCommandKey, uiss::kCommandValue, command, "", &taken);
+  // Not taken: the station wrote the slot since we read it (or the store
+  // failed); the next look sees what it holds now.
+  if (!taken) return {};
   if (command == uiss::kSetTvfCommand) {
     to_ = read(uiss::kCommandKey, uiss::kToValue);
     via_ = read(uiss::kCommandKey, uiss::kViaValue);

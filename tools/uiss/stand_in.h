@@ -8,7 +8,7 @@
 #include <string>
 
 #include "link/ax25.h"
-#include "uiss/registry_store.h"
+#include "uiss/sqlite/sqlite_registry_store.h"
 
 namespace cirrolink::standin {
 
@@ -31,7 +31,8 @@ struct Action {
 
 class UissStandIn {
  public:
-  UissStandIn(RegistryStore& store, StandInSettings settings);
+  // The SQLite store: taking a command needs its compare-and-clear.
+  UissStandIn(SqliteRegistryStore& store, StandInSettings settings);
 
   // Writes UISS.ini into the folder (creating it) and publishes the call
   // sign, the version and the folder, and takes up the destination and
@@ -39,15 +40,17 @@ class UissStandIn {
   // file or a value cannot be written.
   bool publish(std::string* error);
 
-  // Reads the command slot once and acts on what it holds. The slot is
-  // emptied before the values are read, so that a command written again
-  // while we act is seen on the next look, not lost.
+  // Reads the command slot once and acts on what it holds. The command is
+  // taken by emptying the slot only if it still holds what was read (one
+  // step, so a command written in between is never wiped unseen), and
+  // before the values are read, so that a command written again while we
+  // act is seen on the next look, not lost.
   Action poll();
 
  private:
   std::string read(std::string_view key, std::string_view value);
 
-  RegistryStore& store_;
+  SqliteRegistryStore& store_;
   StandInSettings settings_;
   std::string to_ = "APRS";  // until the station sets one
   std::string via_;

@@ -17,9 +17,11 @@ namespace {
 
 constexpr std::uint32_t kCurrentUserRoot = 0x80000001;
 constexpr std::string_view kCurrentUserName = "HKEY_CURRENT_USER";
-// Long enough for UISS to finish any write it has begun; far beyond the
-// few milliseconds one of our own writes takes.
-constexpr int kBusyTimeoutMs = 10000;
+// Long enough for UISS to finish any write it has begun (a few
+// milliseconds), short enough that a store another program keeps locked
+// holds the window's thread for no more than a moment before the call
+// fails as busy.
+constexpr int kBusyTimeoutMs = 1500;
 
 constexpr const char* kSchema =
     "BEGIN IMMEDIATE;"
@@ -168,7 +170,20 @@ long SqliteRegistryStore::switchToWal() {
   }
 }
 
+void SqliteRegistryStore::dropIfFileReplaced() {
+  // Only between calls: a key handle out there belongs to this connection.
+  if (!db_ || !openKeys_.empty()) return;
+  struct stat now {};
+  if (::stat(file_.c_str(), &now) == 0 && now.st_dev == openedDevice_ && now.st_ino == openedInode_) return;
+  // No checkpoint on the way out: the journal files by this name now
+  // belong to the new store, and closing must neither write nor delete them.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
 long SqliteRegistryStore::ensureOpen() {
+  dropIfFileReplaced();
   if (db_) return kErrorSuccess;
   createPrivateFile(file_);
   const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -180,6 +195,10 @@ long SqliteRegistryStore::ensureOpen() {
     return result;
   }
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  if (struct stat opened {}; ::stat(file_.c_str(), &opened) == 0) {
+    openedDevice_ = opened.st_dev;
+    openedInode_ = opened.st_ino;
+  }
   long result = switchToWal();
   if (result == kErrorSuccess) result = exec("PRAGMA synchronous=NORMAL");
   if (result == kErrorSuccess) result = exec(kSchema);
@@ -344,6 +363,36 @@ long SqliteRegistryStore::queryValueEx(RegHandle key, std::string_view valueName
 
 long SqliteRegistryStore::closeKey(RegHandle key) {
   return openKeys_.erase(key) == 1 ? kErrorSuccess : kErrorInvalidHandle;
+}
+
+std::string SqliteRegistryStore::failureDetail() const {
+  if (lastError_.empty()) return {};
+  return file_.string() + ": " + lastError_;
+}
+
+long SqliteRegistryStore::replaceStringIf(std::uint32_t root, std::string_view subKey,
+                                          std::string_view valueName, std::string_view expected,
+                                          std::string_view replacement, bool* replaced) {
+  *replaced = false;
+  RegHandle key = 0;
+  if (const long r = openKey(root, subKey, &key); r != kErrorSuccess) return r;
+  const std::int64_t keyId = openKeys_[key];
+  closeKey(key);
+  // One statement is one transaction: the comparison and the write see
+  // the same value.
+  Statement update(db_,
+                   "UPDATE registry_values SET data = ?4"
+                   " WHERE key = ?1 AND folded = ?2 AND type = ?3 AND data = ?5");
+  if (update.prepared() != SQLITE_OK) return fail(update.prepared(), kErrorRegistryIoFailed);
+  update.bind(1, keyId);
+  update.bindBytes(2, foldRegistryName(cutAtNul(valueName)));
+  update.bind(3, kRegSz);
+  update.bindBytes(4, replacement);
+  update.bindBytes(5, expected);
+  const int rc = update.step();
+  if (rc != SQLITE_DONE) return fail(rc, kErrorRegistryIoFailed);
+  *replaced = sqlite3_changes(db_) == 1;
+  return kErrorSuccess;
 }
 
 }  // namespace cirrolink

@@ -4,7 +4,8 @@
 // names without regard to case as the registry does, and stays correct
 // while UISS (or its stand-in) reads and writes the same file from another
 // process (WAL journal, busy time-out, multi-step changes in one
-// transaction).
+// transaction). A store another process holds locked fails as busy after a
+// short wait, and a store file replaced under the program is reopened.
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,13 @@ class SqliteRegistryStore final : public RegistryStore {
   long queryValueEx(RegHandle key, std::string_view valueName, std::uint32_t* type, char* data,
                     std::uint32_t* size) override;
   long closeKey(RegHandle key) override;
+  std::string failureDetail() const override;
+
+  // Compare-and-clear in one step: the string value becomes `replacement`
+  // only while it still holds `expected`; *replaced says whether it did.
+  // What another process writes meanwhile is never overwritten unseen.
+  long replaceStringIf(std::uint32_t root, std::string_view subKey, std::string_view valueName,
+                       std::string_view expected, std::string_view replacement, bool* replaced);
 
   const std::filesystem::path& file() const { return file_; }
   // SQLite's own words for the last failure, for diagnostics only.
@@ -47,6 +55,7 @@ class SqliteRegistryStore final : public RegistryStore {
 
  private:
   long ensureOpen();
+  void dropIfFileReplaced();
   long switchToWal();
   long fail(int sqliteCode, long registryCode);
   long walkKey(std::uint32_t root, std::string_view subKey, bool create, RegHandle* key);
@@ -58,6 +67,10 @@ class SqliteRegistryStore final : public RegistryStore {
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
+  // The file the connection has open, to see when the name points to a
+  // new one (UISS deleted and created its store again).
+  std::uint64_t openedDevice_ = 0;
+  std::uint64_t openedInode_ = 0;
   std::map<RegHandle, std::int64_t> openKeys_;
   RegHandle nextHandle_ = 1;
   std::string lastError_;

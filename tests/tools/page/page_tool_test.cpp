@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -121,6 +122,26 @@ TEST(PageTool, RejectsBadUsage) {
     const PageRunOutput r = run(args);
     EXPECT_EQ(r.exitStatus, kPageUsage) << ::testing::PrintToString(args);
     EXPECT_NE(r.err.find("usage: cirrolink-page"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// A page file that is there but cannot serve says why, without the usage:
+// the command line was right.
+TEST(PageTool, APageFileThatCannotServeSaysWhyWithoutTheUsage) {
+  testing::TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo.html").c_str(), 0600), 0);
+  std::ofstream(dir / "huge.html").close();
+  std::filesystem::resize_file(dir / "huge.html", (64u << 20) + 1);
+  const std::pair<std::string, std::string> cases[] = {
+      {"fifo.html", "fifo.html cannot be read: not a regular file"},
+      {"huge.html", "huge.html is too large (over 64 MiB)"},
+  };
+  for (const auto& [name, said] : cases) {
+    const PageRunOutput r = run({(dir / name).string(), "--city", "Rosario"});
+    EXPECT_EQ(r.exitStatus, kPageUsage) << name;
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("usage:"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
 }

@@ -48,7 +48,7 @@ class StandInRun : public ::testing::Test {
     TransmitSequence sequence(store, timer3, [this] { return via; }, [this] { return frame; });
     sequence.SetUissDestination();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    sequence.Timer3_Timer();
+    sequence.handOverFrame();
   }
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -101,6 +102,27 @@ TEST(StandInStart, AStoreThatCannotBeWrittenEndsTheStartWithTheReason) {
       << said;
   EXPECT_NE(said.find((dir / "occupied").string()), std::string::npos) << said;
   EXPECT_EQ(said.find("ready"), std::string::npos) << said;
+}
+
+// A FIFO in place of the stand-in's files never holds it up: UISS.ini is
+// refused at once, a log that is no file is reported and the frame still goes.
+TEST_F(StandInRun, AFifoInPlaceOfItsFilesHoldsNothingUp) {
+  std::filesystem::create_directories(dir / "uiss");
+  ASSERT_EQ(::mkfifo((dir / "uiss" / "UISS.ini").c_str(), 0600), 0);
+  ChildProcess refused({CIRROLINK_STANDIN, "--folder", (dir / "uiss").string()},
+                       {"CIRROLINK_REGISTRY=" + registry});
+  EXPECT_EQ(refused.waitForExit(std::chrono::seconds(10)), 1);
+  EXPECT_NE(refused.output(Stream::kErr).find("cannot write"), std::string::npos)
+      << refused.output(Stream::kErr);
+
+  std::filesystem::remove(dir / "uiss" / "UISS.ini");
+  ASSERT_EQ(::mkfifo((dir / "monitor.log").c_str(), 0600), 0);
+  startStandIn();
+  transmit("WIDE2-2", "@frame");
+  ASSERT_TRUE(standIn->waitForLine(Stream::kOut, "EA4XYZ-6>APCL04,WIDE2-2:@frame", std::chrono::seconds(5)))
+      << standIn->output(Stream::kErr);
+  EXPECT_TRUE(standIn->waitForLine(Stream::kErr, "not a regular file", std::chrono::seconds(5)))
+      << standIn->output(Stream::kErr);
 }
 
 }  // namespace
