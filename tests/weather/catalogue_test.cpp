@@ -189,7 +189,7 @@ TEST_F(CatalogueFile, AFifoOrAHugeFileIsRefusedWithItsReason) {
   std::filesystem::remove(file_);
   ASSERT_TRUE(writeFileBytes(file_, ""));
   std::filesystem::resize_file(file_, (64u << 20) + 1);
-  EXPECT_EQ(LoadCityList(file_, "Argentina", CityListForm::StartUp).error,
+  EXPECT_EQ(LoadCityList(file_, "Argentina").error,
             "The catalogue wx_web.txt is too large (over 64 MiB)");
 }
 
