@@ -7,7 +7,7 @@
 
 #include "report/weather_frame.h"
 #include "report/wind_direction.h"
-#include "station/page_fetch.h"
+#include "net/page_fetch.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
 #include "weather/catalogue.h"
