@@ -5,7 +5,8 @@
 // growth per cycle, open files at the start and the end, and frames the
 // station handed over that the stand-in never sent.
 //
-// CIRROLINK_SOAK_CYCLES sets the number of cycles (default 200).
+// CIRROLINK_SOAK_CYCLES sets the number of cycles (default 200),
+// CIRROLINK_SOAK_TIMER_SCALE the timers' scale (default 0.002).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,7 +33,7 @@ namespace {
 // A minute of the station's timers lasts 120 ms: the two-second pause of
 // the hand-over becomes 4 ms, and the stand-in (which looks every 50 ms)
 // still has two looks at each frame before the next cycle.
-constexpr double kTimerScale = 0.002;
+constexpr double kDefaultTimerScale = 0.002;
 
 std::int64_t residentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -125,7 +127,8 @@ void BM_StationSoak(benchmark::State& state) {
   config.dataDir = folder;
   config.siteBase = base;
   config.iconServer = std::string(kIconImageServer);
-  config.timerScale = kTimerScale;
+  const char* scale = std::getenv("CIRROLINK_SOAK_TIMER_SCALE");
+  config.timerScale = scale ? std::clamp(std::atof(scale), 0.0005, 1.0) : kDefaultTimerScale;
   config.requestTimeoutMs = 5000;
   config.trayAvailable = false;
   config.quit = [] {};
@@ -178,6 +181,7 @@ void BM_StationSoak(benchmark::State& state) {
   state.counters["open_files_warm"] = static_cast<double>(filesAtWarmUp);
   state.counters["open_files_end"] = static_cast<double>(filesAtEnd);
   state.counters["log_lines_warm"] = static_cast<double>(logAtWarmUp);
+  state.counters["timer_scale"] = config.timerScale;
   state.counters["cycles_per_s"] = seconds > 0 ? ended / seconds : 0;
 
   standIn->terminate();
