@@ -2,6 +2,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -148,9 +149,11 @@ void PageFetch::onReadyRead() {
 
 void PageFetch::onDisconnected() {
   const quint64 connection = connection_;
+  const QPointer<PageFetch> alive(this);
   onReadyRead();
-  // The answer may have ended the request, and its caller started another.
-  if (connection != connection_ || !answer_) return;
+  // The answer may have ended the request, and its caller started another
+  // or dropped this fetch altogether.
+  if (!alive || connection != connection_ || !answer_) return;
   answer_->closed();
   onAnswer();
 }
