@@ -5,7 +5,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "station/page_fetch.h"
+#include "net/page_fetch.h"
 #include "text/cp1252.h"
 #include "text/line_reader.h"
 #include "weather/catalogue.h"

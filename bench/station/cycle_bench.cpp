@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QThread>
 #include <QTimer>
 
@@ -22,6 +21,7 @@
 #include <future>
 #include <memory>
 
+#include "net/page_fetch.h"
 #include "station/form1.h"
 #include "text/line_reader.h"
 #include "tools/wxsite/wxsite_server.h"
@@ -93,6 +93,7 @@ class Station {
   }
 
   Form1& form() { return *form_; }
+  const std::string& siteBase() const { return site_->base(); }
 
   // Runs one cycle for the city and waits in the event loop for its end.
   void runCycle(const QString& city, const std::function<void()>& started = {}) {
@@ -146,31 +147,40 @@ void BM_EventLoopStallDuringSlowCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_EventLoopStallDuringSlowCycle)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Time for one fetch of the page on its own, averaged over many.
+double meanFetchNs(const std::string& address) {
+  QNetworkAccessManager client;
+  PageFetch fetch(client, 5000, 4 * 1024 * 1024);
+  constexpr int kFetches = 50;
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < kFetches; ++i) {
+    QEventLoop loop;
+    fetch.start(address, true, [&](const FetchResult&) { loop.quit(); });
+    loop.exec();
+  }
+  return static_cast<double>(clock.nsecsElapsed()) / kFetches;
+}
+
 // A cycle against a site that answers at once, split into the waits for
-// the two requests and the cycle's own work before, between and after
-// them (catalogue look-up, scratch file, extraction, readings, frame, the
+// the two requests (timed on their own, as the same fetches outside a
+// cycle) and the cycle's own work before, between and after them
+// (catalogue look-up, scratch file, extraction, readings, frame, the
 // hand-over's registry writes, the window's updates).
 void BM_CycleOwnCost(benchmark::State& state) {
   application();
   Station station(0);
-  auto* client = station.form().findChild<QNetworkAccessManager*>(QStringLiteral("Inet1"));
+  const double requestNs = 2 * meanFetchNs(station.siteBase() + "/tiempo/rosario.html");
   QElapsedTimer clock;
-  qint64 lastAnswerNs = 0;
-  QObject::connect(client, &QNetworkAccessManager::finished, [&] { lastAnswerNs = clock.nsecsElapsed(); });
-  double ownNs = 0;
-  double requestNs = 0;
+  double cycleNs = 0;
   for (auto _ : state) {
-    qint64 startedNs = 0;
     clock.start();
-    station.runCycle(QStringLiteral("Rosario"), [&] { startedNs = clock.nsecsElapsed(); });
-    const qint64 endedNs = clock.nsecsElapsed();
-    // Before the first request went out, and after the second answer came.
-    ownNs += startedNs + (endedNs - lastAnswerNs);
-    requestNs += lastAnswerNs - startedNs;
+    station.runCycle(QStringLiteral("Rosario"));
+    cycleNs += static_cast<double>(clock.nsecsElapsed());
   }
   const double cycles = static_cast<double>(state.iterations());
-  state.counters["own_us"] = ownNs / cycles / 1e3;
-  state.counters["requests_us"] = requestNs / cycles / 1e3;
+  state.counters["own_us"] = (cycleNs / cycles - requestNs) / 1e3;
+  state.counters["requests_us"] = requestNs / 1e3;
 }
 BENCHMARK(BM_CycleOwnCost)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
 

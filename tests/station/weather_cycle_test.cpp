@@ -13,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-#include "station/page_fetch.h"
 #include "station/weather_cycle.h"
 #include "text/line_reader.h"
 #include "tools/wxsite/wxsite_server.h"
@@ -248,15 +247,6 @@ TEST_F(WeatherCycleTest, ThePageIsStoredInTheScratchFileInWindows1252) {
   catalogue(site.address());
   EXPECT_EQ(run().ending, CycleOutcome::Ending::NoInfo);
   EXPECT_EQ(readFileBytes(dir / "meteo.txt"), "Del NORTE a 5 km/h \xC1 \x80\r\n");
-}
-
-TEST(PageFetch, RecognisesAUtf8ContentType) {
-  const std::pair<const char*, bool> cases[] = {
-      {"text/html; charset=utf-8", true}, {"text/html;charset=UTF-8", true}, {"text/html; charset=\"utf-8\"", true},
-      {"text/html; charset=utf8", true},  {"text/html", false},              {"text/html; charset=windows-1252", false},
-      {"", false},                        {"text/html; name=charset=utf-8", false},
-  };
-  for (const auto& [header, utf8] : cases) EXPECT_EQ(declaresUtf8(header), utf8) << header;
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include "net/hostile_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace cirrolink::testing {
+namespace {
+
+// The server gives up on its own after this, so that a client that never
+// closes fails the test instead of hanging it.
+constexpr auto kServerLifetime = std::chrono::seconds(30);
+
+// Waits until the socket is ready for `events` or the server should stop;
+// false when it should stop.
+bool waitFor(int fd, short events, const std::atomic<bool>& stop, std::chrono::steady_clock::time_point end) {
+  while (!stop && std::chrono::steady_clock::now() < end) {
+    pollfd p{fd, events, 0};
+    const int ready = ::poll(&p, 1, 20);
+    if (ready > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HostileServer::HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause)
+    : beginning_(std::move(beginning)), piece_(std::move(piece)), pause_(pause) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in where{};
+  where.sin_family = AF_INET;
+  where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof where;
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&where), length) != 0 || ::listen(listener_, 4) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&where), &length) != 0) {
+    return;
+  }
+  port_ = ntohs(where.sin_port);
+  thread_ = std::thread([this] { serve(); });
+}
+
+HostileServer::~HostileServer() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+  ::close(listener_);
+}
+
+std::string HostileServer::address(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::string HostileServer::request() const {
+  std::lock_guard lock(mutex_);
+  return request_;
+}
+
+bool HostileServer::waitForClientClose(std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (!clientClosed_ && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return clientClosed_;
+}
+
+void HostileServer::serve() {
+  const auto end = std::chrono::steady_clock::now() + kServerLifetime;
+  if (!waitFor(listener_, POLLIN, stop_, end)) return;
+  const int client = ::accept(listener_, nullptr, nullptr);
+  if (client < 0) return;
+  std::string request;
+  char buffer[4096];
+  while (request.find("\r\n\r\n") == std::string::npos && waitFor(client, POLLIN, stop_, end)) {
+    const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+    if (got <= 0) break;
+    request.append(buffer, static_cast<std::size_t>(got));
+  }
+  {
+    std::lock_guard lock(mutex_);
+    request_ = request;
+  }
+  // Sends all of `bytes`; false once the client has closed.
+  auto sendAll = [&](const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      if (!waitFor(client, POLLOUT, stop_, end)) return false;
+      const ssize_t put = ::send(client, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (put < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
+        clientClosed_ = true;
+        return false;
+      }
+      done += static_cast<std::size_t>(put);
+      sent_ += static_cast<std::uint64_t>(put);
+    }
+    return true;
+  };
+  if (sendAll(beginning_)) {
+    if (piece_.empty()) {
+      ::shutdown(client, SHUT_WR);
+      // Wait for the client to close its end too.
+      while (waitFor(client, POLLIN, stop_, end)) {
+        if (::recv(client, buffer, sizeof buffer, 0) <= 0) {
+          clientClosed_ = true;
+          break;
+        }
+      }
+    } else {
+      while (sendAll(piece_)) {
+        if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
+      }
+    }
+  }
+  ::close(client);
+}
+
+}  // namespace cirrolink::testing

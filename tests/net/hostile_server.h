@@ -1,0 +1,49 @@
+#pragma once
+// A loopback HTTP server for one connection, on a thread of its own and on
+// plain sockets, so that it goes on sending while the client's thread is
+// busy: it reads the request, sends a fixed beginning, then sends one piece
+// over and over (or closes, when the piece is empty) until the client
+// closes the connection or the server's own time runs out.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace cirrolink::testing {
+
+class HostileServer {
+ public:
+  HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause = {});
+  ~HostileServer();
+  HostileServer(const HostileServer&) = delete;
+  HostileServer& operator=(const HostileServer&) = delete;
+
+  std::string address(const std::string& path = "/p.html") const;
+
+  // The request as it arrived (up to its blank line).
+  std::string request() const;
+  // True once the client closed the connection (a send failed, or the
+  // client's end of the connection was shut down), waiting up to timeout.
+  bool waitForClientClose(std::chrono::milliseconds timeout) const;
+  std::uint64_t bytesSent() const { return sent_; }
+
+ private:
+  void serve();
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::string beginning_;
+  std::string piece_;
+  std::chrono::milliseconds pause_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> clientClosed_{false};
+  std::atomic<std::uint64_t> sent_{0};
+  mutable std::mutex mutex_;
+  std::string request_;
+  std::thread thread_;
+};
+
+}  // namespace cirrolink::testing

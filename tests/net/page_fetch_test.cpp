@@ -1,0 +1,229 @@
+// The HTTP fetch against servers that never stop: each request must end
+// for good when its time or size runs out (the connection closed, nothing
+// left behind), and what the server sends must never pile up in memory.
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+#include "net/hostile_server.h"
+#include "net/page_fetch.h"
+
+namespace cirrolink {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HostileServer;
+
+// The process's resident memory, in bytes.
+std::int64_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::int64_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+class PageFetchTest : public ::testing::Test {
+ protected:
+  static constexpr int kTimeLimitMs = 1500;
+  static constexpr qint64 kSizeLimit = 256 * 1024;
+
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "page_fetch_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  }
+
+  // Runs one fetch to its end, noting the highest resident memory seen on
+  // the way.
+  FetchResult fetch(const std::string& address, bool keepBody = true) {
+    PageFetch fetch(client, kTimeLimitMs, kSizeLimit);
+    std::optional<FetchResult> result;
+    const std::int64_t before = residentBytes();
+    fetch.start(address, keepBody, [&](const FetchResult& r) { result = r; });
+    for (int i = 0; i < 1000 && !result; ++i) {
+      QTest::qWait(10);
+      memoryGrowth = std::max(memoryGrowth, residentBytes() - before);
+    }
+    socketsLeft = socketsOf(fetch);
+    return result.value_or(FetchResult{FetchResult::Status::Failed, {}, false, "never finished", {}});
+  }
+
+  // Sockets of the fetch still alive once deferred deletions have run.
+  static qsizetype socketsOf(const PageFetch& fetch) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return fetch.findChildren<QTcpSocket*>().size();
+  }
+
+  QNetworkAccessManager client;
+  std::int64_t memoryGrowth = 0;
+  qsizetype socketsLeft = -1;
+};
+
+std::string deflated(const QByteArray& plain) {
+  // qCompress gives a zlib stream after a four-byte length: the zlib
+  // stream alone is what HTTP calls "deflate".
+  const QByteArray zlib = qCompress(plain, 9).mid(4);
+  return zlib.toStdString();
+}
+
+// The body in chunks of 16 bytes, without the last (empty) chunk.
+std::string inSmallChunks(const std::string& body) {
+  std::string chunked;
+  for (std::size_t at = 0; at < body.size(); at += 16) {
+    const std::string piece = body.substr(at, 16);
+    char size[8];
+    std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+    chunked += size + piece + "\r\n";
+  }
+  return chunked;
+}
+
+TEST_F(PageFetchTest, AnEndlessOrOversizedAnswerEndsTheRequestAndClosesTheConnection) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  const std::string bomb = deflated(QByteArray(8 * 1024 * 1024, 'x'));
+  struct Case {
+    const char* what;
+    std::string beginning;
+    std::string piece;  // sent over and over; none: the answer ends
+    std::chrono::milliseconds pause;
+    FetchResult::Status status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"endless chunked body in small pieces", ok + "Transfer-Encoding: chunked\r\n\r\n", "1\r\nx\r\n", 0ms,
+       FetchResult::Status::Failed, "larger than"},
+      {"endless body without a length", ok + "Connection: close\r\n\r\n", std::string(16384, 'x'), 0ms,
+       FetchResult::Status::Failed, "larger than"},
+      {"compressed body over the limit once inflated",
+       ok + "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(bomb.size()) + "\r\n\r\n" + bomb, "",
+       0ms, FetchResult::Status::Failed, "larger than"},
+      {"compressed body in small chunks over the limit once inflated",
+       ok + "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" + inSmallChunks(bomb), "", 0ms,
+       FetchResult::Status::Failed, "larger than"},
+      {"endless headers", ok, "X-Filler: " + std::string(100, 'a') + "\r\n", 0ms, FetchResult::Status::Failed,
+       "headers are longer than"},
+      {"one endless header line", ok + "X-Filler: ", std::string(1024, 'a'), 0ms, FetchResult::Status::Failed,
+       "headers are longer than"},
+      {"headers that trickle", ok, "X-Filler: a\r\n", 50ms, FetchResult::Status::TimedOut, "no answer within"},
+      {"body that trickles", ok + "Transfer-Encoding: chunked\r\n\r\n", "1\r\nx\r\n", 50ms,
+       FetchResult::Status::TimedOut, "no answer within"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HostileServer server(c.beginning, c.piece, c.pause);
+    memoryGrowth = 0;
+    const FetchResult result = fetch(server.address());
+    EXPECT_EQ(result.status, c.status) << result.error;
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    EXPECT_TRUE(result.body.isEmpty());
+    EXPECT_TRUE(server.waitForClientClose(2s)) << "the connection stays open";
+    const std::uint64_t sentAtClose = server.bytesSent();
+    QTest::qWait(100);
+    EXPECT_EQ(server.bytesSent(), sentAtClose) << "the server still gets its bytes taken";
+    EXPECT_EQ(socketsLeft, 0);
+    EXPECT_LT(memoryGrowth, 24 * 1024 * 1024) << "sent " << server.bytesSent();
+  }
+}
+
+TEST_F(PageFetchTest, CancelClosesTheConnectionWithoutAnAnswer) {
+  HostileServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "1\r\nx\r\n", 5ms);
+  PageFetch fetch(client, kTimeLimitMs, kSizeLimit);
+  bool answered = false;
+  fetch.start(server.address(), true, [&](const FetchResult&) { answered = true; });
+  QTest::qWait(200);
+  fetch.cancel();
+  EXPECT_TRUE(server.waitForClientClose(2s));
+  QTest::qWait(kTimeLimitMs);
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(socketsOf(fetch), 0);
+}
+
+TEST_F(PageFetchTest, AnAnswerWithinTheLimitsArrivesWhole) {
+  // Headers and chunk framing count towards the limit too.
+  std::string body(kSizeLimit - 4096, 'y');
+  body.replace(0, 10, "\xC3\xA1\xE2\x82\xAC ok ");
+  const std::string plain = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n";
+  std::string chunked;
+  for (std::size_t at = 0; at < body.size(); at += 0x7000) {
+    const std::string piece = body.substr(at, 0x7000);
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx;ext=1\r\n", piece.size());
+    chunked += size + piece + "\r\n";
+  }
+  const std::string zipped = deflated(QByteArray::fromStdString(body));
+  const std::pair<const char*, std::string> answers[] = {
+      {"with a length", plain + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body},
+      {"until the connection closes", plain + "\r\n" + body},
+      {"in chunks", plain + "Transfer-Encoding: chunked\r\n\r\n" + chunked + "0\r\nX-Trailer: 1\r\n\r\n"},
+      {"compressed", plain + "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(zipped.size()) +
+                         "\r\n\r\n" + zipped},
+      {"after an interim answer", "HTTP/1.1 100 Continue\r\n\r\n" + plain + "Content-Length: " +
+                                      std::to_string(body.size()) + "\r\n\r\n" + body},
+  };
+  for (const auto& [what, answer] : answers) {
+    SCOPED_TRACE(what);
+    HostileServer server(answer, "");
+    const FetchResult result = fetch(server.address());
+    ASSERT_EQ(result.status, FetchResult::Status::Ok) << result.error;
+    EXPECT_EQ(result.body.toStdString(), body);
+    EXPECT_TRUE(result.declaredUtf8);
+    EXPECT_TRUE(server.waitForClientClose(2s));
+  }
+}
+
+TEST_F(PageFetchTest, AnErrorPageArrivesAsAPageAndARedirectIsFollowed) {
+  HostileServer page("HTTP/1.1 404 Not Found\r\nContent-Length: 8\r\n\r\nNo page.", "");
+  HostileServer moved("HTTP/1.1 302 Found\r\nLocation: " + page.address("/there") + "\r\nContent-Length: 0\r\n\r\n", "");
+  const FetchResult result = fetch(moved.address());
+  ASSERT_EQ(result.status, FetchResult::Status::Ok) << result.error;
+  EXPECT_EQ(result.body.toStdString(), "No page.");
+  EXPECT_EQ(result.httpError, "server replied: 404 Not Found");
+  EXPECT_NE(page.request().find("GET /there HTTP/1.1\r\n"), std::string::npos) << page.request();
+}
+
+TEST_F(PageFetchTest, AnAnswerThatIsNotHttpOrIsCutOffIsAFailure) {
+  const std::pair<std::string, const char*> answers[] = {
+      {"SSH-2.0-OpenSSH\r\n", "not an HTTP answer"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", "closed before"},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "not a hexadecimal"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: ten\r\n\r\n", "Content-Length"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\nxx", "encoding we cannot read: br"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot gzip at all", "cannot be inflated"},
+  };
+  for (const auto& [answer, why] : answers) {
+    SCOPED_TRACE(answer);
+    HostileServer server(answer, "");
+    const FetchResult result = fetch(server.address());
+    EXPECT_EQ(result.status, FetchResult::Status::Failed);
+    EXPECT_NE(result.error.find(why), std::string::npos) << result.error;
+  }
+}
+
+TEST_F(PageFetchTest, TheRequestNamesCirrolinkAndItsVersion) {
+  HostileServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "");
+  ASSERT_EQ(fetch(server.address()).status, FetchResult::Status::Ok);
+  EXPECT_NE(server.request().find("\r\nUser-Agent: Cirrolink/" CIRROLINK_PROJECT_VERSION "\r\n"), std::string::npos)
+      << server.request();
+}
+
+TEST(PageFetchHeaders, RecognisesAUtf8ContentType) {
+  const std::pair<const char*, bool> cases[] = {
+      {"text/html; charset=utf-8", true}, {"text/html;charset=UTF-8", true}, {"text/html; charset=\"utf-8\"", true},
+      {"text/html; charset=utf8", true},  {"text/html", false},              {"text/html; charset=windows-1252", false},
+      {"", false},                        {"text/html; name=charset=utf-8", false},
+  };
+  for (const auto& [header, utf8] : cases) EXPECT_EQ(declaresUtf8(header), utf8) << header;
+}
+
+}  // namespace
+}  // namespace cirrolink
