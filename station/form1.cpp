@@ -458,6 +458,7 @@ QMenu* Form1::makeTrayMenu() {
   // buttons: no data while a cycle runs, no Force Tx before a frame.
   QAction* getData = menu->addAction(QStringLiteral("Get Data"), Command2, &QToolButton::click);
   QAction* forceTx = menu->addAction(QStringLiteral("Force Tx"), Command6, &QToolButton::click);
+  addLinksMenuEntry(*menu, *links_, this);
   menu->addSeparator();
   menu->addAction(QStringLiteral("Exit"), this, &Form1::Command7_Click);
   connect(menu, &QMenu::aboutToShow, this, [this, getData, forceTx] {

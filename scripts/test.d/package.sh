@@ -49,7 +49,8 @@ for program in cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host; 
 done
 
 # The installed station, once, for a bundled city, against the installed
-# site: the installed catalogue, pointed at the port the site took.
+# site: the per-user data folder takes the installed catalogue on the first
+# run, and --weather-host points its real addresses at the port the site took.
 cirrolink-wxsite --port 0 >"$work/wxsite.log" 2>&1 &
 SITE_PID=$!
 site=''
@@ -59,16 +60,18 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$site" ] || fail "the installed weather site did not start: $(cat "$work/wxsite.log")"
-mkdir -p "$work/data" "$work/home"
-sed -E "s#https?://[^/,]+#$site#" /usr/share/cirrolink/wx_web.txt >"$work/data/wx_web.txt"
+data="$work/home/.local/share/cirrolink"
+mkdir -p "$data"
 printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=10" "City=Rosario" "Country=Argentina" \
-  "Enabled= 0" "UPath=WIDE2-1" >"$work/data/Cirro.ini"
+  "Enabled= 0" "UPath=WIDE2-1" >"$data/Cirro.ini"
 status=0
 frame=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM= HOME="$work/home" \
           CIRROLINK_REGISTRY="$work/registry.sqlite3" \
-          cirrolink --once --data-dir "$work/data" --site "$site" --timeout-ms 10000 \
+          cirrolink --once --weather-host "$site" --timeout-ms 10000 \
           2>"$work/once.err") || status=$?
 [ "$status" -eq 0 ] || fail "installed cirrolink --once ended with $status: $frame $(cat "$work/once.err")"
+cmp -s /usr/share/cirrolink/wx_web.txt "$data/wx_web.txt" ||
+  fail "the first run did not take the installed catalogue into $data"
 # A positionless weather report: time stamp, then the wind first.
 [[ "$frame" =~ ^_[0-9]{8}c[0-9.]{3}s[0-9.]{3} ]] || fail "cirrolink --once printed no weather frame: $frame"
 echo "package test: the installed station sent $frame"
