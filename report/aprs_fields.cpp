@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "report/numbers.h"
-#include "report/units.h"
+#include "weather/units.h"
 
 namespace cirrolink {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "report/aprs_fields.h"
 #include "report/numbers.h"
-#include "report/units.h"
+#include "weather/units.h"
 #include "report/weather_frame.h"
 #include "weather/compass_points.h"
 #include "weather/conditions_list.h"

@@ -4,7 +4,7 @@
 
 #include "weather/compass_points.h"
 #include "weather/feels_like.h"
-#include "weather/unit_conversion.h"
+#include "weather/units.h"
 
 namespace cirrolink {
 namespace {
@@ -23,7 +23,7 @@ std::optional<double> usable(std::optional<double> value) {
 }
 
 std::string speedPhrase(const std::optional<Reading>& speed) {
-  const auto kmh = speed ? usable(toKilometresPerHour(*speed)) : std::nullopt;
+  const auto kmh = speed ? usable(kilometresPerHour(*speed)) : std::nullopt;
   return kmh ? " a " + wholeText(*kmh) + " km/h" : std::string();
 }
 
@@ -50,8 +50,8 @@ std::string windText(const WindMeasurement& wind) {
 }
 
 std::string temperatureText(const std::optional<Reading>& temperature) {
-  const auto celsius = temperature ? usable(toCelsius(*temperature)) : std::nullopt;
-  return celsius ? wholeText(*celsius) + "\xB0" "C" : std::string();
+  const auto degrees = temperature ? usable(celsius(*temperature)) : std::nullopt;
+  return degrees ? wholeText(*degrees) + "\xB0" "C" : std::string();
 }
 
 std::string humidityText(const std::optional<Reading>& humidity) {
@@ -60,7 +60,7 @@ std::string humidityText(const std::optional<Reading>& humidity) {
 }
 
 std::string visibilityText(const std::optional<Reading>& visibility) {
-  const auto km = visibility ? usable(toKilometres(*visibility)) : std::nullopt;
+  const auto km = visibility ? usable(kilometres(*visibility)) : std::nullopt;
   if (!km || *km < 0) return {};
   // Whole kilometres from 5 km on; below, tenths with the page's decimal comma.
   if (*km >= 5.0) return wholeText(*km) + " km";
@@ -71,19 +71,19 @@ std::string visibilityText(const std::optional<Reading>& visibility) {
 }
 
 std::string pressureText(const std::optional<Reading>& pressure) {
-  const auto hpa = pressure ? usable(toHectopascals(*pressure)) : std::nullopt;
+  const auto hpa = pressure ? usable(hectopascals(*pressure)) : std::nullopt;
   return hpa ? wholeText(*hpa) + " milibares" : std::string();
 }
 
 std::optional<Reading> feelsLikeReading(const Measurements& m) {
-  const auto celsius = m.temperature ? usable(toCelsius(*m.temperature)) : std::nullopt;
-  if (!celsius) return std::nullopt;
+  const auto airCelsius = m.temperature ? usable(celsius(*m.temperature)) : std::nullopt;
+  if (!airCelsius) return std::nullopt;
   std::optional<double> windKmh;
   if (m.wind.kind == WindMeasurement::Kind::Calm) windKmh = 0.0;
-  else if (m.wind.speed) windKmh = usable(toKilometresPerHour(*m.wind.speed));
+  else if (m.wind.speed) windKmh = usable(kilometresPerHour(*m.wind.speed));
   std::optional<double> humidity;
   if (m.humidity && m.humidity->unit == Unit::Percent) humidity = usable(m.humidity->value);
-  return Reading{feelsLikeC(*celsius, windKmh, humidity), Unit::Celsius, {}};
+  return Reading{feelsLikeC(*airCelsius, windKmh, humidity), Unit::Celsius, {}};
 }
 
 }  // namespace cirrolink

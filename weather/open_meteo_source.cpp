@@ -8,7 +8,7 @@
 #include "weather/conditions_texts.h"
 #include "weather/humidity.h"
 #include "weather/json_reader.h"
-#include "weather/unit_conversion.h"
+#include "weather/units.h"
 #include "weather/wmo_weather_code_text.h"
 
 namespace cirrolink {
@@ -69,8 +69,8 @@ class CurrentBlock {
   const JsonValue* units_;
 };
 
-bool isSpeed(const std::optional<Reading>& r) { return r && toKilometresPerHour(*r).has_value(); }
-bool isTemperature(const std::optional<Reading>& r) { return r && toCelsius(*r).has_value(); }
+bool isSpeed(const std::optional<Reading>& r) { return r && kilometresPerHour(*r).has_value(); }
+bool isTemperature(const std::optional<Reading>& r) { return r && celsius(*r).has_value(); }
 
 int digitsAt(std::string_view text, std::size_t pos, std::size_t count, bool& ok) {
   int value = 0;
@@ -147,13 +147,13 @@ Measurements measurementsOf(const CurrentBlock& current, double utcOffset) {
   m.humidity = current.reading("relative_humidity_2m", Unit::Percent);
   if (m.humidity && m.humidity->unit != Unit::Percent) m.humidity.reset();
   if (!m.humidity && m.temperature && m.dewPoint) {
-    const double rh = relativeHumidityPercent(*toCelsius(*m.temperature), *toCelsius(*m.dewPoint));
+    const double rh = relativeHumidityPercent(*celsius(*m.temperature), *celsius(*m.dewPoint));
     m.humidity = Reading{std::min(100.0, rh), Unit::Percent, {}};
   }
   m.pressure = current.reading("pressure_msl", Unit::Hectopascals);
-  if (m.pressure && !toHectopascals(*m.pressure)) m.pressure.reset();
+  if (m.pressure && !hectopascals(*m.pressure)) m.pressure.reset();
   m.visibility = current.reading("visibility", Unit::Metres);
-  if (m.visibility && !toKilometres(*m.visibility)) m.visibility.reset();
+  if (m.visibility && !kilometres(*m.visibility)) m.visibility.reset();
   m.apparentTemperature = current.reading("apparent_temperature", Unit::Celsius);
   if (!isTemperature(m.apparentTemperature)) m.apparentTemperature = feelsLikeReading(m);
 

@@ -1,8 +1,8 @@
 #pragma once
 // Every unit a source may give a reading in, brought to the units the frame
 // carries (mph, degrees Fahrenheit, tenths of hPa, hundredths of an inch)
-// and to those the panel shows (km/h, degrees Celsius, hPa, km). Nothing is
-// rounded here. A reading in a unit of another quantity gives nothing.
+// and to those the panel and the conditions texts show (km/h, degrees
+// Celsius, hPa, km). Nothing is rounded here. A reading in a unit of another quantity gives nothing.
 
 #include <optional>
 

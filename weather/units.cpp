@@ -1,4 +1,4 @@
-#include "report/units.h"
+#include "weather/units.h"
 
 #include <cmath>
 
