@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <thread>
 
 #include "programs.h"
@@ -98,6 +99,48 @@ TEST_F(OnceRun, EachFaultOfTheSiteGivesItsMessageOrFrameAndExitStatus) {
       EXPECT_EQ(readingsOf(printed), readingsOf(plainFrame));
     } else {
       EXPECT_EQ(printed, c.printed);
+    }
+  }
+}
+
+// The catalogue the program ships, its METAR and Open-Meteo hosts pointed
+// at the local site: one request each, a frame stamped with the
+// observation's own time; a NIL report or an observation three hours old
+// ends the run with a message that says so, and no frame.
+TEST_F(OnceRun, TheBundledCatalogueBeaconsFromMetarAndOpenMeteo) {
+  struct Case {
+    const char* fault;
+    const char* city;
+    int exitStatus;
+    std::string printed;  // the last line, a pattern; "" for the city's frame
+    std::string said;     // on the error stream
+  };
+  const Case cases[] = {
+      {"none", "Rosario", 0, "", ""},
+      {"none", "La Plata", 0, "", ""},
+      {"nil", "Rosario", 1, "There isn't info for Rosario!", "SAAR sent a NIL report"},
+      {"stale", "Rosario", 1, "The observation for Rosario is 3 h 0[0-9] min old: no frame sent",
+       ""},
+      {"stale", "La Plata", 1,
+       "The observation for La Plata is 3 h 0[0-9] min old: no frame sent", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fault) + " " + c.city);
+    startSite(c.fault);
+    useBundledCatalogue();
+    writeSettings(c.city, "Argentina", 0, "");
+    const ProgramRun run = runOnce({"--weather-host", siteBase});
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.out << run.err;
+    const std::string printed = lastLine(run.out);
+    if (c.printed.empty()) {
+      // A positionless frame: "_MMDDHHMMc", every reading the site gives.
+      EXPECT_TRUE(std::regex_match(
+          printed, std::regex("_[0-9]{8}c[0-9]{3}s[0-9]{3}g[0-9.]{3}t-?[0-9]{2,3}r[0-9.]{3}"
+                              "p\\.\\.\\.P\\.\\.\\.h[0-9]{2}b[0-9]{5}<" + std::string(c.city) + ">")))
+          << printed << "\n" << run.err;
+    } else {
+      EXPECT_TRUE(std::regex_match(printed, std::regex(c.printed))) << printed;
+      EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     }
   }
 }

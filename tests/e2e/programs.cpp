@@ -46,6 +46,13 @@ void StationPrograms::startSite(const std::string& fault) {
   ASSERT_TRUE(writeFileBytes(dataDir / "wx_web.txt", catalogue));
 }
 
+void StationPrograms::useBundledCatalogue() {
+  std::filesystem::create_directories(dataDir);
+  std::filesystem::copy_file(std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "wx_web.txt",
+                             dataDir / "wx_web.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 void StationPrograms::startStandIn(const std::string& call, const std::string& position) {
   standIn = std::make_unique<ChildProcess>(
       std::vector<std::string>{CIRROLINK_STANDIN, "--call", call, "--position", position, "--folder",

@@ -35,6 +35,10 @@ class StationPrograms : public ::testing::Test {
   // ("none" for good pages); the data folder gets a catalogue of the
   // site's pages for Rosario and Córdoba.
   void startSite(const std::string& fault = "none");
+  // The data folder gets the catalogue the program ships (real METAR and
+  // Open-Meteo addresses) in place of the site's pages; run with
+  // --weather-host to point them at the site.
+  void useBundledCatalogue();
   // The UISS stand-in on the test's registry, publishing a position.
   void startStandIn(const std::string& call, const std::string& position);
   // Cirro.ini: the city to fetch, beaconing ("Enabled= N") and the path.

@@ -3,13 +3,16 @@
 // exactly what went in: the position (or none), the wind and its gust, the
 // temperature, the rain, the humidity and the pressure, or no reading where
 // the frame sent dots. A shifted or misread field fails. Most observations
-// are page texts; the rest are measurements in every unit a source may give.
+// are page texts; the rest are METAR reports composed from random readings
+// and read by the METAR source, and measurements in every unit a source may
+// give.
 //
 // The seed is printed; CIRROLINK_PROPERTY_SEED replays a run and
 // CIRROLINK_PROPERTY_FRAMES sets how many observations it draws (a longer
 // run than the test command's is a matter of raising it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +25,7 @@
 #include "tests/report/aprs_decoder.h"
 #include "text/cp1252.h"
 #include "weather/compass_points.h"
+#include "weather/metar_source.h"
 #include "weather/page_source.h"
 
 namespace cirrolink {
@@ -40,6 +44,7 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
 struct Drawn {
   WeatherObservation observation;  // page texts, when `measured` is empty
   std::optional<Measurements> measured;
+  std::string metar;  // a METAR report, when the observation is one
   std::string baliza_Wx;
   std::string city;
   std::chrono::system_clock::time_point utc;
@@ -65,6 +70,10 @@ class Draw {
     d.city = city();
     d.utc = std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} +
             std::chrono::seconds(uniform(0, 100LL * 365 * 86400));
+    if (chance(0.2)) {
+      metar(d);
+      return d;
+    }
     if (chance(0.3)) {
       measured(d);
       return d;
@@ -212,6 +221,133 @@ class Draw {
     }
     const double tenths = std::round(millibars * 10.0);
     if (tenths >= 0 && tenths <= 99999) d.pressureMb = tenths / 10;
+  }
+
+  static std::string twoDigits(long long n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02lld", n);
+    return text;
+  }
+
+  // "M05" for -5 degrees, "12" for 12.
+  static std::string metarDegrees(long long whole) {
+    return (whole < 0 ? "M" : "") + twoDigits(whole < 0 ? -whole : whole);
+  }
+
+  // "T" then sign and three digits for temperature and dew point in tenths.
+  static std::string tenthsGroup(long long tenths) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%d%03lld", tenths < 0 ? 1 : 0, tenths < 0 ? -tenths : tenths);
+    return text;
+  }
+
+  // A METAR report composed from random readings, in the forms real reports
+  // take, with the figures a receiver must read from its frame worked out
+  // here from the readings, apart from the program.
+  void metar(Drawn& d) {
+    using namespace std::chrono;
+    std::string station;
+    for (int i = 0; i < 4; ++i) station += static_cast<char>('A' + uniform(0, 25));
+    const auto observed = floor<minutes>(d.utc - minutes(uniform(0, 119)));
+    const auto day = floor<days>(observed);
+    const auto time = hh_mm_ss<minutes>(observed - day);
+    const unsigned dayOfMonth = static_cast<unsigned>(year_month_day{day}.day());
+    std::vector<std::string> groups;
+    if (chance(0.3)) groups.push_back(pick<std::string>({"METAR", "SPECI"}));
+    groups.push_back(station);
+    groups.push_back(twoDigits(dayOfMonth) + twoDigits(time.hours().count()) +
+                     twoDigits(time.minutes().count()) + "Z");
+    if (chance(0.1)) groups.push_back(pick<std::string>({"COR", "CCA", "RTD"}));
+    if (chance(0.2)) groups.push_back("AUTO");
+
+    struct SpeedUnit {
+      std::string suffix;
+      double mphFactor;
+    };
+    static const std::vector<SpeedUnit> kUnits = {
+        {"KT", 1.15078}, {"MPS", 2.23694}, {"KMH", 1 / 1.609344}};
+    const SpeedUnit& unit = pick(kUnits);
+    const long long speed = uniform(1, 99);
+    std::string wind;
+    const long long form = uniform(0, 99);
+    if (form < 10) {
+      wind = "00000" + unit.suffix;
+      d.direction = 0;
+      d.speedMph = 0;
+    } else if (form < 18) {
+      wind = "/////" + unit.suffix;
+    } else {
+      const long long degrees = uniform(0, 36) * 10;
+      const bool variable = form < 28;
+      wind = (variable ? std::string("VRB") : (degrees < 100 ? "0" : "") + twoDigits(degrees)) +
+             twoDigits(speed);
+      if (!variable) d.direction = degrees == 0 ? 360 : static_cast<int>(degrees);
+      d.speedMph = static_cast<int>(std::round(static_cast<double>(speed) * unit.mphFactor));
+      if (chance(0.3)) {
+        const long long gust = speed + uniform(5, 40);
+        wind += "G" + twoDigits(gust);
+        d.gustMph = static_cast<int>(std::round(static_cast<double>(gust) * unit.mphFactor));
+      }
+      wind += unit.suffix;
+      if (!variable && chance(0.15)) wind += " 180V240";
+    }
+    groups.push_back(wind);
+    groups.push_back(pick<std::string>(
+        {"9999", "CAVOK", "4000", "10SM", "1 1/2SM", "M1/4SM", "P6SM", "3SM -RA BR"}));
+    if (chance(0.5)) groups.push_back(pick<std::string>({"FEW030", "SCT020 BKN080", "OVC008"}));
+
+    // Temperature and dew point in tenths; the dew point at most the temperature.
+    const long long temperature = uniform(-400, 450);
+    const long long dewPoint = temperature - uniform(0, 300);
+    const bool withTenths = chance(0.4);
+    if (chance(0.1)) {
+      groups.push_back("/////");
+    } else {
+      const double t = withTenths ? temperature / 10.0 : std::round(temperature / 10.0);
+      const double td = withTenths ? dewPoint / 10.0 : std::round(dewPoint / 10.0);
+      groups.push_back(metarDegrees(std::llround(temperature / 10.0)) + "/" +
+                       metarDegrees(std::llround(dewPoint / 10.0)));
+      d.temperatureF = static_cast<int>(std::round(t * 9 / 5 + 32));
+      const double rh = 100 * std::exp(17.625 * td / (243.04 + td)) /
+                        std::exp(17.625 * t / (243.04 + t));
+      d.humidity = static_cast<int>(std::round(rh));
+    }
+    const long long pressureForm = uniform(0, 9);
+    if (pressureForm < 4) {
+      const long long hpa = uniform(950, 1050);
+      groups.push_back("Q" + (hpa < 1000 ? "0" + std::to_string(hpa) : std::to_string(hpa)));
+      d.pressureMb = static_cast<double>(hpa);
+    } else if (pressureForm < 8) {
+      const long long hundredths = uniform(2800, 3100);
+      groups.push_back("A" + std::to_string(hundredths));
+      d.pressureMb = std::round(hundredths / 100.0 * 33.8639 * 10) / 10;
+    }
+    // A trend after the body is no observation, whatever it holds.
+    if (chance(0.3)) {
+      groups.push_back(pick<std::string>({"NOSIG", "BECMG 27030KT", "TEMPO 4000 SHRA 30025G40KT",
+                                          "BECMG Q1040", "FM1600 18020KT"}));
+    }
+    std::vector<std::string> remarks;
+    if (withTenths && groups.back() != "/////" &&
+        std::find(groups.begin(), groups.end(), "/////") == groups.end()) {
+      remarks.push_back("T" + tenthsGroup(temperature) + tenthsGroup(dewPoint));
+    }
+    if (chance(0.3)) {
+      const long long rain = uniform(0, 250);
+      char text[8];
+      std::snprintf(text, sizeof text, "P%04lld", rain);
+      remarks.push_back(text);
+      d.rainInches = static_cast<double>(rain) / 100;
+    }
+    if (!remarks.empty() || chance(0.2)) {
+      groups.push_back("RMK AO2 SLP155");
+      groups.insert(groups.end(), remarks.begin(), remarks.end());
+    }
+    std::string text;
+    for (const std::string& g : groups) text += (text.empty() ? "" : " ") + g;
+    if (chance(0.3)) text += "=";
+    if (chance(0.1)) text = lowerCase(text);
+    d.metar = text;
   }
 
   std::optional<Reading> maybe(double value, Unit unit) {
@@ -420,7 +556,19 @@ TEST(DecodeAprsProperty, RandomObservationsDecodeAsTheyWentIn) {
     std::vector<std::string> frames;
     for (; done < observations && frames.size() < kBatch; ++done) {
       Drawn d = draw.next();
-      const Measurements m = d.measured ? *d.measured : MeasurementsFromPage(d.observation);
+      Measurements m;
+      if (!d.metar.empty()) {
+        const SourceResult read = MeasurementsFromMetar(d.metar, "", d.utc);
+        if (!read.measurements) {
+          ++failures;
+          ADD_FAILURE() << "observation " << done << ": \"" << d.metar << "\" not read: "
+                        << read.failure;
+          continue;
+        }
+        m = *read.measurements;
+      } else {
+        m = d.measured ? *d.measured : MeasurementsFromPage(d.observation);
+      }
       const WeatherReport made = MakeReport(m, {d.city, d.baliza_Wx, {}}, d.utc);
       const bool composed = made.ending == WeatherReport::Ending::Frame;
       if (composed != d.composes) {
@@ -448,7 +596,8 @@ TEST(DecodeAprsProperty, RandomObservationsDecodeAsTheyWentIn) {
         ADD_FAILURE() << why << "\n  frame " << cp1252ToUtf8(frames[i]) << "\n  viento \""
                       << cp1252ToUtf8(o.viento) << "\" temperatura \"" << cp1252ToUtf8(o.temperatura)
                       << "\" humedad \"" << o.humedad << "\" presion \"" << o.presion
-                      << "\" baliza_Wx \"" << drawn[i].baliza_Wx << "\"";
+                      << "\" baliza_Wx \"" << drawn[i].baliza_Wx << "\" metar \""
+                      << drawn[i].metar << "\"";
       }
     }
   }

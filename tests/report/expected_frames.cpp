@@ -163,6 +163,77 @@ const std::vector<ExpectedFrame>& expectedFrames() {
        "@161530z3500.00S/05800.00W_000/009g...t...r...p...P...h..b.....<Rosario>", "",
        measured(wind(Kind::UnknownDirection, std::nullopt, reading(8, Unit::Knots)), std::nullopt,
                 std::nullopt, std::nullopt)},
+
+      // Real reports from several countries, as the METAR source reads them.
+      {"US: remark tenths, hourly rain, A altimeter",
+       fields("190", "014", "047", "93", "10115", "...", "012"), "4727.00N/12218.00W_",
+       "Seattle", t - 37min,
+       "@161453z4727.00N/12218.00W_190/014g...t047r012p...P...h93b10115<Seattle>", "",
+       std::nullopt,
+       "KSEA 161453Z 19012KT 3SM -RA BR OVC012 08/07 A2987 RMK AO2 SLP118 P0012 T00830072", "",
+       SourceKind::Metar},
+      {"US: automatic station without wind or temperatures",
+       fields("...", "...", "...", "..", "10163"), "", "Boston", t - 36min,
+       "_12161454c...s...g...t...r...p...P...h..b10163<Boston>", "", std::nullopt,
+       "KBOS 161454Z AUTO /////KT P6SM CLR ///// A3001 RMK AO2", "", SourceKind::Metar},
+      {"Germany: CAVOK, Q altimeter, trend", fields("240", "009", "054", "54", "10210"), "",
+       "Frankfurt", t - 40min, "_12161450c240s009g...t054r...p...P...h54b10210<Frankfurt>", "",
+       std::nullopt, "EDDF 161450Z 24008KT CAVOK 12/03 Q1021 NOSIG", "", SourceKind::Metar},
+      {"Spain: variable wind, dew point below zero", fields("...", "003", "064", "28", "10240"),
+       "4028.00N/00334.00W_", "Madrid", t - 30min,
+       "@161500z4028.00N/00334.00W_.../003g...t064r...p...P...h28b10240<Madrid>", "", std::nullopt,
+       "LEMD 161500Z VRB03KT 9999 FEW040 18/M01 Q1024 NOSIG", "", SourceKind::Metar},
+      {"Argentina: north wind is 360", fields("360", "012", "075", "69", "10150"),
+       "3254.00S/06047.00W_", "Rosario", t - 30min,
+       "@161500z3254.00S/06047.00W_360/012g...t075r...p...P...h69b10150<Rosario>", "",
+       std::nullopt, "SAAR 161500Z 36010KT 9999 SCT030 24/18 Q1015", "", SourceKind::Metar},
+      {"Chile: calm, prefix and trailing =", fields("000", "000", "072", "33", "10170"), "",
+       "Santiago", t - 30min, "_12161500c000s000g...t072r...p...P...h33b10170<Santiago>", "",
+       std::nullopt, "METAR SCEL 161500Z 00000KT 9999 SKC 22/05 Q1017 NOSIG=", "",
+       SourceKind::Metar},
+      {"Brazil: a speed without a direction", fields("000", "006", "068", "94", "10130"), "",
+       "S\xE3o Paulo", t - 30min, "_12161500c000s006g...t068r...p...P...h94b10130<S\xE3o Paulo>",
+       "", std::nullopt, "SBGR 161500Z ///05KT 4000 BR 20/19 Q1013", "", SourceKind::Metar},
+      {"Russia: metres per second", fields("270", "011", "023", "79", "10190"), "",
+       "Moscow", t - 30min, "_12161500c270s011g...t023r...p...P...h79b10190<Moscow>", "",
+       std::nullopt, "UUEE 161500Z 27005MPS 9999 OVC008 M05/M08 Q1019 R06L/290050 NOSIG", "",
+       SourceKind::Metar},
+      {"China: metres per second with gust and variation",
+       fields("320", "009", "027", "30", "10320", "022"), "", "Beijing", t - 30min,
+       "_12161500c320s009g022t027r...p...P...h30b10320<Beijing>", "", std::nullopt,
+       "ZBAA 161500Z 32004G10MPS 290V360 CAVOK M03/M18 Q1032 NOSIG", "", SourceKind::Metar},
+      {"Open-Meteo: every value null", fields("...", "...", "...", "..", "....."), "", "Rosario",
+       t - 15min, "_12161515c...s...g...t...r...p...P...h..b.....<Rosario>", "", std::nullopt,
+       R"({"current_units":{"time":"iso8601","temperature_2m":"\u00b0C",)"
+       R"("relative_humidity_2m":"%","pressure_msl":"hPa","wind_speed_10m":"km/h",)"
+       R"("wind_direction_10m":"\u00b0","wind_gusts_10m":"km/h"},"current":{)"
+       R"("time":"2024-12-16T15:15","temperature_2m":null,"relative_humidity_2m":null,)"
+       R"("pressure_msl":null,"wind_speed_10m":null,"wind_direction_10m":null,)"
+       R"("wind_gusts_10m":null}})",
+       "", SourceKind::OpenMeteo},
+      {"Open-Meteo in knots and Fahrenheit, north as 360",
+       fields("360", "012", "050", "80", "10083", "017"), "", "Ushuaia", t - 30min,
+       "_12161500c360s012g017t050r...p...P...h80b10083<Ushuaia>", "", std::nullopt,
+       R"({"current_units":{"time":"iso8601","temperature_2m":"\u00b0F",)"
+       R"("relative_humidity_2m":"%","pressure_msl":"hPa","wind_speed_10m":"kn",)"
+       R"("wind_direction_10m":"\u00b0","wind_gusts_10m":"kn"},"current":{)"
+       R"("time":"2024-12-16T15:00","temperature_2m":50.2,"relative_humidity_2m":80,)"
+       R"("pressure_msl":1008.3,"wind_speed_10m":10.4,"wind_direction_10m":360,)"
+       R"("wind_gusts_10m":15}})",
+       "", SourceKind::OpenMeteo},
+
+      // The saved answers in data/answers/.
+      {"sample answer saar.metar", fields("020", "014", "075", "61", "10120"),
+       "3254.00S/06047.00W_", "Rosario", t - 30min,
+       "@161500z3254.00S/06047.00W_020/014g...t075r...p...P...h61b10120<Rosario>", "",
+       std::nullopt, "", "saar.metar", SourceKind::Metar},
+      {"sample answer KORD.TXT (an NWS station file)",
+       fields("040", "014", "027", "85", "10146", "025", "003"), "", "Chicago", t - 39min,
+       "_12161451c040s014g025t027r003p...P...h85b10146<Chicago>", "", std::nullopt, "",
+       "KORD.TXT", SourceKind::Metar},
+      {"sample answer rosario.json", fields("023", "009", "076", "62", "10146", "018"), "",
+       "Rosario", t - 15min, "_12161515c023s009g018t076r...p...P...h62b10146<Rosario>", "",
+       std::nullopt, "", "rosario.json", SourceKind::OpenMeteo},
       {"a city with characters APRS reserves and a control character",
        fields("022", "008", "057", "45", "10149"), kRosarioPosition, "Villa|Gesell~Sur\x01Norte", t,
        "@161530z3500.00S/05800.00W_022/008g...t057r...p...P...h45b10149<Villa Gesell Sur>", ""},

@@ -10,6 +10,7 @@
 
 #include "report/weather_frame.h"
 #include "weather/measurements.h"
+#include "weather/source_address.h"
 
 namespace cirrolink {
 
@@ -27,6 +28,14 @@ struct ExpectedFrame {
   // sampleUtc() (the frame is then stamped with `utc`, their observation time
   // or sampleUtc()).
   std::optional<Measurements> measurements = std::nullopt;
+  // Set when the frame is what `source` makes of this answer of a METAR or
+  // Open-Meteo service at sampleUtc(), through the report.
+  std::string sourceAnswer = {};
+  // Set when the frame is what cirrolink-page prints for a saved answer in
+  // data/answers/ (with --source of `source`, --position baliza_Wx and --utc
+  // at sampleUtc()).
+  std::string sampleAnswer = {};
+  SourceKind source = SourceKind::Page;
 };
 
 const std::vector<ExpectedFrame>& expectedFrames();

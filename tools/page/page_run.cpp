@@ -14,6 +14,8 @@
 #include "text/message_text.h"
 #include "text/regular_file.h"
 #include "weather/extraction.h"
+#include "weather/metar_source.h"
+#include "weather/open_meteo_source.h"
 #include "weather/page_source.h"
 #include "weather/scratch_page.h"
 #include "weather/site_addresses.h"
@@ -22,15 +24,30 @@ namespace cirrolink {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: cirrolink-page PAGE_FILE --city CITY [--position BALIZA]\n"
+    "usage: cirrolink-page FILE --city CITY [--source page|metar|open-meteo]\n"
+    "                      [--station ICAO] [--position BALIZA]\n"
     "                      [--utc YYYY-MM-DDTHH:MM] [--icon-base URL]\n"
     "       cirrolink-page --help | --version\n"
-    "Runs the weather cycle's steps on a saved current-conditions page and\n"
+    "Runs the weather cycle's steps on a saved answer of a weather source and\n"
     "prints the conditions, the readings, the wind direction and, last, the\n"
-    "APRS weather frame. Exit status: 0 frame, 1 the cycle would fail,\n"
-    "3 wind not available (no frame), 2 bad usage.\n";
+    "APRS weather frame.\n"
+    "  --source    what FILE holds: a current-conditions page (the default), a\n"
+    "              METAR answer (report lines, or an NWS station file) or an\n"
+    "              Open-Meteo forecast answer (JSON)\n"
+    "  --station   METAR only: the report of this station is taken; without it,\n"
+    "              the newest report in FILE, whatever its station\n"
+    "  --utc       \"now\": the frame's time stamp when the source gives none, the\n"
+    "              time an observation's age is measured against, and the month\n"
+    "              and year of a METAR report's day (default: the clock)\n"
+    "  --icon-base page only: the site's icon address the anchor line names\n"
+    "Exit status: 0 frame, 1 the cycle would fail (an observation more than two\n"
+    "hours old included), 3 wind not available (no frame), 2 bad usage.\n";
+
+enum class SourceOption { Page, Metar, OpenMeteo };
 
 struct Options {
+  SourceOption source = SourceOption::Page;
+  std::string station;  // METAR: empty takes the newest report of any station
   std::string pageFile;
   std::string city;      // Windows-1252
   std::optional<std::string> position;  // Windows-1252
@@ -62,7 +79,7 @@ std::optional<Options> parseArguments(const std::vector<std::string>& args, std:
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool isOption = arg == "--city" || arg == "--position" || arg == "--utc" ||
-                          arg == "--icon-base";
+                          arg == "--icon-base" || arg == "--source" || arg == "--station";
     if (isOption) {
       if (i + 1 >= args.size()) {
         error = arg + " needs a value";
@@ -76,6 +93,16 @@ std::optional<Options> parseArguments(const std::vector<std::string>& args, std:
         options.position = utf8ToCp1252(value);
       } else if (arg == "--icon-base") {
         options.iconBase = utf8ToCp1252(value);
+      } else if (arg == "--source") {
+        if (value == "page") options.source = SourceOption::Page;
+        else if (value == "metar") options.source = SourceOption::Metar;
+        else if (value == "open-meteo") options.source = SourceOption::OpenMeteo;
+        else {
+          error = "--source wants page, metar or open-meteo, not \"" + value + "\"";
+          return std::nullopt;
+        }
+      } else if (arg == "--station") {
+        options.station = value;
       } else if (!(options.utc = parseUtc(value))) {
         error = "--utc wants YYYY-MM-DDTHH:MM, not \"" + value + "\"";
         return std::nullopt;
@@ -87,8 +114,11 @@ std::optional<Options> parseArguments(const std::vector<std::string>& args, std:
       options.pageFile = arg;
     }
   }
-  if (options.pageFile.empty()) error = "no PAGE_FILE given";
+  if (options.pageFile.empty()) error = "no FILE given";
   else if (!cityGiven) error = "no --city given";
+  else if (!options.station.empty() && options.source != SourceOption::Metar) {
+    error = "--station is for --source metar only";
+  }
   if (!error.empty()) return std::nullopt;
   return options;
 }
@@ -188,21 +218,31 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
     return PageRunOutput{kPageCycleFails, report.out, report.err};
   };
 
-  ScratchFolder scratch;
-  if (!scratch.ok() || !storeScratchPage(scratch.file(), *page.bytes)) {
-    return cycleFails("cannot write the scratch page file");
-  }
-  const AnchorLine anchor = findAnchorLine(scratch.file(), options->iconBase);
-  if (!anchor.line) return cycleFails(anchor.failure);
+  std::optional<Measurements> measurements;
+  if (options->source == SourceOption::Page) {
+    ScratchFolder scratch;
+    if (!scratch.ok() || !storeScratchPage(scratch.file(), *page.bytes)) {
+      return cycleFails("cannot write the scratch page file");
+    }
+    const AnchorLine anchor = findAnchorLine(scratch.file(), options->iconBase);
+    if (!anchor.line) return cycleFails(anchor.failure);
 
-  const Extraction extraction = ExtractObservation(*anchor.line, options->iconBase);
-  if (!extraction.observation) return cycleFails(extraction.failure);
-  const Measurements measurements = MeasurementsFromPage(*extraction.observation);
+    const Extraction extraction = ExtractObservation(*anchor.line, options->iconBase);
+    if (!extraction.observation) return cycleFails(extraction.failure);
+    measurements = MeasurementsFromPage(*extraction.observation);
+  } else {
+    const SourceResult read =
+        options->source == SourceOption::Metar
+            ? MeasurementsFromMetar(*page.bytes, options->station, options->utc.value_or(now))
+            : MeasurementsFromOpenMeteo(*page.bytes);
+    if (!read.measurements) return cycleFails(read.failure);
+    measurements = read.measurements;
+  }
 
   // A position that receivers would misread is left out, as in the window.
   const std::string position = options->position.value_or("");
   const ReportRequest request{options->city, position, UnitCaptions{}};
-  const WeatherReport made = MakeReport(measurements, request, options->utc.value_or(now));
+  const WeatherReport made = MakeReport(*measurements, request, options->utc.value_or(now));
   for (const std::string& line : made.conditions) report.line(line);
   printPanel(report, made);
   switch (made.ending) {
@@ -217,7 +257,7 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
     case WeatherReport::Ending::Frame:
       break;
   }
-  report.line(windDirectionLine(measurements.wind, made.wind));
+  report.line(windDirectionLine(measurements->wind, made.wind));
   if (options->position) {
     if (const auto notice = unusablePositionNotice(position)) report.line(*notice);
   }

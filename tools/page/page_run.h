@@ -1,8 +1,10 @@
 #pragma once
-// cirrolink-page: runs the weather cycle's steps on a saved page, for
-// operators who want to see what a page gives.
+// cirrolink-page: runs the weather cycle's steps on a saved answer of a
+// weather source (a page, a METAR answer, an Open-Meteo answer), for
+// operators who want to see what a source gives.
 //
-//   cirrolink-page PAGE_FILE --city CITY [--position BALIZA]
+//   cirrolink-page FILE --city CITY [--source page|metar|open-meteo]
+//                  [--station ICAO] [--position BALIZA]
 //                  [--utc YYYY-MM-DDTHH:MM] [--icon-base URL]
 //
 // Arguments and output are UTF-8. The last line is the frame (exit 0), the

@@ -18,6 +18,8 @@ namespace {
 
 const std::filesystem::path kPages =
     std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "pages";
+const std::filesystem::path kAnswers =
+    std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "answers";
 
 std::string lastLine(const std::string& out) {
   std::string text = out;
@@ -41,6 +43,80 @@ TEST(PageTool, PrintsTheFrameOfEverySamplePageLast) {
     const PageRunOutput r = runPageTool(args, {});
     EXPECT_EQ(r.exitStatus, kPageFrame) << e.samplePage << r.err;
     EXPECT_EQ(lastLine(r.out), cp1252ToUtf8(e.frame)) << e.samplePage;
+  }
+}
+
+TEST(PageTool, PrintsTheFrameOfEverySavedAnswerLast) {
+  int answers = 0;
+  for (const ExpectedFrame& e : expectedFrames()) {
+    if (e.sampleAnswer.empty()) continue;
+    ++answers;
+    std::vector<std::string> args = {(kAnswers / e.sampleAnswer).string(), "--city",
+                                     cp1252ToUtf8(e.city), "--utc", "2024-12-16T15:30",
+                                     "--source",
+                                     e.source == SourceKind::Metar ? "metar" : "open-meteo"};
+    if (!e.baliza_Wx.empty()) {
+      args.push_back("--position");
+      args.push_back(e.baliza_Wx);
+    }
+    const PageRunOutput r = runPageTool(args, {});
+    EXPECT_EQ(r.exitStatus, kPageFrame) << e.sampleAnswer << r.err;
+    EXPECT_EQ(lastLine(r.out), cp1252ToUtf8(e.frame)) << e.sampleAnswer;
+  }
+  EXPECT_EQ(answers, 3);
+}
+
+TEST(PageTool, ShowsAMetarReportLikeAPage) {
+  const PageRunOutput r = run({(kAnswers / "KORD.TXT").string(), "--source", "metar", "--city",
+                               "Chicago", "--station", "kord"});
+  EXPECT_EQ(r.exitStatus, kPageFrame) << r.err;
+  EXPECT_EQ(r.out,
+            "Viento:Del NORDESTE a 22 km/h\n"
+            "Temperatura:-3°C\n"
+            "Humedad:85%\n"
+            "Visibilidad:2,4 km\n"
+            "Presión:1015 milibares\n"
+            "Cielo:Nieve débil, neblina, nublado\n"
+            "Sensación Térmica:-9°C\n"
+            "Wind speed: 22 km/h, 14 mi/h\n"
+            "Temperature: -3 °C, 27 °F\n"
+            "Humidity: 85\n"
+            "Pressure: 1015\n"
+            "Visibility: 02 km, 2 mi\n"
+            "Wind direction: 040 NE\n"
+            "_12161451c040s014g025t027r003p...P...h85b10146<Chicago>\n");
+}
+
+// A source's answer that gives no frame ends as the cycle would: exit 1,
+// the reason on the error stream, the cycle's message or the age last.
+TEST(PageTool, SourceAnswersWithoutAFrameEndAsTheCycleWould) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string lastLine;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{(kAnswers / "saar-nil.metar").string(), "--source", "metar"},
+       "There isn't info for Rosario!", "SAAR sent a NIL report"},
+      {{(kAnswers / "saar.metar").string(), "--source", "metar", "--station", "SAEZ"},
+       "There isn't info for Rosario!", "no report for SAEZ"},
+      {{(kAnswers / "open-meteo-error.json").string(), "--source", "open-meteo"},
+       "There isn't info for Rosario!", "Open-Meteo refused the request: Latitude must be"},
+      {{(kAnswers / "rosario.json").string(), "--source", "metar"},
+       "There isn't info for Rosario!", "cirrolink-page: "},
+      {{(kAnswers / "saar.metar").string(), "--source", "metar", "--utc", "2024-12-16T18:00"},
+       "The observation for Rosario is 3 h 00 min old: no frame sent", ""},
+      {{(kAnswers / "rosario.json").string(), "--source", "open-meteo", "--utc",
+        "2024-12-17T09:00"},
+       "The observation for Rosario is 17 h 45 min old: no frame sent", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--city", "Rosario"});
+    const PageRunOutput r = run(args);
+    EXPECT_EQ(r.exitStatus, kPageCycleFails) << ::testing::PrintToString(args);
+    EXPECT_EQ(lastLine(r.out), c.lastLine);
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
   }
 }
 
@@ -116,6 +192,10 @@ TEST(PageTool, RejectsBadUsage) {
       {page, "--city", "Rosario", "--utc", "2024-12-16T24:00"},
       {page, "--city", "Rosario", "--colour"},
       {page, page, "--city", "Rosario"},
+      {page, "--city", "Rosario", "--source", "synop"},
+      {page, "--city", "Rosario", "--source"},
+      {page, "--city", "Rosario", "--station", "SAAR"},
+      {page, "--city", "Rosario", "--source", "open-meteo", "--station", "SAAR"},
       {(kPages / "absent.html").string(), "--city", "Rosario"},
   };
   for (const auto& args : cases) {
@@ -157,6 +237,11 @@ TEST(PageTool, ProgramMapsOutcomesToExitStatuses) {
   EXPECT_EQ(status("'" + pages + "/rosario.html' --city 'San José' --icon-base http://other.example/"), 1);
   EXPECT_EQ(status("--city Rosario"), 2);
   EXPECT_EQ(status("'" + pages + "/wind-nd.html' --city Rosario"), 3);
+  const std::string answers = kAnswers.string();
+  EXPECT_EQ(status("'" + answers + "/saar.metar' --source metar --city Rosario --utc "
+                   "2024-12-16T15:30"), 0);
+  EXPECT_EQ(status("'" + answers + "/saar.metar' --source metar --city Rosario --utc "
+                   "2024-12-16T18:00"), 1);
 }
 
 }  // namespace
