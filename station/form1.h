@@ -169,17 +169,43 @@ class Form1 : public QWidget, private CycleDisplay {
   // Leftovers of saves cut short are those older than this run.
   std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
 
-  // The controls the code addresses; all of them exist as named children.
-  QLabel *Label1, *Label2, *Label4, *Label8, *Label10, *Label12, *Label13, *Label16;
-  QLabel* statusLabel_;
-  QGroupBox *Frame5, *Frame9;
-  QComboBox *Combo1, *Combo2;
-  QCheckBox* Check1;
-  QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8;
-  QListWidget* List1;
-  QToolButton *Command1, *Command2, *Command3, *Command6, *Command7;
-  QPushButton *Command8, *Command9, *Command10;
-  QTimer *Timer1, *Timer2, *Timer3, *Timer4;
+  // The controls the code addresses; all of them exist as named children
+  // and keep the names the window's description gives them.
+  QLabel* Label1;    // the site being asked, blinking beside Label8
+  QLabel* Label2;    // the folder the conditions list is saved to
+  QLabel* Label4;    // the weather frame, or why there is none (red)
+  QLabel* Label8;    // "Getting data from:", blinking while a cycle runs
+  QLabel* Label10;   // the address of the city asked for
+  QLabel* Label12;   // UISS's version
+  QLabel* Label13;   // UISS's call sign
+  QLabel* Label16;   // the wind's compass label ("NNE")
+  QLabel* statusLabel_;  // the quiet status place, top right
+  QGroupBox* Frame5;  // the conditions list's frame
+  QGroupBox* Frame9;  // the readings panel, captioned "CITY weather data"
+  QComboBox* Combo1;  // city picker
+  QComboBox* Combo2;  // country picker
+  QCheckBox* Check1;  // "Enabled": beaconing on or off
+  QLineEdit* Text1;   // "Every:" the beacon interval in minutes
+  QLineEdit* Text2;   // the unproto path
+  QLineEdit* Text3;   // wind speed
+  QLineEdit* Text4;   // wind direction in degrees
+  QLineEdit* Text5;   // temperature
+  QLineEdit* Text6;   // pressure
+  QLineEdit* Text7;   // humidity
+  QLineEdit* Text8;   // visibility
+  QListWidget* List1;  // the conditions list
+  QToolButton* Command1;  // "&Minimize" to the notification area
+  QToolButton* Command2;  // "&Get Data"
+  QToolButton* Command3;  // "&Guardar en ...": save the conditions list
+  QToolButton* Command6;  // "Force Tx"
+  QToolButton* Command7;  // "&Exit"
+  QPushButton* Command8;   // temperature unit, °C / °F
+  QPushButton* Command9;   // wind speed unit, km/h / mi/h
+  QPushButton* Command10;  // visibility unit, km / mi
+  QTimer* Timer1;  // 60 s: the minute count towards the next beacon
+  QTimer* Timer2;  // 30 s, once: the first cycle after start-up
+  QTimer* Timer3;  // 2 s, once: the pause before the frame goes to UISS
+  QTimer* Timer4;  // 250 ms: the blinking while a cycle runs
 };
 
 }  // namespace cirrolink
