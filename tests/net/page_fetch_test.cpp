@@ -23,6 +23,15 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HostileServer;
 
+// Far below what a runaway request takes (hundreds of megabytes) and above
+// what one bounded request may hold. AddressSanitizer pads every block and
+// keeps freed ones in quarantine, so the same work shows more memory there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::int64_t kMemoryBound = 96 * 1024 * 1024;
+#else
+constexpr std::int64_t kMemoryBound = 24 * 1024 * 1024;
+#endif
+
 // The process's resident memory, in bytes.
 std::int64_t residentBytes() {
   std::ifstream statm("/proc/self/statm");
@@ -131,7 +140,7 @@ TEST_F(PageFetchTest, AnEndlessOrOversizedAnswerEndsTheRequestAndClosesTheConnec
     QTest::qWait(100);
     EXPECT_EQ(server.bytesSent(), sentAtClose) << "the server still gets its bytes taken";
     EXPECT_EQ(socketsLeft, 0);
-    EXPECT_LT(memoryGrowth, 24 * 1024 * 1024) << "sent " << server.bytesSent();
+    EXPECT_LT(memoryGrowth, kMemoryBound) << "sent " << server.bytesSent();
   }
 }
 
