@@ -29,8 +29,9 @@ bool isBareHost(const QString& text) {
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Cirrolink station: reads a city's current weather from the weather site "
-                     "and hands it to UISS as an APRS weather report."));
+      QStringLiteral("Cirrolink station: reads a city's current weather (its airport's METAR report, "
+                     "Open-Meteo or a weather page) and sends it as an APRS weather report to UISS, "
+                     "a KISS TNC or APRS-IS."));
   const QCommandLineOption site(QStringLiteral("site"),
                                 QStringLiteral("Base address of the weather site (default %1).")
                                     .arg(QString::fromLatin1(kWeatherSiteBase.data(), kWeatherSiteBase.size())),
