@@ -24,6 +24,18 @@ bool isBareHost(const QString& text) {
   return url.path().isEmpty() && !url.hasQuery() && !url.hasFragment();
 }
 
+// One option of the command line; a null `valueName` takes no value.
+QCommandLineOption option(const char* name, const char* valueName, const QString& description) {
+  return QCommandLineOption(QString::fromLatin1(name), description,
+                            valueName ? QString::fromLatin1(valueName) : QString());
+}
+
+QCommandLineOption hiddenOption(const char* name, const char* valueName) {
+  QCommandLineOption hidden = option(name, valueName, QString());
+  hidden.setFlags(QCommandLineOption::HiddenFromHelp);
+  return hidden;
+}
+
 }  // namespace
 
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir) {
@@ -32,66 +44,56 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
       QStringLiteral("Cirrolink station: reads a city's current weather (its airport's METAR report, "
                      "Open-Meteo or a weather page) and sends it as an APRS weather report to UISS, "
                      "a KISS TNC or APRS-IS."));
-  const QCommandLineOption site(QStringLiteral("site"),
-                                QStringLiteral("Base address of the weather site (default %1).")
-                                    .arg(QString::fromLatin1(kWeatherSiteBase.data(), kWeatherSiteBase.size())),
-                                QStringLiteral("URL"));
-  const QCommandLineOption iconBase(
-      QStringLiteral("icon-base"),
+  const QCommandLineOption site = option(
+      "site", "URL",
+      QStringLiteral("Base address of the weather site (default %1).")
+          .arg(QString::fromLatin1(kWeatherSiteBase.data(), kWeatherSiteBase.size())));
+  const QCommandLineOption iconBase = option(
+      "icon-base", "URL",
       QStringLiteral("Scheme and host of the site's image server (default %1).")
-          .arg(QString::fromLatin1(kIconImageServer.data(), kIconImageServer.size())),
-      QStringLiteral("URL"));
-  const QCommandLineOption weatherHost(
-      QStringLiteral("weather-host"),
+          .arg(QString::fromLatin1(kIconImageServer.data(), kIconImageServer.size())));
+  const QCommandLineOption weatherHost = option(
+      "weather-host", "URL",
       QStringLiteral("Scheme, host and port put in place of those of every catalogue address for this "
-                     "run, e.g. http://127.0.0.1:8737 for the local weather site."),
-      QStringLiteral("URL"));
-  const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                   QStringLiteral("Folder of Cirro.ini, wx_web.txt and meteo.txt "
-                                                  "(default: the program's folder)."),
-                                   QStringLiteral("DIR"));
-  const QCommandLineOption timeout(QStringLiteral("timeout-ms"),
-                                   QStringLiteral("Time limit of each request of a weather cycle, in "
-                                                  "milliseconds (default 60000)."),
-                                   QStringLiteral("MS"));
-  const QCommandLineOption once(QStringLiteral("once"),
-                                QStringLiteral("Start up, run one weather cycle without showing the window, "
-                                               "print the frame (or why there is none) and end; when "
-                                               "beaconing is enabled, end once UISS has taken the frame "
-                                               "(or after --uiss-wait-ms) and every link is done with it. "
-                                               "Exit status 0 with a frame that UISS and every link took, "
-                                               "1 without a frame or when one of them failed, "
-                                               "3 when UISS did not take it in time."));
-  const QCommandLineOption uissWait(QStringLiteral("uiss-wait-ms"),
-                                    QStringLiteral("How long --once waits for UISS to take the frame, in "
-                                                   "milliseconds (default 10000)."),
-                                    QStringLiteral("MS"));
-  // For the README's picture and for review; not an operator's option.
-  QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
-  screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
-  QCommandLineOption screenshotAfter(QStringLiteral("screenshot-after"), QString(), QStringLiteral("MS"));
-  screenshotAfter.setFlags(QCommandLineOption::HiddenFromHelp);
-  // For the start-up benchmark; not an operator's option either.
-  QCommandLineOption exitWhenShown(QStringLiteral("exit-when-shown"), QString());
-  exitWhenShown.setFlags(QCommandLineOption::HiddenFromHelp);
-  const QCommandLineOption call(QStringLiteral("call"),
-                                QStringLiteral("Call sign for the KISS and APRS-IS links when UISS gives none, "
-                                               "e.g. N0CALL-13 (this run only; the links file keeps its own)."),
-                                QStringLiteral("CALL"));
-  const QCommandLineOption kiss(QStringLiteral("kiss"),
-                                QStringLiteral("Also send each frame to the KISS TNC at HOST:PORT, e.g. "
-                                               "127.0.0.1:8001 (Dire Wolf's KISS port)."),
-                                QStringLiteral("HOST:PORT"));
-  const QCommandLineOption aprsIs(QStringLiteral("aprs-is"),
-                                  QStringLiteral("Also send each frame to the APRS-IS server at HOST:PORT, e.g. "
-                                                 "rotate.aprs2.net:14580."),
-                                  QStringLiteral("HOST:PORT"));
-  const QCommandLineOption passcode(QStringLiteral("passcode"),
-                                    QStringLiteral("APRS-IS passcode (default: computed from the call sign; -1 "
-                                                   "for CWOP ids)."),
-                                    QStringLiteral("N"));
-  const QCommandLineOption noUiss(QStringLiteral("no-uiss"),
-                                  QStringLiteral("Hand nothing to UISS; send on the links only."));
+                     "run, e.g. http://127.0.0.1:8737 for the local weather site."));
+  const QCommandLineOption dataDir = option(
+      "data-dir", "DIR",
+      QStringLiteral("Folder of Cirro.ini, wx_web.txt and meteo.txt (default: the program's folder)."));
+  const QCommandLineOption timeout = option(
+      "timeout-ms", "MS",
+      QStringLiteral("Time limit of each request of a weather cycle, in milliseconds (default 60000)."));
+  const QCommandLineOption once = option(
+      "once", nullptr,
+      QStringLiteral("Start up, run one weather cycle without showing the window, print the frame (or "
+                     "why there is none) and end; when beaconing is enabled, end once UISS has taken "
+                     "the frame (or after --uiss-wait-ms) and every link is done with it. Exit status 0 "
+                     "with a frame that UISS and every link took, 1 without a frame or when one of them "
+                     "failed, 3 when UISS did not take it in time."));
+  const QCommandLineOption uissWait = option(
+      "uiss-wait-ms", "MS",
+      QStringLiteral("How long --once waits for UISS to take the frame, in milliseconds (default 10000)."));
+  // For the README's picture, for review and for the start-up benchmark;
+  // not an operator's options.
+  const QCommandLineOption screenshot = hiddenOption("screenshot", "FILE");
+  const QCommandLineOption screenshotAfter = hiddenOption("screenshot-after", "MS");
+  const QCommandLineOption exitWhenShown = hiddenOption("exit-when-shown", nullptr);
+  const QCommandLineOption call = option(
+      "call", "CALL",
+      QStringLiteral("Call sign for the KISS and APRS-IS links when UISS gives none, e.g. N0CALL-13 "
+                     "(this run only; the links file keeps its own)."));
+  const QCommandLineOption kiss = option(
+      "kiss", "HOST:PORT",
+      QStringLiteral("Also send each frame to the KISS TNC at HOST:PORT, e.g. 127.0.0.1:8001 (Dire "
+                     "Wolf's KISS port)."));
+  const QCommandLineOption aprsIs = option(
+      "aprs-is", "HOST:PORT",
+      QStringLiteral("Also send each frame to the APRS-IS server at HOST:PORT, e.g. "
+                     "rotate.aprs2.net:14580."));
+  const QCommandLineOption passcode = option(
+      "passcode", "N",
+      QStringLiteral("APRS-IS passcode (default: computed from the call sign; -1 for CWOP ids)."));
+  const QCommandLineOption noUiss =
+      option("no-uiss", nullptr, QStringLiteral("Hand nothing to UISS; send on the links only."));
   parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, uissWait, screenshot, screenshotAfter,
                      exitWhenShown, call, kiss, aprsIs, passcode, noUiss});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
