@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@ namespace {
 class RecordingDisplay final : public CycleDisplay {
  public:
   std::vector<std::string> steps;
+  std::string site;  // the last site address shown
 
   void lockWindow() override { steps.push_back("lock"); }
   void clearReadings() override { steps.push_back("clear readings"); }
@@ -32,7 +35,10 @@ class RecordingDisplay final : public CycleDisplay {
   void showPageAddress(const std::string&) override { steps.push_back("page address"); }
   void clearConditions() override { steps.push_back("clear conditions"); }
   void showFrame(const std::string& text) override { steps.push_back("frame " + text.substr(0, 1)); }
-  void showSiteAddress(const std::string&) override { steps.push_back("site address"); }
+  void showSiteAddress(const std::string& address) override {
+    steps.push_back("site address");
+    site = address;
+  }
   void showConditions(const std::array<std::string, 7>&) override { steps.push_back("conditions"); }
   void enableGetData() override { steps.push_back("enable get data"); }
   void showReadings(const PanelTexts&, const StoredReadings&) override { steps.push_back("readings"); }
@@ -193,6 +199,57 @@ TEST_F(WeatherCycleTest, ASitesErrorPageIsKeptInTheScratchFileAndFailsForWantOfT
     EXPECT_EQ(outcome.shown, "There isn't info for Rosario!");
     EXPECT_EQ(readFileBytes(dir / "meteo.txt"), "No page.\r\n");
     EXPECT_NE(outcome.reason.find(status.mid(4).toStdString()), std::string::npos) << outcome.reason;
+  }
+}
+
+// The live services' answers carry their own time; five minutes ago keeps
+// them well inside the age a frame may have. "metar" gives DDHHMMZ, any
+// other form YYYY-MM-DDTHH:MM.
+std::string utcFiveMinutesAgo(std::string_view form) {
+  using namespace std::chrono;
+  const auto then = floor<minutes>(system_clock::now()) - minutes{5};
+  const auto day = floor<days>(then);
+  const year_month_day date{day};
+  const hh_mm_ss clock{then - day};
+  const unsigned d = static_cast<unsigned>(date.day());
+  const auto h = static_cast<long>(clock.hours().count());
+  const auto m = static_cast<long>(clock.minutes().count());
+  char text[32];
+  if (form == "metar") {
+    std::snprintf(text, sizeof text, "%02u%02ld%02ldZ", d, h, m);
+  } else {
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), d, h, m);
+  }
+  return text;
+}
+
+TEST_F(WeatherCycleTest, AMetarOrOpenMeteoAddressIsAskedOnceAndShowsItsHostAsTheSite) {
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"METAR", "/api/data/metar?ids=SAAR&format=raw",
+       "SAAR " + utcFiveMinutesAgo("metar") + " 02008KT 9999 SCT030 14/02 Q1015\n"},
+      {"Open-Meteo", "/v1/forecast?latitude=-32.95&longitude=-60.66&current=temperature_2m",
+       R"({"current_units":{"time":"iso8601","temperature_2m":"\u00b0C","relative_humidity_2m":"%",)"
+       R"("pressure_msl":"hPa","wind_speed_10m":"km/h","wind_direction_10m":"\u00b0"},"current":{"time":")" +
+           utcFiveMinutesAgo("iso") +
+           R"(","temperature_2m":14.0,"relative_humidity_2m":45,"pressure_msl":1014.9,)"
+           R"("wind_speed_10m":15.0,"wind_direction_10m":20}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // One answer only: a second request would wait for ever and fail the run.
+    ScriptedSite site({okAnswer(QByteArray::fromStdString(c.answer))});
+    catalogue(site.address(c.path));
+    const CycleOutcome outcome = run(0);
+    EXPECT_EQ(outcome.ending, CycleOutcome::Ending::Frame) << outcome.reason;
+    EXPECT_NE(outcome.shown.find("020/009"), std::string::npos) << outcome.shown;
+    EXPECT_EQ(site.requestLines.size(), 1u);
+    EXPECT_EQ(display.site, site.address(""));
   }
 }
 
