@@ -119,10 +119,12 @@ TEST_F(OnceRun, TheBundledCatalogueBeaconsFromMetarAndOpenMeteo) {
       {"none", "Rosario", 0, "", ""},
       {"none", "La Plata", 0, "", ""},
       {"nil", "Rosario", 1, "There isn't info for Rosario!", "SAAR sent a NIL report"},
+      // Three hours and the site's few minutes; Open-Meteo's time also falls
+      // back to its quarter hour.
       {"stale", "Rosario", 1, "The observation for Rosario is 3 h 0[0-9] min old: no frame sent",
        ""},
       {"stale", "La Plata", 1,
-       "The observation for La Plata is 3 h 0[0-9] min old: no frame sent", ""},
+       "The observation for La Plata is 3 h [0-2][0-9] min old: no frame sent", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + " " + c.city);
