@@ -19,8 +19,6 @@
 namespace cirrolink {
 namespace {
 
-// Which source reads an address. Every address is read as a page until the
-// program has the other sources' readers.
 // A service's answer as the sources read it. A refusal (HTTP 400 and the
 // like) still arrives as an answer: Open-Meteo says why in it.
 std::string_view answerText(const FetchResult& answer) {
@@ -31,9 +29,7 @@ std::string_view answerText(const FetchResult& answer) {
 // address for a page, else the scheme and host of the address itself.
 std::string siteShown(SourceKind kind, const std::string& address, const std::string& siteBase) {
   if (kind == SourceKind::Page) return siteBase;
-  const std::size_t scheme = address.find("://");
-  const std::size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
-  return address.substr(0, address.find('/', hostStart));
+  return std::string(AddressOrigin(address));
 }
 
 }  // namespace

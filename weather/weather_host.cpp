@@ -18,14 +18,19 @@ std::size_t schemeLength(std::string_view address) {
 
 }  // namespace
 
+std::string_view AddressOrigin(std::string_view address) {
+  const std::size_t scheme = schemeLength(address);
+  if (scheme == 0) return {};
+  // The authority runs up to the path, the query or the fragment.
+  return address.substr(0, address.find_first_of("/?#", scheme));
+}
+
 std::string RedirectToHost(std::string_view address, std::string_view host) {
   while (host.ends_with('/')) host.remove_suffix(1);
-  const std::size_t scheme = schemeLength(address);
-  if (host.empty() || scheme == 0) return std::string(address);
-  // The authority runs up to the path, the query or the fragment.
-  const std::size_t rest = address.find_first_of("/?#", scheme);
+  const std::string_view origin = AddressOrigin(address);
+  if (host.empty() || origin.empty()) return std::string(address);
   std::string redirected(host);
-  if (rest != std::string_view::npos) redirected += address.substr(rest);
+  redirected += address.substr(origin.size());
   return redirected;
 }
 

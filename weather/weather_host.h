@@ -12,4 +12,8 @@ namespace cirrolink {
 // host, or an address without a scheme, comes back unchanged.
 std::string RedirectToHost(std::string_view address, std::string_view host);
 
+// The address's "scheme://host[:port]", up to its path, query or fragment;
+// empty when the address has no scheme.
+std::string_view AddressOrigin(std::string_view address);
+
 }  // namespace cirrolink

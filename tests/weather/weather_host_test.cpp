@@ -48,5 +48,17 @@ TEST(RedirectToHost, LeavesWhatItCannotRedirectAlone) {
   }
 }
 
+TEST(AddressOrigin, IsSchemeHostAndPortOrNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"https://aviationweather.gov/api/data/metar?ids=SAAR", "https://aviationweather.gov"},
+      {"http://127.0.0.1:8737?ids=SAAR", "http://127.0.0.1:8737"},
+      {"http://old.example#top", "http://old.example"},
+      {"http://old.example", "http://old.example"},
+      {"tiempo/rosario.html", ""},
+      {"page?next=http://elsewhere/x", ""},
+  };
+  for (const auto& [address, origin] : cases) EXPECT_EQ(AddressOrigin(address), origin) << address;
+}
+
 }  // namespace
 }  // namespace cirrolink
