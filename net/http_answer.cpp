@@ -43,6 +43,7 @@ class Inflater {
   template <typename Take>
   bool push(std::string_view in, Take take) {
     if (!ok_) return false;
+    started_ = started_ || !in.empty();
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     stream_.avail_in = static_cast<uInt>(in.size());
     do {
@@ -58,9 +59,14 @@ class Inflater {
     return true;
   }
 
+  // A stream that began must reach its own end: the server may close, or
+  // the length may end, in the middle of it.
+  bool cutShort() const { return started_ && !ended_; }
+
  private:
   z_stream stream_{};
   bool ok_ = false;
+  bool started_ = false;
   bool ended_ = false;
 };
 
@@ -269,6 +275,9 @@ HttpAnswer::State HttpAnswer::fail(std::string why) {
 }
 
 HttpAnswer::State HttpAnswer::done() {
+  if (inflater_ && inflater_->cutShort()) {
+    return fail("the page could not be decoded: the compressed answer is cut off");
+  }
   state_ = State::Done;
   inflater_.reset();
   return state_;

@@ -37,7 +37,9 @@ bool isRedirect(int status) {
 
 QByteArray requestFor(const QUrl& url) {
   QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-  if (target.isEmpty()) target = "/";
+  // "http://host?ids=X" names the root path too; a request target always
+  // starts with "/".
+  if (!target.startsWith('/')) target.prepend('/');
   QByteArray host = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::RemovePath |
                                   QUrl::RemoveQuery | QUrl::RemoveFragment);
   if (host.startsWith("//")) host.remove(0, 2);

@@ -69,7 +69,11 @@ class CurrentBlock {
   const JsonValue* units_;
 };
 
-bool isSpeed(const std::optional<Reading>& r) { return r && kilometresPerHour(*r).has_value(); }
+// A negative speed is no measurement; taken as one it would read as calm.
+bool isSpeed(const std::optional<Reading>& r) {
+  const auto kmh = r ? kilometresPerHour(*r) : std::nullopt;
+  return kmh && *kmh >= 0;
+}
 bool isTemperature(const std::optional<Reading>& r) { return r && celsius(*r).has_value(); }
 
 int digitsAt(std::string_view text, std::size_t pos, std::size_t count, bool& ok) {

@@ -49,6 +49,10 @@ TEST(HttpAnswer, ReadsTheSameAnswerWhateverPiecesItArrivesIn) {
        std::string(3000, 'z')},
       {"deflated over the limit once inflated", "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + zipped, true,
        2000, State::Failed, "larger than 2000"},
+      {"deflated, cut off by the close", "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n\r\n" +
+       zipped.substr(0, zipped.size() / 2), true, 4000, State::Failed, "is cut off"},
+      {"deflated, cut off by the length", "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 10\r\n\r\n" +
+       zipped.substr(0, 10), false, 4000, State::Failed, "is cut off"},
       {"every byte counts, headers too", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", false, 40,
        State::Failed, "larger than 40"},
       {"length over the limit", "HTTP/1.1 200 OK\r\nContent-Length: 99999\r\n\r\n", false, 1000, State::Failed,

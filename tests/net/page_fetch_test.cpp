@@ -225,6 +225,18 @@ TEST_F(PageFetchTest, TheRequestNamesCirrolinkAndItsVersion) {
       << server.request();
 }
 
+TEST_F(PageFetchTest, AnAddressWithoutAPathAsksForTheRoot) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "GET / HTTP/1.1\r\n"},
+      {"?ids=SAAR&format=raw", "GET /?ids=SAAR&format=raw HTTP/1.1\r\n"},
+  };
+  for (const auto& [rest, requestLine] : cases) {
+    HostileServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "");
+    ASSERT_EQ(fetch(server.address(rest)).status, FetchResult::Status::Ok) << rest;
+    EXPECT_EQ(server.request().rfind(requestLine, 0), 0u) << server.request();
+  }
+}
+
 TEST(PageFetchHeaders, RecognisesAUtf8ContentType) {
   const std::pair<const char*, bool> cases[] = {
       {"text/html; charset=utf-8", true}, {"text/html;charset=UTF-8", true}, {"text/html; charset=\"utf-8\"", true},

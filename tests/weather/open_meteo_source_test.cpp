@@ -116,6 +116,8 @@ TEST(OpenMeteoSource, WindKinds) {
       {"calm", R"("wind_speed_10m":0.0,"wind_direction_10m":0)", Kind::Calm, std::nullopt, "Calma"},
       {"no direction", R"("wind_speed_10m":7,"wind_direction_10m":null)", Kind::UnknownDirection,
        std::nullopt, "Direcci\xF3n desconocida a 7 km/h"},
+      {"negative speed", R"("wind_speed_10m":-3,"wind_direction_10m":100,"wind_gusts_10m":-1)",
+       Kind::FromDirection, 100, "Del ESTE"},
       {"direction out of range", R"("wind_speed_10m":7,"wind_direction_10m":400)",
        Kind::UnknownDirection, std::nullopt, "Direcci\xF3n desconocida a 7 km/h"},
   };
