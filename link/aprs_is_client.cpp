@@ -48,6 +48,12 @@ AprsIsClient::AprsIsClient(AprsIsSettings settings, QObject* parent)
 }
 
 void AprsIsClient::send(const OutgoingFrame& frame) {
+  // A frame already handed to the socket goes out; the newer one waits for
+  // no one and is not sent.
+  if (writing_) {
+    emit finished(LinkResult{false, "the last frame is still being sent"});
+    return;
+  }
   if (pending_) finish(false, "replaced by a newer frame");
   if (lastSent_) {
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(settings_.now() - *lastSent_);
@@ -90,12 +96,16 @@ void AprsIsClient::readLines() {
     received_.remove(0, end + 1);
     if (line.endsWith('\r')) line.chop(1);
     if (state_ != State::kLoggingIn) continue;
-    switch (readLoginAnswer(line.toStdString(), callSign_)) {
+    LoginAnswer answer = readLoginAnswer(line.toStdString(), callSign_);
+    // A CWOP id logs in with -1 and is never verified; the CWOP servers
+    // take its weather all the same.
+    if (answer == LoginAnswer::kUnverified && isCwopLogin()) answer = LoginAnswer::kVerified;
+    switch (answer) {
       case LoginAnswer::kVerified:
         loginTimer_.stop();
         state_ = State::kLoggedIn;
         reconnecting_ = false;
-        nextRetry_ = settings_.firstRetry;
+        loggedInAt_ = settings_.now();
         writePending();
         break;
       case LoginAnswer::kUnverified:
@@ -131,12 +141,20 @@ void AprsIsClient::dropped(const std::string& reason) {
   writing_ = false;
   finish(false, reason);
   // A connection that worked is made again, each pause twice the last;
-  // one that never got in waits for the next frame.
+  // one that never got in waits for the next frame. Only a connection that
+  // stayed up longer than the longest pause starts the pauses afresh, so a
+  // server that drops us right after each login is not asked every few
+  // seconds for ever.
+  if (wasLoggedIn && settings_.now() - loggedInAt_ >= settings_.longestRetry) nextRetry_ = settings_.firstRetry;
   if (wasLoggedIn || reconnecting_) {
     reconnecting_ = true;
     retryTimer_.start(nextRetry_);
     nextRetry_ = std::min(nextRetry_ * 2, settings_.longestRetry);
   }
+}
+
+bool AprsIsClient::isCwopLogin() const {
+  return isCwopId(callSign_) && loginPasscode(callSign_, settings_.passcode) == -1;
 }
 
 void AprsIsClient::finish(bool sent, std::string reason) {

@@ -43,6 +43,7 @@ class AprsIsClient : public FrameLink {
   bool loggedIn() const { return state_ == State::kLoggedIn; }
   // A login again after a drop is waiting for its moment.
   bool reconnectScheduled() const { return retryTimer_.isActive(); }
+  std::chrono::milliseconds reconnectPause() const { return retryTimer_.intervalAsDuration(); }
 
  private:
   enum class State { kIdle, kConnecting, kLoggingIn, kLoggedIn };
@@ -52,6 +53,7 @@ class AprsIsClient : public FrameLink {
   void writePending();
   void dropped(const std::string& reason);
   void finish(bool sent, std::string reason);
+  bool isCwopLogin() const;
 
   AprsIsSettings settings_;
   QTcpSocket socket_;
@@ -65,6 +67,7 @@ class AprsIsClient : public FrameLink {
   bool reconnecting_ = false;  // the server dropped a working connection
   std::optional<std::chrono::steady_clock::time_point> lastSent_;
   std::chrono::milliseconds nextRetry_;
+  std::chrono::steady_clock::time_point loggedInAt_;
   QByteArray received_;
 };
 

@@ -37,6 +37,12 @@ KissLink::KissLink(HostPort tnc, int connectTimeoutMs, QObject* parent)
 std::string KissLink::name() const { return "KISS " + formatHostPort(tnc_); }
 
 void KissLink::send(const OutgoingFrame& frame) {
+  // On a connection the pending frame is already in the socket and goes on
+  // the air; before one, it has not left and the newer one takes its place.
+  if (pending_ && socket_.state() == QAbstractSocket::ConnectedState) {
+    emit finished(LinkResult{false, "the last frame is still being sent"});
+    return;
+  }
   if (pending_) finish(false, "replaced by a newer frame");
   const UiFrameResult built = makeUiFrame(frame.callSign, kAprsDestination, frame.unprotoPath, frame.info);
   if (!built.frame) {

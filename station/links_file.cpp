@@ -5,6 +5,7 @@
 
 #include "link/ax25.h"
 #include "text/line_reader.h"
+#include "text/message_text.h"
 #include "text/trim.h"
 
 namespace cirrolink {
@@ -112,8 +113,11 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
     std::size_t index = 0;
     while (index < linksKeys().size() && linksKeys()[index].name != name) ++index;
     if (equals == std::string::npos || index == linksKeys().size()) {
-      load.problems.push_back("line " + std::to_string(lines.lineCount()) + " (\"" + *line +
-                              "\") is no setting of this file; it is ignored");
+      // Only a name is quoted, never a value: the line may be a mistyped
+      // passcode.
+      const std::string quoted = equals == std::string::npos ? "" : " (\"" + cutForMessage(name, 40) + "\")";
+      load.problems.push_back("line " + std::to_string(lines.lineCount()) + quoted +
+                              " is no setting of this file; it is ignored");
       continue;
     }
     const LinksKey& key = linksKeys()[index];

@@ -23,13 +23,14 @@ QCoreApplication& application() {
   static int argc = 1;
   static char name[] = "link_tests";
   static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = new QCoreApplication(argc, argv);
-  return *app;
+  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  return *QCoreApplication::instance();
 }
 
 class LoopbackAprsIs : public QObject {
  public:
-  enum class Answer { kVerified, kUnverified, kNothing };
+  // kAsRealServers: verified for a right passcode, unverified for -1.
+  enum class Answer { kVerified, kUnverified, kNothing, kAsRealServers };
   Answer answer = Answer::kVerified;
   bool dropAfterFirstPacket = false;
   QStringList lines;  // every line received, on every connection
@@ -39,6 +40,7 @@ class LoopbackAprsIs : public QObject {
     server_.listen(QHostAddress::LocalHost);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       QTcpSocket* peer = server_.nextPendingConnection();
+      peers_ << peer;
       ++connections;
       peer->write("# aprsc 2.1 test\r\n");
       connect(peer, &QTcpSocket::readyRead, this, [this, peer] {
@@ -47,8 +49,11 @@ class LoopbackAprsIs : public QObject {
           lines << line;
           if (line.startsWith("user ")) {
             const QString call = line.section(' ', 1, 1);
-            if (answer == Answer::kVerified) peer->write("# logresp " + call.toLatin1() + " verified, server T2TEST\r\n");
-            if (answer == Answer::kUnverified) peer->write("# logresp " + call.toLatin1() + " unverified, server T2TEST\r\n");
+            const bool verified = answer == Answer::kVerified ||
+                                  (answer == Answer::kAsRealServers && line.section(' ', 3, 3) != "-1");
+            if (answer == Answer::kNothing) continue;
+            peer->write("# logresp " + call.toLatin1() + (verified ? " verified" : " unverified") +
+                        ", server T2TEST\r\n");
           } else if (dropAfterFirstPacket && packets() == 1) {
             peer->disconnectFromHost();
           }
@@ -57,12 +62,17 @@ class LoopbackAprsIs : public QObject {
     });
   }
   HostPort address() const { return {"127.0.0.1", std::to_string(server_.serverPort())}; }
+  void dropEveryone() {
+    for (QTcpSocket* peer : peers_) peer->abort();
+    peers_.clear();
+  }
   qsizetype packets() const {
     return std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains(">APCL04,"); });
   }
 
  private:
   QTcpServer server_;
+  QList<QTcpSocket*> peers_;
 };
 
 class AprsIsClientTest : public ::testing::Test {
@@ -86,7 +96,9 @@ class AprsIsClientTest : public ::testing::Test {
   bool answered(std::size_t count) {
     return QTest::qWaitFor([&] { return results.size() >= count; }, 5000);
   }
-  static OutgoingFrame frame(std::string info) { return {"N0CALL-13", "WIDE2-2", std::move(info)}; }
+  static OutgoingFrame frame(std::string info, std::string call = "N0CALL-13") {
+    return {std::move(call), "WIDE2-2", std::move(info)};
+  }
 };
 
 TEST_F(AprsIsClientTest, LogsInSendsEachFrameOnceAndKeepsTheFloor) {
@@ -127,6 +139,53 @@ TEST_F(AprsIsClientTest, LogsInAgainAfterTheServerDroppedIt) {
   QTest::qWait(100);
   EXPECT_EQ(server.packets(), 2);
   EXPECT_EQ(server.lines.filter("user N0CALL-13 pass 13023").size(), 2);
+}
+
+TEST_F(AprsIsClientTest, AFrameWhileTheLastIsStillBeingWrittenIsNotSent) {
+  auto aprsIs = client(server.address());
+  aprsIs->send(frame("@first"));
+  ASSERT_TRUE(answered(1));
+  clock += 5min;
+  aprsIs->send(frame("@second"));
+  aprsIs->send(frame("@third"));  // before the event loop wrote the second
+  ASSERT_TRUE(answered(3));
+  EXPECT_FALSE(results[1].sent);
+  EXPECT_EQ(results[1].reason, "the last frame is still being sent");
+  EXPECT_TRUE(results[2].sent) << results[2].reason;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 2; }, 5000));
+  QTest::qWait(100);
+  EXPECT_EQ(server.lines.filter(">APCL04,").last(), "N0CALL-13>APCL04,TCPIP*:@second");
+  EXPECT_EQ(server.packets(), 2);
+}
+
+TEST_F(AprsIsClientTest, ACwopIdSendsThoughItsLoginIsNeverVerified) {
+  server.answer = LoopbackAprsIs::Answer::kAsRealServers;
+  auto aprsIs = client(server.address());
+  aprsIs->send(frame("_12161500c090s005", "CW1234"));
+  ASSERT_TRUE(answered(1));
+  EXPECT_TRUE(results[0].sent) << results[0].reason;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 1; }, 5000));
+  EXPECT_EQ(server.lines, (QStringList{"user CW1234 pass -1 vers Cirrolink 1.0.0",
+                                       "CW1234>APCL04,TCPIP*:_12161500c090s005"}));
+}
+
+TEST_F(AprsIsClientTest, PausesBeforeLoggingInAgainGrowUntilAConnectionLasts) {
+  auto aprsIs = client(server.address());
+  aprsIs->send(frame("@first"));
+  ASSERT_TRUE(answered(1));
+  // Dropped at once after each login: each pause twice the last.
+  for (const auto pause : {50ms, 100ms, 200ms}) {
+    ASSERT_TRUE(aprsIs->loggedIn());
+    server.dropEveryone();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aprsIs->reconnectScheduled(); }, 5000));
+    EXPECT_EQ(aprsIs->reconnectPause(), pause);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aprsIs->loggedIn(); }, 5000));
+  }
+  // A connection that lasted longer than the longest pause starts afresh.
+  clock += 5min;
+  server.dropEveryone();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return aprsIs->reconnectScheduled(); }, 5000));
+  EXPECT_EQ(aprsIs->reconnectPause(), 50ms);
 }
 
 TEST_F(AprsIsClientTest, EachFailureSaysWhy) {

@@ -38,7 +38,9 @@ TEST(LinksFile, BadOrMissingValuesKeepTheirDefaultAndSaySo) {
       {"KISSServer=localhost", "KISSServer \"localhost\" is not HOST:PORT; using 127.0.0.1:8001"},
       {"APRSISServer=host:99999", "APRSISServer \"host:99999\" is not HOST:PORT; using rotate.aprs2.net:14580"},
       {"Passcode=123456", "Passcode is not empty (computed from the call sign) or a number"},
-      {"Colour=blue", "line 2 (\"Colour=blue\") is no setting of this file"},
+      {"Colour=blue", "line 2 (\"Colour\") is no setting of this file"},
+      {"passcode=123456", "line 2 (\"passcode\") is no setting of this file"},
+      {"Passcode 123456", "line 2 is no setting of this file"},
   };
   const LinkSettings defaults;
   for (const Case& c : cases) {
