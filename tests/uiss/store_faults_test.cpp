@@ -82,6 +82,15 @@ TEST(StoreFaults, AStoreThatCannotBeWrittenFailsTheHandOverWithItsCauseAtOnce) {
   }
 }
 
+TEST(StoreFaults, AStoreLockedForWritingCanStillBeRead) {
+  TempDir dir;
+  const fs::path file = dir / "registry.sqlite3";
+  RegSetString(*std::make_unique<SqliteRegistryStore>(file), kHkeyCurrentUser, kCommand, "To", "APCL04");
+  const WriteLock lock(file);
+  SqliteRegistryStore store(file);
+  EXPECT_EQ(RegGetString(store, kHkeyCurrentUser, kCommand, "To"), "APCL04");
+}
+
 TEST(StoreFaults, AReadOnlyStoreFailsTheHandOver) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes a read-only file all the same";
   TempDir dir;

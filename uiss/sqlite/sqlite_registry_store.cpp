@@ -201,12 +201,22 @@ long SqliteRegistryStore::ensureOpen() {
   }
   long result = switchToWal();
   if (result == kErrorSuccess) result = exec("PRAGMA synchronous=NORMAL");
-  if (result == kErrorSuccess) result = exec(kSchema);
+  if (result == kErrorSuccess && !hasSchema()) result = exec(kSchema);
   if (result != kErrorSuccess) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
   }
   return result;
+}
+
+bool SqliteRegistryStore::hasSchema() {
+  // A read: unlike the schema's own transaction it is not held up while
+  // another program has the store locked for writing, so values can still
+  // be read then.
+  Statement count(db_,
+                  "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                  "name IN ('registry_keys', 'registry_values')");
+  return count.prepared() == SQLITE_OK && count.step() == SQLITE_ROW && count.columnInt(0) == 2;
 }
 
 long SqliteRegistryStore::findKey(std::int64_t parent, std::string_view folded,

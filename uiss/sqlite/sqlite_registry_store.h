@@ -57,6 +57,7 @@ class SqliteRegistryStore final : public RegistryStore {
   long ensureOpen();
   void dropIfFileReplaced();
   long switchToWal();
+  bool hasSchema();
   long fail(int sqliteCode, long registryCode);
   long walkKey(std::uint32_t root, std::string_view subKey, bool create, RegHandle* key);
   long findKey(std::int64_t parent, std::string_view folded, std::optional<std::int64_t>* id);
