@@ -148,11 +148,10 @@ Form1::Form1(StationConfig config, QWidget* parent) : QWidget(parent), config_(s
   timer3Adapter_ = std::make_unique<QtSingleShotTimer>(*Timer3);
   transmit_ = std::make_unique<TransmitSequence>(
       userRegistry(), *timer3Adapter_, [this] { return fromWidgetText(Text2->text()); },
-      [this] { return shownFrame_; });
+      [this] { return armedFrame_; });
   connect(Timer4, &QTimer::timeout, this, &Form1::Timer4_Timer);
 
   links_ = new LinkDispatch(dataFile(kLinksFileName), config_.links, {}, this);
-  for (const std::string& problem : links_->fileProblems()) notes_ << toWidgetText(problem);
   showNotes();
   connect(links_, &LinkDispatch::statusChanged, this, &Form1::showNotes);
   setContextMenuPolicy(Qt::CustomContextMenu);
@@ -221,9 +220,16 @@ void Form1::note(const QString& problem) {
   showNotes();
 }
 
+QStringList Form1::problemNotes() const {
+  // What was wrong in the links file stays only until the file is saved.
+  QStringList problems = notes_;
+  for (const std::string& problem : links_->fileProblems()) problems << toWidgetText(problem);
+  return problems;
+}
+
 void Form1::showNotes() {
   // The links' last results follow the notes; they change with every frame.
-  QStringList shown = notes_;
+  QStringList shown = problemNotes();
   for (const std::string& line : links_->statusLines()) shown << toWidgetText(line);
   const QString all = shown.join(QStringLiteral(" · "));
   statusLabel_->setText(statusLabel_->fontMetrics().elidedText(all, Qt::ElideRight, statusLabel_->width()));
@@ -231,7 +237,7 @@ void Form1::showNotes() {
   statusLabel_->setVisible(!shown.isEmpty());
 }
 
-QString Form1::statusNote() const { return notes_.join(QLatin1Char('\n')); }
+QString Form1::statusNote() const { return problemNotes().join(QLatin1Char('\n')); }
 
 // ---------------------------------------------------------------- start-up
 
@@ -560,6 +566,7 @@ void Form1::Timer3_Timer() {
 bool Form1::handOverArmed() const { return Timer3->isActive(); }
 void Form1::Command6_Click() {
   if (links_->uissEnabled()) {
+    armedFrame_ = shownFrame_;
     if (const HandOverFailure failure = transmit_->forceTx()) noteHandOver(failure);
   }
   if (!shownFrame_.empty()) sendOnLinks();
@@ -683,6 +690,7 @@ void Form1::showReadingsCaption(const std::string& caption) { Frame9->setTitle(t
 void Form1::enableForceTx(bool enabled) { Command6->setEnabled(enabled); }
 
 void Form1::armTransmission() {
+  armedFrame_ = shownFrame_;
   if (links_->uissEnabled()) SetUissDestination();
   sendOnLinks();
 }

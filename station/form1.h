@@ -87,6 +87,8 @@ class Form1 : public QWidget, private CycleDisplay {
   bool cycleRunning() const { return cycle_->isRunning(); }
   // A frame waits for Timer3 to hand it to UISS.
   bool handOverArmed() const;
+  // "Enabled" is checked: each frame goes to UISS and the links.
+  bool beaconing() const { return check1Value() == 1; }
   const StationConfig& config() const { return config_; }
   // The KISS and APRS-IS links beside the UISS hand-over.
   LinkDispatch& links() { return *links_; }
@@ -142,6 +144,7 @@ class Form1 : public QWidget, private CycleDisplay {
   void noteUissPosition(const UissDiscovery& found);
   void note(const QString& problem);
   void showNotes();
+  QStringList problemNotes() const;
   // The tray icon's menu: the window commands that matter while hidden.
   QMenu* makeTrayMenu();
   void restoreFromTray();
@@ -161,6 +164,10 @@ class Form1 : public QWidget, private CycleDisplay {
   std::string trayTip_;  // the tip field of the tray record
   IntervalValidator* intervalValidator_ = nullptr;
   std::string shownFrame_;
+  // The frame the armed hand-over puts in TXData: a cycle that starts
+  // before Timer3 fires changes what is shown (perhaps to a message), not
+  // what was armed.
+  std::string armedFrame_;
   UnitCaptions units_;  // what Command8, Command9 and Command10 show
   bool ending_ = false;
   // Settings as loaded from a file that could not be read or is read-only:

@@ -113,6 +113,11 @@ int runOnce(Form1& form, int uissWaitMs) {
     cycleCode = report.exitCode;
     printLine(stdout, report.line);
     if (!report.detail.empty()) printLine(stderr, "cirrolink: " + report.detail);
+    // A frame printed is not a frame sent: say so, or a script that named
+    // its links would take the silence for success.
+    if (outcome.ending == CycleOutcome::Ending::Frame && !form.beaconing()) {
+      printLine(stderr, "cirrolink: beaconing is off (Enabled= in Cirro.ini): the frame was not sent");
+    }
     cycleDone = true;
     // A cycle that ends at once (a city missing from the catalogue) ends
     // before the event loop runs; the exit waits for the loop.

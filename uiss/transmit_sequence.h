@@ -58,8 +58,9 @@ using HandOverFailure = std::optional<std::string>;
 
 class TransmitSequence {
  public:
-  // unprotoPath gives the text of Text2 and frameCaption the caption of
-  // Label4, each read at the moment its write happens.
+  // unprotoPath gives the text of Text2 and frameCaption the frame to hand
+  // over (the window's: the one it armed), each read at the moment its
+  // write happens.
   TransmitSequence(RegistryStore& store, SingleShotTimer& timer3,
                    std::function<std::string()> unprotoPath,
                    std::function<std::string()> frameCaption);

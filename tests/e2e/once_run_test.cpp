@@ -58,6 +58,7 @@ TEST_F(OnceRun, WithBeaconingOffNothingGoesToUiss) {
   const ProgramRun run = runOnce();
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_TRUE(lastLine(run.out).ends_with("<Rosario>")) << run.out;
+  EXPECT_NE(run.err.find("beaconing is off"), std::string::npos) << run.err;
   std::this_thread::sleep_for(300ms);  // the stand-in looks every 50 ms
   EXPECT_EQ(standIn->output(Stream::kOut), "");
 }

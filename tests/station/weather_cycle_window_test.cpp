@@ -250,6 +250,22 @@ TEST_F(WeatherCycleWindow, TheTrayMenuGetsDataAndForcesTxAsTheButtonsDo) {
   EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(WeatherCycleWindow, ACycleThatFailsWhileAHandOverIsArmedDoesNotSendItsMessage) {
+  // Timers at a quarter of their time: the armed hand-over waits half a
+  // second, long enough for a failing cycle to run before it.
+  StationConfig slower = config();
+  slower.timerScale = 0.25;
+  auto form = openQuietWindow(slower);
+  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+  const std::string frame = form->shownFrame();
+  ASSERT_TRUE(form->handOverArmed());
+  ASSERT_EQ(runCycle(*form, "Argentina", "SinDireccion").ending, CycleOutcome::Ending::NoInfo);
+  ASSERT_TRUE(form->handOverArmed()) << "the failing cycle ran after the hand-over";
+  EXPECT_EQ(text(*form, "Label4"), "There isn't info for SinDireccion!");
+  EXPECT_TRUE(waitFor([] { return registryValue(uiss::kCommandKey, uiss::kCommandValue) == "/TXDATA/"; }));
+  EXPECT_EQ(registryValue(uiss::kTxDataKey, uiss::kStringValue), frame);
+}
+
 TEST_F(WeatherCycleWindow, ExitDropsAnArmedTransmission) {
   auto form = openQuietWindow();
   ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
