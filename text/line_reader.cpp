@@ -65,11 +65,17 @@ mode_t currentUmask() {
   return mask;
 }
 
-// What mkstemp puts after the name: a dot and six letters or digits.
+// The file a replace writes before renaming it over the old one is named
+// after it with this mark and six letters or digits from mkstemp. The mark
+// keeps the operator's own copies ("Cirro.ini.backup") apart from ours.
+constexpr std::string_view kSavingMark = ".saving-";
+
 bool isReplaceLeftover(const std::string& name, const std::string& base) {
-  if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+  const std::size_t marked = base.size() + kSavingMark.size();
+  if (name.size() != marked + 6 || name.compare(0, base.size(), base) != 0 ||
+      name.compare(base.size(), kSavingMark.size(), kSavingMark) != 0)
     return false;
-  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+  for (std::size_t i = marked; i < name.size(); ++i) {
     if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
   }
   return true;
@@ -98,7 +104,7 @@ bool replaceWithMode(const std::filesystem::path& path, std::string_view bytes,
                      std::optional<mode_t> mode, std::string* error) {
   // mkstemp gives a name no other writer uses, in the same folder, so that
   // the rename below stays on one file system and is atomic.
-  std::string temp = path.string() + ".XXXXXX";
+  std::string temp = path.string() + std::string(kSavingMark) + "XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail(error, "cannot create a file beside " + path.string());
   const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;

@@ -62,8 +62,8 @@ bool replacePrivateFileBytes(const std::filesystem::path& path, std::string_view
                              std::string* error = nullptr);
 
 // Removes what saves of `path` that were cut short left behind (the
-// "name.XXXXXX" files replaceFileBytes writes first) when they were last
-// written before `olderThan`; gives how many went.
+// "name.saving-XXXXXX" files replaceFileBytes writes first) when they
+// were last written before `olderThan`; gives how many went.
 std::size_t removeReplaceLeftovers(const std::filesystem::path& path,
                                    std::filesystem::file_time_type olderThan);
 

@@ -46,7 +46,9 @@ TEST(DataFiles, AnythingButARegularFileIsRefusedAtOnce) {
     EXPECT_EQ(read.problem, c.problem) << c.file;
     EXPECT_EQ(read.missing, c.file == dir / "absent") << c.file;
     // Writing refuses the same files, and creates a missing one.
-    if (read.problem.ends_with("not a regular file")) EXPECT_FALSE(writeFileBytes(c.file, "x")) << c.file;
+    if (read.problem.ends_with("not a regular file")) {
+      EXPECT_FALSE(writeFileBytes(c.file, "x")) << c.file;
+    }
   }
 }
 
@@ -103,22 +105,23 @@ TEST(ReplaceFile, LeftoversOfEarlierSavesGoAndNothingElse) {
     bool removed;
   };
   const Case cases[] = {
-      {"Cirro.ini.a1B2c3", true, true},   // a save cut short before this run
-      {"Cirro.ini.Zz9Zz9", false, false}, // a save under way now
-      {"Cirro.ini.bak", true, false},     // not what a save leaves
-      {"Cirro.ini.a1B2c3d", true, false},
-      {"Other.ini.a1B2c3", true, false},
+      {"Cirro.ini.saving-a1B2c3", true, true},   // a save cut short before this run
+      {"Cirro.ini.saving-Zz9Zz9", false, false}, // a save under way now
+      {"Cirro.ini.backup", true, false},         // the operator's own copies
+      {"Cirro.ini.a1B2c3", true, false},
+      {"Cirro.ini.saving-a1B2c3d", true, false},
+      {"Other.ini.saving-a1B2c3", true, false},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(writeFileBytes(dir / c.name, "x"));
     if (c.old) fs::last_write_time(dir / c.name, longAgo);
   }
-  fs::create_directory(dir / "Cirro.ini.dir123");
-  fs::last_write_time(dir / "Cirro.ini.dir123", longAgo);
+  fs::create_directory(dir / "Cirro.ini.saving-dir123");
+  fs::last_write_time(dir / "Cirro.ini.saving-dir123", longAgo);
   const auto runStart = fs::file_time_type::clock::now() - std::chrono::minutes(1);
   EXPECT_EQ(removeReplaceLeftovers(settings, runStart), 1u);
   for (const Case& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
-  EXPECT_TRUE(fs::is_directory(dir / "Cirro.ini.dir123"));
+  EXPECT_TRUE(fs::is_directory(dir / "Cirro.ini.saving-dir123"));
 }
 
 }  // namespace
