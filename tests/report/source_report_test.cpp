@@ -73,7 +73,9 @@ TEST(SourceReport, AnswersWithoutAFrameSayWhy) {
       EXPECT_FALSE(got.measurements);
       EXPECT_FALSE(got.failure.empty());
       // "x": any reason will do, as long as there is one.
-      if (c.failure != "x") EXPECT_EQ(got.failure, c.failure);
+      if (c.failure != "x") {
+        EXPECT_EQ(got.failure, c.failure);
+      }
       continue;
     }
     ASSERT_TRUE(got.measurements) << got.failure;

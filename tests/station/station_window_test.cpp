@@ -20,6 +20,7 @@
 #include <csignal>
 #include <functional>
 
+#include "station/link_dispatch.h"
 #include "station/settings_file.h"
 #include "text/line_reader.h"
 #include "tests/station/station_fixture.h"
@@ -270,6 +271,18 @@ TEST_F(StationWindow, SaysQuietlyWhyFramesGoWithoutAPosition) {
   }
 }
 
+TEST_F(StationWindow, WhatWasWrongInTheLinksFileIsSaidUntilItIsSaved) {
+  writeCatalogue(kCatalogue);
+  installUiss("LU1ABC", "1.5.3", "[APRS]\r\n 3257.00S 06039.00W\r\n");
+  ASSERT_TRUE(writeFileBytes(dataDir / "Links.ini", "Cirrolink Links 1.0\r\nKISS=yes\r\n"));
+  auto form = openWindow();
+  EXPECT_TRUE(form->statusNote().contains("KISS \"yes\" is not 0 or 1")) << form->statusNote().toStdString();
+  std::string error;
+  ASSERT_TRUE(form->links().saveSettings(form->links().fileSettings(), &error)) << error;
+  EXPECT_TRUE(form->statusNote().isEmpty()) << form->statusNote().toStdString();
+  EXPECT_FALSE(control<QLabel>(*form, "statusNote")->text().contains("KISS"));
+}
+
 TEST_F(StationWindow, ExitSavesTheSettingsAndEnds) {
   writeCatalogue(kCatalogue);
   auto form = openWindow();
@@ -366,7 +379,9 @@ TEST_F(StationWindow, AProtectedSettingsFileIsKeptUntilASettingChanges) {
     EXPECT_FALSE(form->statusNote().contains("settings are not saved")) << form->statusNote().toStdString();
     fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
     EXPECT_NE(readData("Cirro.ini").value_or("").find("Every=7\r\n"), std::string::npos);
-    if (std::string(c.what) == "read-only") EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+    if (std::string(c.what) == "read-only") {
+      EXPECT_EQ(fs::status(file).permissions() & fs::perms::owner_write, fs::perms::none);
+    }
     form.reset();
     fs::permissions(file, fs::perms::owner_all);
   }
@@ -376,14 +391,17 @@ TEST_F(StationWindow, ASaveClearsWhatEarlierSavesCutShortLeftBehind) {
   writeCatalogue(kCatalogue);
   writeSettings("Every=3\r\n");
   const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
-  for (const char* name : {"Cirro.ini.Ab12Cd", "Cirro.ini.x9Y8z7"}) {
+  for (const char* name : {"Cirro.ini.saving-Ab12Cd", "Cirro.ini.saving-x9Y8z7"}) {
     ASSERT_TRUE(writeFileBytes(dataDir / name, "Every="));
     std::filesystem::last_write_time(dataDir / name, longAgo);
   }
+  ASSERT_TRUE(writeFileBytes(dataDir / "Cirro.ini.backup", "Every=5\r\n"));
+  std::filesystem::last_write_time(dataDir / "Cirro.ini.backup", longAgo);
   auto form = openQuietWindow();
   form->Text1_LostFocus();
-  EXPECT_FALSE(std::filesystem::exists(dataDir / "Cirro.ini.Ab12Cd"));
-  EXPECT_FALSE(std::filesystem::exists(dataDir / "Cirro.ini.x9Y8z7"));
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "Cirro.ini.backup"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "Cirro.ini.saving-Ab12Cd"));
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "Cirro.ini.saving-x9Y8z7"));
   EXPECT_TRUE(std::filesystem::exists(dataDir / "Cirro.ini"));
 }
 
