@@ -43,6 +43,7 @@ constexpr std::string_view kSettingsFileName = "Cirro.ini";
 const QString kSaveFailedNote = QStringLiteral("Settings not saved: ");
 const QString kSettingsHeldNote = QStringLiteral(": settings are not saved until you change one");
 const QString kHandOverFailedNote = QStringLiteral("Frame not handed to UISS: ");
+const QString kCatalogueNote = QStringLiteral("Catalogue: ");
 
 template <typename T>
 T* child(QWidget* form, const char* name) {
@@ -220,6 +221,14 @@ void Form1::note(const QString& problem) {
   showNotes();
 }
 
+void Form1::replaceNote(const QString& prefix, const std::optional<QString>& problem) {
+  // Only the latest of its kind counts: one that went well takes the
+  // warning away, and the same warning is never said twice.
+  notes_.removeIf([&](const QString& note) { return note.startsWith(prefix); });
+  if (problem) notes_ << prefix + *problem;
+  showNotes();
+}
+
 QStringList Form1::problemNotes() const {
   // What was wrong in the links file stays only until the file is saved.
   QStringList problems = notes_;
@@ -282,7 +291,7 @@ void Form1::fillCityPicker(const CityList& list, bool showFirst) {
 }
 
 void Form1::noteCatalogueProblem(const std::optional<std::string>& error) {
-  if (error) note(QStringLiteral("Catalogue: ") + toWidgetText(*error));
+  replaceNote(kCatalogueNote, error ? std::optional(toWidgetText(*error)) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- settings
@@ -346,10 +355,7 @@ bool Form1::SaveSettings() {
   removeReplaceLeftovers(dataFile(kSettingsFileName), startedAt_);
   std::string error;
   const bool saved = replaceFileBytes(dataFile(kSettingsFileName), composeSettingsFile(settings), &error);
-  // Only the last save counts: one that works again takes the warning away.
-  notes_.removeIf([](const QString& note) { return note.startsWith(kSaveFailedNote); });
-  if (!saved) notes_ << kSaveFailedNote + QString::fromStdString(error);
-  showNotes();
+  replaceNote(kSaveFailedNote, saved ? std::nullopt : std::optional(QString::fromStdString(error)));
   return saved;
 }
 
@@ -548,10 +554,7 @@ void Form1::noteUissPosition(const UissDiscovery& found) {
 }
 
 void Form1::noteHandOver(const HandOverFailure& failure) {
-  // Only the last hand-over counts: one that works takes the warning away.
-  notes_.removeIf([](const QString& note) { return note.startsWith(kHandOverFailedNote); });
-  if (failure) notes_ << kHandOverFailedNote + toWidgetText(*failure);
-  showNotes();
+  replaceNote(kHandOverFailedNote, failure ? std::optional(toWidgetText(*failure)) : std::nullopt);
   if (failure) emit handOverFailed(toWidgetText(*failure));
 }
 

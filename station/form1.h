@@ -143,6 +143,9 @@ class Form1 : public QWidget, private CycleDisplay {
   UissDiscovery discoverUiss();
   void noteUissPosition(const UissDiscovery& found);
   void note(const QString& problem);
+  // Puts `prefix` + `problem` in place of any note with that prefix; with
+  // no problem, only takes the old note away.
+  void replaceNote(const QString& prefix, const std::optional<QString>& problem);
   void showNotes();
   QStringList problemNotes() const;
   // The tray icon's menu: the window commands that matter while hidden.

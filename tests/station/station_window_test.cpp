@@ -623,7 +623,8 @@ TEST_F(StationWindow, PickingACountryWithoutACatalogueEmptiesTheCityPickerAndSay
   form->Combo2_Click();
   EXPECT_EQ(control<QComboBox>(*form, "Combo1")->count(), 0);
   EXPECT_EQ(text(*form, "Combo1"), "");
-  EXPECT_EQ(form->statusNote().count("Catalogue: "), 3) << form->statusNote().toStdString();
+  // Start-up and the pick each read the catalogue; its problem is said once.
+  EXPECT_EQ(form->statusNote().count("Catalogue: "), 1) << form->statusNote().toStdString();
 }
 
 }  // namespace
