@@ -224,7 +224,7 @@ class Draw {
   }
 
   static std::string twoDigits(long long n) {
-    char text[8];
+    char text[24];  // room for any long long
     std::snprintf(text, sizeof text, "%02lld", n);
     return text;
   }
@@ -236,7 +236,7 @@ class Draw {
 
   // "T" then sign and three digits for temperature and dew point in tenths.
   static std::string tenthsGroup(long long tenths) {
-    char text[8];
+    char text[24];
     std::snprintf(text, sizeof text, "%d%03lld", tenths < 0 ? 1 : 0, tenths < 0 ? -tenths : tenths);
     return text;
   }
