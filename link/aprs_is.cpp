@@ -1,18 +1,11 @@
 #include "link/aprs_is.h"
 
 #include "link/ax25.h"
+#include "text/ascii_case.h"
 
 namespace cirrolink {
 namespace {
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool sameCall(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
-  return true;
-}
 
 // The next word of the line, spaces before it skipped.
 std::string_view nextWord(std::string_view& line) {
@@ -32,8 +25,8 @@ int aprsIsPasscode(std::string_view callSign) {
   if (call.size() > 10) call.resize(10);
   unsigned hash = 0x73E2;
   for (std::size_t i = 0; i < call.size(); i += 2) {
-    hash ^= static_cast<unsigned char>(upper(call[i])) << 8;
-    if (i + 1 < call.size()) hash ^= static_cast<unsigned char>(upper(call[i + 1]));
+    hash ^= static_cast<unsigned char>(asciiUpper(call[i])) << 8;
+    if (i + 1 < call.size()) hash ^= static_cast<unsigned char>(asciiUpper(call[i + 1]));
   }
   return static_cast<int>(hash & 0x7FFF);
 }
@@ -41,8 +34,8 @@ int aprsIsPasscode(std::string_view callSign) {
 bool isCwopId(std::string_view callSign) {
   const std::string_view call = callSign.substr(0, callSign.find('-'));
   if (call.size() < 3) return false;
-  const char first = upper(call[0]);
-  if ((first != 'C' && first != 'D' && first != 'E') || upper(call[1]) != 'W') return false;
+  const char first = asciiUpper(call[0]);
+  if ((first != 'C' && first != 'D' && first != 'E') || asciiUpper(call[1]) != 'W') return false;
   for (char c : call.substr(2))
     if (c < '0' || c > '9') return false;
   return true;
@@ -67,7 +60,7 @@ std::string aprsIsPacketLine(std::string_view callSign, std::string_view frame) 
 
 LoginAnswer readLoginAnswer(std::string_view line, std::string_view callSign) {
   if (nextWord(line) != "#" || nextWord(line) != "logresp") return LoginAnswer::kNone;
-  if (!sameCall(nextWord(line), callSign)) return LoginAnswer::kNone;
+  if (!equalsIgnoringAsciiCase(nextWord(line), callSign)) return LoginAnswer::kNone;
   std::string_view status = nextWord(line);
   if (!status.empty() && status.back() == ',') status.remove_suffix(1);
   if (status == "verified") return LoginAnswer::kVerified;

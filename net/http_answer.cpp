@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "text/ascii_case.h"
+
 namespace cirrolink {
 namespace {
 
@@ -13,12 +15,6 @@ namespace {
 constexpr std::int64_t kHeaderLimit = 64 * 1024;
 // A chunk-size line: hex digits and perhaps an extension.
 constexpr std::size_t kChunkLineLimit = 1024;
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 std::string_view trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -79,7 +75,7 @@ HttpAnswer::HttpAnswer(std::int64_t sizeLimit, bool keepBody) : sizeLimit_(sizeL
 HttpAnswer::~HttpAnswer() = default;
 
 std::optional<std::string> HttpAnswer::header(std::string_view name) const {
-  const std::string wanted = lower(name);
+  const std::string wanted = asciiLower(name);
   for (const auto& [key, value] : headers_) {
     if (key == wanted) return value;
   }
@@ -170,7 +166,7 @@ bool HttpAnswer::takeLine(std::string& line) {
       }
       const std::size_t colon = line.find(':');
       if (colon == std::string::npos) return true;  // not a header: skipped, as browsers do
-      headers_.emplace_back(lower(trim(std::string_view(line).substr(0, colon))),
+      headers_.emplace_back(asciiLower(trim(std::string_view(line).substr(0, colon))),
                             std::string(trim(std::string_view(line).substr(colon + 1))));
       return true;
     }
@@ -212,7 +208,7 @@ bool HttpAnswer::takeLine(std::string& line) {
 }
 
 bool HttpAnswer::startBody() {
-  const std::string encoding = lower(trim(header("content-encoding").value_or("")));
+  const std::string encoding = asciiLower(trim(header("content-encoding").value_or("")));
   if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate") {
     inflater_ = std::make_unique<Inflater>(encoding != "deflate");
   } else if (!encoding.empty() && encoding != "identity") {
@@ -223,7 +219,7 @@ bool HttpAnswer::startBody() {
     done();
     return true;
   }
-  if (lower(header("transfer-encoding").value_or("")).find("chunked") != std::string::npos) {
+  if (asciiLower(header("transfer-encoding").value_or("")).find("chunked") != std::string::npos) {
     step_ = Step::ChunkSize;
     return true;
   }

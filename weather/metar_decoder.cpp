@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "text/ascii_case.h"
+
 namespace cirrolink {
 namespace {
 
@@ -32,18 +34,6 @@ int digitsValue(std::string_view digits) {
 
 bool startsWith(std::string_view text, std::string_view head) {
   return text.substr(0, head.size()) == head;
-}
-
-bool endsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-std::string asciiUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
 }
 
 Tokens splitTokens(std::string_view text) {
@@ -113,7 +103,7 @@ bool readWind(std::string_view t, MetarReport& r) {
   Unit unit = Unit::Knots;
   std::string_view body;
   for (const auto& [suffix, u] : kUnits) {
-    if (endsWith(t, suffix)) {
+    if (t.ends_with(suffix)) {
       unit = u;
       body = t.substr(0, t.size() - suffix.size());
       break;
@@ -208,13 +198,13 @@ bool readVisibility(std::string_view t, std::string_view next, MetarReport& r,
     visibility = Reading{metres == 9999 ? 10000.0 : metres, Unit::Metres, {}};
   } else if (t == "////" || t == "////NDV") {
     return true;  // not measured
-  } else if (endsWith(t, "SM")) {
+  } else if (t.ends_with("SM")) {
     std::string_view figure = t.substr(0, t.size() - 2);
     if (startsWith(figure, "M") || startsWith(figure, "P")) figure.remove_prefix(1);
     const auto miles = milesFigure(figure);
     if (!miles) return false;
     visibility = Reading{*miles, Unit::StatuteMiles, {}};
-  } else if (allDigits(t) && t.size() <= 2 && endsWith(next, "SM") &&
+  } else if (allDigits(t) && t.size() <= 2 && next.ends_with("SM") &&
              next.find('/') != std::string_view::npos) {
     const auto whole = milesFigure(t);
     const auto fraction = milesFigure(next.substr(0, next.size() - 2));

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/ascii_case.h"
+
 namespace cirrolink {
 namespace {
 
@@ -123,7 +125,7 @@ std::string metarSkyText(const MetarReport& report) {
     text += clouds;
   }
   // Sentence case, as the page writes "Parcialmente nublado".
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  if (!text.empty()) text[0] = asciiUpper(text[0]);
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/ascii_case.h"
 #include "weather/conditions_texts.h"
 #include "weather/humidity.h"
 #include "weather/metar_decoder.h"
@@ -107,10 +108,7 @@ Measurements measurementsOf(const MetarReport& r, system_clock::time_point now) 
 
 SourceResult MeasurementsFromMetar(std::string_view answer, std::string_view station,
                                    system_clock::time_point now) {
-  std::string wanted(station);
-  for (char& c : wanted) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  const std::string wanted = asciiUpper(station);
   const std::string name = wanted.empty() ? std::string("the station") : wanted;
 
   std::optional<MetarReport> newest;

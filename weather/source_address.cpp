@@ -4,21 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "text/ascii_case.h"
+
 namespace cirrolink {
 namespace {
 
 bool isAsciiAlnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  }
-  return true;
 }
 
 // An ICAO location indicator: four letters or digits, the first a letter.
@@ -86,7 +78,7 @@ std::optional<SourceAddress> metarStationFileAddress(const AddressParts& parts) 
   constexpr std::string_view folder = "/data/observations/metar/stations/";
   if (parts.path.substr(0, folder.size()) != folder) return std::nullopt;
   const std::string_view file = parts.path.substr(folder.size());
-  if (file.size() != 8 || !equalsIgnoringCase(file.substr(4), ".TXT")) return std::nullopt;
+  if (file.size() != 8 || !equalsIgnoringAsciiCase(file.substr(4), ".TXT")) return std::nullopt;
   std::string station = stationCode(file.substr(0, 4));
   if (station.empty()) return std::nullopt;
   return SourceAddress{SourceKind::Metar, std::move(station)};
