@@ -28,15 +28,31 @@ struct LinksKey {
   std::function<std::string(const LinkSettings&)> write;
 };
 
+// A key that turns a link on (1) or off (0).
+LinksKey switchKey(std::string_view name, bool LinkSettings::*on) {
+  return {name, "0 or 1",
+          [on](std::string_view v, LinkSettings& s) {
+            const auto value = readSwitch(v);
+            if (value) s.*on = *value;
+            return value.has_value();
+          },
+          [on](const LinkSettings& s) { return std::string(s.*on ? "1" : "0"); }};
+}
+
+// A key that names a link's server as HOST:PORT.
+LinksKey serverKey(std::string_view name, HostPort LinkSettings::*server) {
+  return {name, "HOST:PORT",
+          [server](std::string_view v, LinkSettings& s) {
+            const auto value = parseHostPort(v);
+            if (value) s.*server = *value;
+            return value.has_value();
+          },
+          [server](const LinkSettings& s) { return formatHostPort(s.*server); }};
+}
+
 const std::vector<LinksKey>& linksKeys() {
   static const std::vector<LinksKey> keys = {
-      {"UISS", "0 or 1",
-       [](std::string_view v, LinkSettings& s) {
-         const auto on = readSwitch(v);
-         if (on) s.uiss = *on;
-         return on.has_value();
-       },
-       [](const LinkSettings& s) { return std::string(s.uiss ? "1" : "0"); }},
+      switchKey("UISS", &LinkSettings::uiss),
       {"Call", "a call sign such as N0CALL-13 (1 to 6 capital letters or digits, then -0 to -15 if any)",
        [](std::string_view v, LinkSettings& s) {
          if (!v.empty() && callSignProblem(v)) return false;
@@ -44,34 +60,10 @@ const std::vector<LinksKey>& linksKeys() {
          return true;
        },
        [](const LinkSettings& s) { return s.callSign; }},
-      {"KISS", "0 or 1",
-       [](std::string_view v, LinkSettings& s) {
-         const auto on = readSwitch(v);
-         if (on) s.kiss = *on;
-         return on.has_value();
-       },
-       [](const LinkSettings& s) { return std::string(s.kiss ? "1" : "0"); }},
-      {"KISSServer", "HOST:PORT",
-       [](std::string_view v, LinkSettings& s) {
-         const auto server = parseHostPort(v);
-         if (server) s.kissServer = *server;
-         return server.has_value();
-       },
-       [](const LinkSettings& s) { return formatHostPort(s.kissServer); }},
-      {"APRSIS", "0 or 1",
-       [](std::string_view v, LinkSettings& s) {
-         const auto on = readSwitch(v);
-         if (on) s.aprsIs = *on;
-         return on.has_value();
-       },
-       [](const LinkSettings& s) { return std::string(s.aprsIs ? "1" : "0"); }},
-      {"APRSISServer", "HOST:PORT",
-       [](std::string_view v, LinkSettings& s) {
-         const auto server = parseHostPort(v);
-         if (server) s.aprsIsServer = *server;
-         return server.has_value();
-       },
-       [](const LinkSettings& s) { return formatHostPort(s.aprsIsServer); }},
+      switchKey("KISS", &LinkSettings::kiss),
+      serverKey("KISSServer", &LinkSettings::kissServer),
+      switchKey("APRSIS", &LinkSettings::aprsIs),
+      serverKey("APRSISServer", &LinkSettings::aprsIsServer),
       {"Passcode", "empty (computed from the call sign) or a number from -1 to 32767",
        [](std::string_view v, LinkSettings& s) {
          if (v.empty()) return true;
