@@ -4,7 +4,7 @@
 
 # The manual pages are written by running the programs, which a cross build
 # cannot do.
-if(NOT CIRROLINK_BUILD_GUI OR CMAKE_CROSSCOMPILING)
+if(NOT CIRROLINK_BUILD_QT OR CMAKE_CROSSCOMPILING)
   return()
 endif()
 

@@ -51,7 +51,7 @@ void AprsIsClient::send(const OutgoingFrame& frame) {
   // A frame already handed to the socket goes out; the newer one waits for
   // no one and is not sent.
   if (writing_) {
-    emit finished(LinkResult{false, "the last frame is still being sent"});
+    emit finished(LinkResult{false, "the last frame is still being sent", frame.number});
     return;
   }
   if (pending_) finish(false, "replaced by a newer frame");
@@ -61,7 +61,8 @@ void AprsIsClient::send(const OutgoingFrame& frame) {
       emit finished(LinkResult{false, "held back: at most one frame every " +
                                           minutesText(settings_.minimumInterval) + ", the last went " +
                                           minutesText(std::chrono::duration_cast<std::chrono::seconds>(since)) +
-                                          " ago"});
+                                          " ago",
+                                 frame.number});
       return;
     }
   }
@@ -159,8 +160,9 @@ bool AprsIsClient::isCwopLogin() const {
 
 void AprsIsClient::finish(bool sent, std::string reason) {
   if (!pending_) return;
+  const std::uint64_t number = pending_->number;
   pending_.reset();
-  emit finished(LinkResult{sent, std::move(reason)});
+  emit finished(LinkResult{sent, std::move(reason), number});
 }
 
 }  // namespace cirrolink

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <string>
 
 namespace cirrolink {
@@ -15,11 +16,18 @@ struct OutgoingFrame {
   std::string callSign;     // the station's, already checked
   std::string unprotoPath;  // digipeaters for the air; APRS-IS ignores it
   std::string info;         // the APRS text (Windows-1252)
+  // Counts the station's frames, so that a late answer about an earlier
+  // frame is never taken for the newest one's.
+  std::uint64_t number = 0;
 };
 
 struct LinkResult {
   bool sent = false;
   std::string reason;  // why not, when not; never holds a passcode
+  std::uint64_t frame = 0;  // the number of the frame this answers for
+  // Handed over, but the peer did not confirm it took the frame in time
+  // (UISS leaves its command slot full); `sent` is false.
+  bool unconfirmed = false;
 };
 
 class FrameLink : public QObject {

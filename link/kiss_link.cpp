@@ -40,17 +40,18 @@ void KissLink::send(const OutgoingFrame& frame) {
   // On a connection the pending frame is already in the socket and goes on
   // the air; before one, it has not left and the newer one takes its place.
   if (pending_ && socket_.state() == QAbstractSocket::ConnectedState) {
-    emit finished(LinkResult{false, "the last frame is still being sent"});
+    emit finished(LinkResult{false, "the last frame is still being sent", frame.number});
     return;
   }
   if (pending_) finish(false, "replaced by a newer frame");
   const UiFrameResult built = makeUiFrame(frame.callSign, kAprsDestination, frame.unprotoPath, frame.info);
   if (!built.frame) {
-    emit finished(LinkResult{false, built.error});
+    emit finished(LinkResult{false, built.error, frame.number});
     return;
   }
   const std::string bytes = kissDataFrame(encodeUiFrame(*built.frame));
   pending_ = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  pendingNumber_ = frame.number;
   if (socket_.state() == QAbstractSocket::ConnectedState) {
     writePending();
   } else if (socket_.state() == QAbstractSocket::UnconnectedState) {
@@ -73,7 +74,7 @@ void KissLink::writePending() {
 void KissLink::finish(bool sent, std::string reason) {
   if (!pending_) return;
   pending_.reset();
-  emit finished(LinkResult{sent, std::move(reason)});
+  emit finished(LinkResult{sent, std::move(reason), pendingNumber_});
 }
 
 }  // namespace cirrolink

@@ -31,6 +31,7 @@ class KissLink : public FrameLink {
   QTcpSocket socket_;
   QTimer connectTimer_;
   std::optional<QByteArray> pending_;  // the encoded frame waiting for the connection
+  std::uint64_t pendingNumber_ = 0;
   qint64 unwritten_ = 0;               // its bytes not yet handed to the system
 };
 

@@ -1,21 +1,26 @@
-// cirrolink: the station window.
+// cirrolink: the station, as a window or, for scripts, as one cycle with
+// no window at all.
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
-#include "station/data_folder.h"
-#include "station/exit_when_shown.h"
-#include "station/form1.h"
+#include "station/core/data_folder.h"
+#include "station/core/station.h"
+#include "station/window/exit_when_shown.h"
+#include "station/window/form1.h"
 #include "station/once_run.h"
-#include "station/pictures.h"
+#include "station/window/pictures.h"
 #include "station/station_config.h"
-#include "station/window_screenshot.h"
+#include "station/window/window_screenshot.h"
 #include "text/user_folders.h"
+#include "cirrolink_version.h"
 
 namespace {
 
@@ -46,16 +51,15 @@ int main(int argc, char* argv[]) {
       return report(options);
     }
   }
-  // --once never shows the window, so it needs no display at all (cron,
-  // a terminal over ssh) unless the caller asked for a platform.
-  if (arguments.contains(QStringLiteral("--once")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-
-  QApplication app(argc, argv);
+  // --once never shows a window: it runs without the widgets, so it needs
+  // no display at all (cron, a terminal over ssh).
+  const bool headless = arguments.contains(QStringLiteral("--once"));
+  std::unique_ptr<QCoreApplication> app;
+  if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
+  else app = std::make_unique<QApplication>(argc, argv);
   const std::filesystem::path folder = programFolder(argv[0]);
   cirrolink::StationOptions options =
-      cirrolink::parseStationOptions(QApplication::arguments(), QString::fromStdString(folder.string()));
+      cirrolink::parseStationOptions(QCoreApplication::arguments(), QString::fromStdString(folder.string()));
   if (options.exitMessage) return report(options);
   if (!options.dataDirGiven) {
     const cirrolink::DataFolderChoice choice = cirrolink::chooseDataFolder(
@@ -65,16 +69,20 @@ int main(int argc, char* argv[]) {
     }
     options.config.dataDir = choice.folder;
   }
-  QApplication::setApplicationName(QStringLiteral("cirrolink"));
-  QApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
+  QCoreApplication::setApplicationName(QStringLiteral("cirrolink"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
+  if (options.once) {
+    cirrolink::Station station(options.config);
+    station.load();
+    return cirrolink::runOnce(station);
+  }
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
 
   cirrolink::Form1 window(options.config);
   window.Form_Load();
-  if (options.once) return cirrolink::runOnce(window, options.uissWaitMs);
   if (options.screenshotFile) return cirrolink::runScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
   std::optional<cirrolink::ExitWhenShown> exitWhenShown;
   if (options.exitWhenShown) exitWhenShown.emplace(window);
   window.show();
-  return app.exec();
+  return QCoreApplication::exec();
 }

@@ -4,9 +4,10 @@
 #include <QUrl>
 
 #include "link/ax25.h"
-#include "station/widget_text.h"
+#include "station/window/widget_text.h"
 #include "text/cp1252.h"
 #include "weather/site_addresses.h"
+#include "cirrolink_version.h"
 
 namespace cirrolink {
 namespace {
@@ -180,7 +181,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   links.noUiss = parser.isSet(noUiss);
   options.once = parser.isSet(once);
   options.exitWhenShown = parser.isSet(exitWhenShown);
-  if (parser.isSet(uissWait) && !milliseconds(uissWait, &options.uissWaitMs)) {
+  if (parser.isSet(uissWait) && !milliseconds(uissWait, &config.uissWaitMs)) {
     return stop(QStringLiteral("--uiss-wait-ms needs a number of milliseconds from 1 to 3600000, not \"%1\"\n")
                     .arg(parser.value(uissWait)), 2);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Where the station program finds its files and the weather site, and the
-// few knobs that tests turn. Filled from the command line by main.
+// The command line: what the station is started with, which face runs it
+// (the window, --once), and the window's own knobs that tests turn.
 
 #include <QString>
 #include <QStringList>
@@ -10,26 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "station/link_dispatch.h"
+#include "station/core/station_setup.h"
 
 namespace cirrolink {
 
-struct StationConfig {
-  // Cirro.ini, wx_web.txt and meteo.txt live here: the program's folder
-  // unless --data-dir names another.
-  std::filesystem::path dataDir;
-  // Scheme and host of the weather site, shown while a cycle runs.
-  std::string siteBase;
-  // Scheme and host of the site's image server; the icon path is added.
-  std::string iconServer;
-  // Scheme, host and port put in place of every catalogue address's own
-  // for this run (the demo and the tests point the real catalogue at the
-  // local weather site); empty: the addresses as the catalogue has them.
-  std::string weatherHost;
-  // Every request of a cycle gives up after this long.
-  int requestTimeoutMs = 60000;
-  // Multiplies every timer interval; tests shrink minutes to moments.
-  double timerScale = 1.0;
+// What the station is started with, and what the window needs besides.
+struct StationConfig : StationSetup {
   // Whether the desktop has a notification area; nothing = ask the desktop.
   std::optional<bool> trayAvailable;
   // Whether a double click on the tray icon reaches the program; where it
@@ -40,8 +26,6 @@ struct StationConfig {
   std::function<std::optional<QString>(const QString& preset)> chooseSaveFile;
   // Ends the program; unset: the application's event loop is left.
   std::function<void()> quit;
-  // Links given on the command line for this run, over the links file's.
-  LinkOverrides links;
 };
 
 // The result of reading the command line.
@@ -50,8 +34,6 @@ struct StationOptions {
   bool dataDirGiven = false;           // --data-dir; else the caller picks the folder
   // --once: start-up and one weather cycle, never showing the window.
   bool once = false;
-  // --uiss-wait-ms: how long --once waits for UISS to take the frame.
-  int uissWaitMs = 10000;
   // --screenshot FILE: show the window, run one cycle and save a picture of
   // the window FILE, --screenshot-after MS after the cycle has ended.
   std::optional<QString> screenshotFile;

@@ -1,6 +1,6 @@
 #pragma once
-// Timer3 on a QTimer: the window's own Timer3, which the real-time test
-// drives too. Header only, so that the UISS library itself stays free of Qt.
+// The hand-over's pause on a QTimer, which the real-time test drives too.
+// Header only, so that the UISS library itself stays free of Qt.
 
 #include <QTimer>
 

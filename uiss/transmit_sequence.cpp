@@ -4,11 +4,11 @@
 
 namespace cirrolink {
 
-TransmitSequence::TransmitSequence(RegistryStore& store, SingleShotTimer& timer3,
+TransmitSequence::TransmitSequence(RegistryStore& store, SingleShotTimer& pause,
                                    std::function<std::string()> unprotoPath,
                                    std::function<std::string()> frameCaption)
     : store_(store),
-      timer3_(timer3),
+      pause_(pause),
       unprotoPath_(std::move(unprotoPath)),
       frameCaption_(std::move(frameCaption)) {}
 
@@ -34,20 +34,20 @@ HandOverFailure TransmitSequence::perform(std::size_t first, std::size_t end) {
   return std::nullopt;
 }
 
-HandOverFailure TransmitSequence::SetUissDestination() {
+HandOverFailure TransmitSequence::setDestination() {
   HandOverFailure failure = perform(0, kWritesBeforeTimer);
-  if (!failure) timer3_.start();
+  if (!failure) pause_.start();
   return failure;
 }
 
 HandOverFailure TransmitSequence::handOverFrame() {
-  timer3_.stop();
+  pause_.stop();
   return perform(kWritesBeforeTimer, kChannelWrites.size());
 }
 
 HandOverFailure TransmitSequence::forceTx() {
   if (frameCaption_().empty()) return std::nullopt;
-  return SetUissDestination();
+  return setDestination();
 }
 
 }  // namespace cirrolink

@@ -17,10 +17,10 @@
 namespace cirrolink {
 
 inline constexpr std::string_view kUissDestination = "APCL04";
-inline constexpr int kTimer3IntervalMs = 2000;
+inline constexpr int kUissPauseMs = 2000;
 
-// Timer3 as the sequence sees it. The window implements it with a
-// single-shot QTimer of kTimer3IntervalMs whose timeout calls
+// The pause timer as the sequence sees it. The UISS link implements it with
+// a single-shot QTimer of kUissPauseMs whose timeout calls
 // TransmitSequence::handOverFrame(); tests use a fake.
 class SingleShotTimer {
  public:
@@ -41,7 +41,7 @@ struct ChannelWrite {
 };
 
 // The six writes in their order: the first four when the destination is
-// set, the last two when Timer3 fires.
+// set, the last two when the pause is over.
 inline constexpr std::array<ChannelWrite, 6> kChannelWrites{{
     {uiss::kCommandKey, uiss::kToValue, ChannelData::kDestination},
     {uiss::kCommandKey, uiss::kCommandValue, ChannelData::kSetTvf},
@@ -58,20 +58,19 @@ using HandOverFailure = std::optional<std::string>;
 
 class TransmitSequence {
  public:
-  // unprotoPath gives the text of Text2 and frameCaption the frame to hand
-  // over (the window's: the one it armed), each read at the moment its
-  // write happens.
-  TransmitSequence(RegistryStore& store, SingleShotTimer& timer3,
+  // unprotoPath gives the unproto path and frameCaption the frame to hand
+  // over (the one armed), each read at the moment its write happens.
+  TransmitSequence(RegistryStore& store, SingleShotTimer& pause,
                    std::function<std::string()> unprotoPath,
                    std::function<std::string()> frameCaption);
 
-  // Writes 1 to 4, then arms Timer3. A write that fails ends the step
+  // Writes 1 to 4, then arms the pause. A write that fails ends the step
   // there: the timer is not armed for a destination UISS never got.
-  HandOverFailure SetUissDestination();
-  // The tick of Timer3: disarms it, then writes 5 and 6.
+  HandOverFailure setDestination();
+  // The end of the pause: disarms it, then writes 5 and 6.
   HandOverFailure handOverFrame();
   // "Force Tx": the whole sequence again for the frame on show; nothing
-  // at all while Label4 is empty.
+  // at all while there is no frame.
   HandOverFailure forceTx();
 
  private:
@@ -79,7 +78,7 @@ class TransmitSequence {
   long write(const ChannelWrite& write);
 
   RegistryStore& store_;
-  SingleShotTimer& timer3_;
+  SingleShotTimer& pause_;
   std::function<std::string()> unprotoPath_;
   std::function<std::string()> frameCaption_;
 };

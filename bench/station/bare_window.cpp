@@ -16,7 +16,7 @@
 
 #include <functional>
 
-#include "station/exit_when_shown.h"
+#include "station/window/exit_when_shown.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "net/page_fetch.h"
-#include "station/form1.h"
+#include "station/window/form1.h"
 #include "text/line_reader.h"
 #include "tools/wxsite/wxsite_server.h"
 #include "weather/site_addresses.h"

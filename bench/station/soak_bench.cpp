@@ -23,7 +23,7 @@
 #include <memory>
 #include <regex>
 
-#include "station/form1.h"
+#include "station/window/form1.h"
 #include "text/line_reader.h"
 #include "weather/site_addresses.h"
 

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "headingtape/ctl_heading_tape.h"
+#include "cirrolink_version.h"
 
 int main(int argc, char** argv) {
   // Answered before the application exists: no display needed.

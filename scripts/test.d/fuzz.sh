@@ -10,7 +10,7 @@ targets=(fuzz_extraction fuzz_catalogue fuzz_metar fuzz_open_meteo fuzz_numbers 
 
 CXX=clang++ configure_build \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCIRROLINK_BUILD_GUI=OFF -DCIRROLINK_BUILD_TESTS=OFF -DCIRROLINK_BUILD_BENCH=OFF \
+  -DCIRROLINK_BUILD_QT=OFF -DCIRROLINK_BUILD_TESTS=OFF -DCIRROLINK_BUILD_BENCH=OFF \
   -DCIRROLINK_BUILD_FUZZ=ON \
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined"
 build_targets "${targets[@]}"

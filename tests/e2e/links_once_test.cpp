@@ -13,6 +13,7 @@
 
 #include "programs.h"
 #include "text/line_reader.h"
+#include "cirrolink_version.h"
 
 namespace cirrolink::testing {
 namespace {

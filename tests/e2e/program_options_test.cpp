@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "programs.h"
+#include "cirrolink_version.h"
 
 namespace cirrolink::testing {
 namespace {

@@ -1,4 +1,5 @@
 #include "station/station_config.h"
+#include "cirrolink_version.h"
 
 #include <gtest/gtest.h>
 

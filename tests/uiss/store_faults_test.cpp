@@ -72,7 +72,7 @@ TEST(StoreFaults, AStoreThatCannotBeWrittenFailsTheHandOverWithItsCauseAtOnce) {
     TransmitSequence sequence(store, timer3, [] { return "WIDE2-2"; }, [] { return "@frame"; });
 
     const auto started = std::chrono::steady_clock::now();
-    const HandOverFailure failure = sequence.SetUissDestination();
+    const HandOverFailure failure = sequence.setDestination();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->starts_with(c.cause)) << *failure;
@@ -100,7 +100,7 @@ TEST(StoreFaults, AReadOnlyStoreFailsTheHandOver) {
   SqliteRegistryStore store(file);
   FakeTimer timer3;
   TransmitSequence sequence(store, timer3, [] { return ""; }, [] { return "@frame"; });
-  EXPECT_TRUE(sequence.SetUissDestination());
+  EXPECT_TRUE(sequence.setDestination());
   EXPECT_FALSE(timer3.isActive());
 }
 

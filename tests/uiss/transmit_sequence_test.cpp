@@ -61,7 +61,7 @@ class Sequence : public ::testing::Test {
 };
 
 TEST_F(Sequence, WritesFourValuesArmsTimer3AndHandsTheFrameOverOnItsTick) {
-  sequence.SetUissDestination();
+  sequence.setDestination();
   EXPECT_EQ(store.writes, destinationWrites("WIDE2-2"));
   EXPECT_EQ(text2ReadAfter, std::vector<std::size_t>{2});  // just before write 3
   EXPECT_TRUE(timer3.active);
@@ -78,7 +78,7 @@ TEST_F(Sequence, WritesFourValuesArmsTimer3AndHandsTheFrameOverOnItsTick) {
 }
 
 TEST_F(Sequence, SendsTheCaptionShownWhenTheTimerFires) {
-  sequence.SetUissDestination();
+  sequence.setDestination();
   label4 = "@frame two";
   text2 = "changed too late";
   sequence.handOverFrame();
@@ -87,7 +87,7 @@ TEST_F(Sequence, SendsTheCaptionShownWhenTheTimerFires) {
 
 TEST_F(Sequence, WritesAnEmptyPathAndAnEmptyCaptionAsTheyAre) {
   text2 = "";
-  sequence.SetUissDestination();
+  sequence.setDestination();
   label4 = "";
   sequence.handOverFrame();
   EXPECT_EQ(store.writes, joined(destinationWrites(""), frameWrites("")));
@@ -109,9 +109,9 @@ TEST_F(Sequence, ForceTxRepeatsTheWholeSequenceButNotForAnEmptyFrame) {
 }
 
 TEST_F(Sequence, ArmingAgainWhileArmedRepeatsTheFirstFourWritesAndRestartsTheWait) {
-  sequence.SetUissDestination();
+  sequence.setDestination();
   text2 = "WIDE1-1";
-  sequence.SetUissDestination();
+  sequence.setDestination();
   EXPECT_EQ(store.writes, joined(destinationWrites("WIDE2-2"), destinationWrites("WIDE1-1")));
   EXPECT_EQ(timer3.starts, 2);
   EXPECT_EQ(timer3.stops, 0);

@@ -26,7 +26,7 @@ TEST(TransmitTiming, WriteFiveComesNoSoonerThan2000MsAfterTheLastWriteFour) {
   testing::RecordingStore store(sqlite);
   QEventLoop loop;
   QTimer Timer3;
-  Timer3.setInterval(kTimer3IntervalMs);
+  Timer3.setInterval(kUissPauseMs);
   QtSingleShotTimer timer3(Timer3);
   TransmitSequence sequence(store, timer3, [] { return std::string("WIDE2-2"); },
                             [] { return std::string("@frame"); });
@@ -36,16 +36,16 @@ TEST(TransmitTiming, WriteFiveComesNoSoonerThan2000MsAfterTheLastWriteFour) {
   });
 
   // Armed once, and again half a second later: the wait starts over.
-  sequence.SetUissDestination();
-  QTimer::singleShot(500, [&] { sequence.SetUissDestination(); });
+  sequence.setDestination();
+  QTimer::singleShot(500, [&] { sequence.setDestination(); });
   QTimer::singleShot(6000, &loop, &QEventLoop::quit);  // a limit, should the tick never come
   loop.exec();
 
   ASSERT_EQ(store.writes.size(), 10u);
   EXPECT_EQ(store.writes[8].data, "@frame");
   const auto pause = duration_cast<milliseconds>(store.writes[8].at - store.writes[7].at);
-  EXPECT_GE(pause.count(), kTimer3IntervalMs);
-  EXPECT_LT(pause.count(), kTimer3IntervalMs + 1000);
+  EXPECT_GE(pause.count(), kUissPauseMs);
+  EXPECT_LT(pause.count(), kUissPauseMs + 1000);
   EXPECT_FALSE(timer3.isActive());
 }
 

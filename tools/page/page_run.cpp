@@ -19,6 +19,7 @@
 #include "weather/page_source.h"
 #include "weather/scratch_page.h"
 #include "weather/site_addresses.h"
+#include "cirrolink_version.h"
 
 namespace cirrolink {
 namespace {

@@ -23,6 +23,7 @@
 #include "tools/uiss/stand_in.h"
 #include "uiss/module1.h"
 #include "uiss/sqlite/sqlite_registry_store.h"
+#include "cirrolink_version.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "tools/wxsite/wxsite_server.h"
 #include "weather/site_addresses.h"
+#include "cirrolink_version.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);

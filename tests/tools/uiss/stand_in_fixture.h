@@ -46,7 +46,7 @@ class StandInRun : public ::testing::Test {
     frame = std::move(text);
     FakeTimer timer3;
     TransmitSequence sequence(store, timer3, [this] { return via; }, [this] { return frame; });
-    sequence.SetUissDestination();
+    sequence.setDestination();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     sequence.handOverFrame();
   }

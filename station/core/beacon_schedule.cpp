@@ -1,0 +1,44 @@
+#include "station/core/beacon_schedule.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace cirrolink {
+
+std::string BeaconSchedule::titleFor(std::int64_t minutes) {
+  return "Cirrolink " + std::to_string(minutes);
+}
+
+ScheduleStep BeaconSchedule::beaconingChanged(int check1) {
+  if (check1 == 1) return {.runCycle = true, .minuteTimerOn = true, .title = {}};
+  temporiz_ = 0;
+  return {.runCycle = false, .minuteTimerOn = false, .title = titleFor(0)};
+}
+
+ScheduleStep BeaconSchedule::startupDelayElapsed(int check1) {
+  return {.runCycle = check1 != 0, .minuteTimerOn = true, .title = {}};
+}
+
+ScheduleStep BeaconSchedule::minuteElapsed(double interval, int check1) {
+  ++temporiz_;
+  ScheduleStep step{.runCycle = false, .minuteTimerOn = {}, .title = titleFor(temporiz_)};
+  if (interval == static_cast<double>(temporiz_)) {
+    step.runCycle = check1 == 1;
+    // The title keeps showing the interval until the next tick shows 1.
+    temporiz_ = 0;
+  }
+  return step;
+}
+
+std::string normaliseInterval(double leadingNumber) {
+  const double value = std::fabs(leadingNumber);
+  char buffer[400];
+  const bool whole = std::trunc(value) == value;
+  const auto result = whole ? std::to_chars(buffer, buffer + sizeof buffer, value,
+                                            std::chars_format::fixed, 0)
+                            : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                            std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace cirrolink

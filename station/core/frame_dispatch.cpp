@@ -1,0 +1,141 @@
+#include "station/core/frame_dispatch.h"
+
+#include <algorithm>
+
+#include "link/kiss_link.h"
+#include "cirrolink_version.h"
+
+namespace cirrolink {
+
+LinkSettings LinkOverrides::appliedTo(LinkSettings settings) const {
+  if (callSign) settings.callSign = *callSign;
+  if (kiss) {
+    settings.kiss = true;
+    settings.kissServer = *kiss;
+  }
+  if (aprsIs) {
+    settings.aprsIs = true;
+    settings.aprsIsServer = *aprsIs;
+  }
+  if (passcode) settings.passcode = passcode;
+  if (noUiss) settings.uiss = false;
+  return settings;
+}
+
+bool FrameOutcome::done() const {
+  return std::all_of(links.begin(), links.end(), [](const LinkOutcome& l) { return l.result.has_value(); });
+}
+
+bool FrameOutcome::allSent() const {
+  return std::all_of(links.begin(), links.end(), [](const LinkOutcome& l) { return l.result && l.result->sent; });
+}
+
+bool FrameOutcome::unconfirmed() const {
+  return std::any_of(links.begin(), links.end(),
+                     [](const LinkOutcome& l) { return l.result && l.result->unconfirmed; });
+}
+
+FrameDispatch::FrameDispatch(std::filesystem::path file, LinkOverrides overrides, LinkTiming timing,
+                             RegistryStore& registry, QObject* parent)
+    : QObject(parent),
+      file_(std::move(file)),
+      overrides_(std::move(overrides)),
+      timing_(std::move(timing)),
+      registry_(registry) {
+  reload();
+}
+
+FrameDispatch::~FrameDispatch() = default;
+
+void FrameDispatch::reload() {
+  LinksLoad load = loadLinksFile(file_);
+  fileSettings_ = load.settings;
+  fileProblems_ = std::move(load.problems);
+  settings_ = overrides_.appliedTo(fileSettings_);
+  rebuildLinks();
+  emit statusChanged();
+}
+
+bool FrameDispatch::saveSettings(const LinkSettings& settings, std::string* error) {
+  if (!saveLinksFile(file_, settings, error)) return false;
+  fileSettings_ = settings;
+  fileProblems_.clear();
+  const LinkSettings inForce = overrides_.appliedTo(fileSettings_);
+  if (!(inForce == settings_)) {
+    settings_ = inForce;
+    rebuildLinks();
+  }
+  emit statusChanged();
+  return true;
+}
+
+void FrameDispatch::rebuildLinks() {
+  links_.clear();
+  last_.reset();
+  if (settings_.uiss) links_.push_back(std::make_unique<UissLink>(registry_, timing_.uiss));
+  if (settings_.kiss) links_.push_back(std::make_unique<KissLink>(settings_.kissServer));
+  if (settings_.aprsIs) {
+    AprsIsSettings aprsIs = timing_.aprsIs;
+    aprsIs.server = settings_.aprsIsServer;
+    aprsIs.passcode = settings_.passcode;
+    aprsIs.version = CIRROLINK_VERSION;
+    links_.push_back(std::make_unique<AprsIsClient>(std::move(aprsIs)));
+  }
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    connect(links_[i].get(), &FrameLink::finished, this, [this, i](const LinkResult& result) { answered(i, result); });
+  }
+}
+
+std::uint64_t FrameDispatch::send(const std::string& frame, const std::string& unprotoPath,
+                                  const std::string& uissCallSign) {
+  FrameOutcome outcome;
+  outcome.number = ++frames_;
+  outcome.frame = frame;
+  for (const auto& link : links_) outcome.links.push_back({link->name(), std::nullopt});
+  last_ = outcome;
+  if (links_.empty()) {
+    emit statusChanged();
+    emit frameDone(*last_);
+    return outcome.number;
+  }
+  // UISS sends under its own call sign; the other links take it from UISS
+  // while UISS is on and has one.
+  const std::string callSign = settings_.uiss && !uissCallSign.empty() ? uissCallSign : settings_.callSign;
+  const bool directLinks = !settings_.uiss || links_.size() > 1;
+  if (const auto refused = directLinks ? callSignProblem(callSign) : std::nullopt) {
+    for (std::size_t i = 0; i < links_.size(); ++i) {
+      if (settings_.uiss && i == 0) continue;
+      last_->links[i].result = LinkResult{false, *refused, outcome.number};
+    }
+  }
+  emit statusChanged();
+  // Each link answers on its own, possibly at once (a frame it refuses).
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    if (last_->links[i].result) continue;
+    links_[i]->send(OutgoingFrame{callSign, unprotoPath, frame, outcome.number});
+  }
+  if (last_->done()) emit frameDone(*last_);
+  return outcome.number;
+}
+
+void FrameDispatch::answered(std::size_t link, const LinkResult& result) {
+  // A late answer about an earlier frame is not the newest frame's.
+  if (!last_ || result.frame != last_->number || link >= last_->links.size()) return;
+  const bool wasDone = last_->done();
+  last_->links[link].result = result;
+  emit statusChanged();
+  if (!wasDone && last_->done()) emit frameDone(*last_);
+}
+
+std::vector<std::string> FrameDispatch::statusLines() const {
+  std::vector<std::string> lines;
+  if (!last_) return lines;
+  for (const LinkOutcome& l : last_->links) {
+    // The UISS hand-over reports only what went wrong; it always has.
+    if (l.link == "UISS" && (!l.result || l.result->sent)) continue;
+    lines.push_back(l.link + ": " + (!l.result ? "sending" : l.result->sent ? "sent" : l.result->reason));
+  }
+  return lines;
+}
+
+}  // namespace cirrolink

@@ -1,0 +1,118 @@
+#pragma once
+// Sends each frame on every link the operator chose — the UISS hand-over,
+// a KISS TNC, APRS-IS — and keeps, per link, what became of the newest
+// frame, for the status place, --once and the history. Every link works on
+// its own: one that fails or waits never holds up the others. Force Tx and
+// the schedule both send through here.
+
+#include <QObject>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link/aprs_is_client.h"
+#include "link/frame_link.h"
+#include "station/core/links_file.h"
+#include "uiss/uiss_link.h"
+
+namespace cirrolink {
+
+class RegistryStore;
+
+// The links given on the command line for one run; they override the
+// file's and are never saved.
+struct LinkOverrides {
+  std::optional<std::string> callSign;  // --call
+  std::optional<HostPort> kiss;         // --kiss
+  std::optional<HostPort> aprsIs;       // --aprs-is
+  std::optional<int> passcode;          // --passcode
+  bool noUiss = false;                  // --no-uiss
+
+  // The file's settings with these applied: naming a link turns it on.
+  LinkSettings appliedTo(LinkSettings settings) const;
+};
+
+// How long the links wait for their peers; tests shorten them.
+struct LinkTiming {
+  AprsIsSettings aprsIs;  // its server and passcode come from the settings
+  UissLinkTiming uiss;
+};
+
+// What one link did with one frame.
+struct LinkOutcome {
+  std::string link;                   // "UISS", "KISS 127.0.0.1:8001", "APRS-IS"
+  std::optional<LinkResult> result;   // nothing: still working on it
+};
+
+// What became of one frame on every link.
+struct FrameOutcome {
+  std::uint64_t number = 0;
+  std::string frame;
+  std::vector<LinkOutcome> links;
+
+  bool done() const;
+  bool allSent() const;
+  // The first link that only handed the frame over, unconfirmed.
+  bool unconfirmed() const;
+};
+
+class FrameDispatch : public QObject {
+  Q_OBJECT
+ public:
+  FrameDispatch(std::filesystem::path file, LinkOverrides overrides, LinkTiming timing, RegistryStore& registry,
+                QObject* parent = nullptr);
+  ~FrameDispatch() override;
+
+  // The file's settings (what the dialog edits) and the ones in force.
+  const LinkSettings& fileSettings() const { return fileSettings_; }
+  const LinkSettings& settings() const { return settings_; }
+  const std::filesystem::path& file() const { return file_; }
+  // What was wrong in the file when it was read.
+  const std::vector<std::string>& fileProblems() const { return fileProblems_; }
+
+  // Saves new file settings and puts them (with this run's overrides) in
+  // force; false with the reason when the file could not be written.
+  bool saveSettings(const LinkSettings& settings, std::string* error);
+  // Reads the file again (a service told to reload).
+  void reload();
+
+  bool uissEnabled() const { return settings_.uiss; }
+  bool hasLinks() const { return !links_.empty(); }
+
+  // Sends the frame on every link; `uissCallSign` is the call sign UISS
+  // published, used while UISS is on. Nothing is sent anywhere when the
+  // call sign is not a valid AX.25 address. Gives the frame's number.
+  std::uint64_t send(const std::string& frame, const std::string& unprotoPath, const std::string& uissCallSign);
+  // Links that have not yet answered for the newest frame.
+  bool busy() const { return last_ && !last_->done(); }
+  // The newest frame's outcome so far; nothing before the first frame.
+  const std::optional<FrameOutcome>& lastOutcome() const { return last_; }
+  // One line per link: "KISS 127.0.0.1:8001: sent", "APRS-IS: login not verified".
+  std::vector<std::string> statusLines() const;
+
+ signals:
+  void statusChanged();
+  // Every link has answered for the frame.
+  void frameDone(const cirrolink::FrameOutcome& outcome);
+
+ private:
+  void rebuildLinks();
+  void answered(std::size_t link, const LinkResult& result);
+
+  std::filesystem::path file_;
+  LinkOverrides overrides_;
+  LinkTiming timing_;
+  RegistryStore& registry_;
+  LinkSettings fileSettings_;
+  LinkSettings settings_;
+  std::vector<std::string> fileProblems_;
+  std::vector<std::unique_ptr<FrameLink>> links_;
+  std::uint64_t frames_ = 0;
+  std::optional<FrameOutcome> last_;
+};
+
+}  // namespace cirrolink

@@ -1,0 +1,155 @@
+#include "station/core/links_file.h"
+
+#include <charconv>
+#include <functional>
+
+#include "link/ax25.h"
+#include "text/line_reader.h"
+#include "text/message_text.h"
+#include "text/trim.h"
+
+namespace cirrolink {
+namespace {
+
+constexpr std::string_view kTitle = "Cirrolink Links 1.0";
+
+std::optional<bool> readSwitch(std::string_view text) {
+  if (text == "1") return true;
+  if (text == "0") return false;
+  return std::nullopt;
+}
+
+// One row per key: how to read its value into the settings (false: the
+// value is wrong), how to write it, and what a good value looks like.
+struct LinksKey {
+  std::string_view name;
+  std::string_view wanted;
+  std::function<bool(std::string_view, LinkSettings&)> read;
+  std::function<std::string(const LinkSettings&)> write;
+};
+
+// A key that turns a link on (1) or off (0).
+LinksKey switchKey(std::string_view name, bool LinkSettings::*on) {
+  return {name, "0 or 1",
+          [on](std::string_view v, LinkSettings& s) {
+            const auto value = readSwitch(v);
+            if (value) s.*on = *value;
+            return value.has_value();
+          },
+          [on](const LinkSettings& s) { return std::string(s.*on ? "1" : "0"); }};
+}
+
+// A key that names a link's server as HOST:PORT.
+LinksKey serverKey(std::string_view name, HostPort LinkSettings::*server) {
+  return {name, "HOST:PORT",
+          [server](std::string_view v, LinkSettings& s) {
+            const auto value = parseHostPort(v);
+            if (value) s.*server = *value;
+            return value.has_value();
+          },
+          [server](const LinkSettings& s) { return formatHostPort(s.*server); }};
+}
+
+const std::vector<LinksKey>& linksKeys() {
+  static const std::vector<LinksKey> keys = {
+      switchKey("UISS", &LinkSettings::uiss),
+      {"Call", "a call sign such as N0CALL-13 (1 to 6 capital letters or digits, then -0 to -15 if any)",
+       [](std::string_view v, LinkSettings& s) {
+         if (!v.empty() && callSignProblem(v)) return false;
+         s.callSign = std::string(v);
+         return true;
+       },
+       [](const LinkSettings& s) { return s.callSign; }},
+      switchKey("KISS", &LinkSettings::kiss),
+      serverKey("KISSServer", &LinkSettings::kissServer),
+      switchKey("APRSIS", &LinkSettings::aprsIs),
+      serverKey("APRSISServer", &LinkSettings::aprsIsServer),
+      {"Passcode", "empty (computed from the call sign) or a number from -1 to 32767",
+       [](std::string_view v, LinkSettings& s) {
+         if (v.empty()) return true;
+         const auto code = readPasscode(v);
+         if (code) s.passcode = code;
+         return code.has_value();
+       },
+       [](const LinkSettings& s) { return s.passcode ? std::to_string(*s.passcode) : std::string(); }},
+  };
+  return keys;
+}
+
+}  // namespace
+
+std::optional<std::string> callSignProblem(std::string_view callSign) {
+  if (parseAx25Address(callSign)) return std::nullopt;
+  if (callSign.empty()) return "no call sign is set";
+  return "the call sign \"" + std::string(callSign) +
+         "\" is not an AX.25 address (1 to 6 capital letters or digits, then -0 to -15 if any)";
+}
+
+std::optional<int> readPasscode(std::string_view text) {
+  int code = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+  if (ec != std::errc() || end != text.data() + text.size() || code < -1 || code > 32767) return std::nullopt;
+  return code;
+}
+
+LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
+  LinksLoad load;
+  if (!bytes) return load;
+  LineReader lines(*bytes);
+  std::vector<bool> seen(linksKeys().size(), false);
+  while (const auto line = lines.next()) {
+    if (lines.lineCount() == 1 && *line == kTitle) continue;
+    if (trimSpaces(*line).empty()) continue;
+    const auto equals = line->find('=');
+    const std::string_view name = trimSpaces(std::string_view(*line).substr(0, equals));
+    std::size_t index = 0;
+    while (index < linksKeys().size() && linksKeys()[index].name != name) ++index;
+    if (equals == std::string::npos || index == linksKeys().size()) {
+      // Only a name is quoted, never a value: the line may be a mistyped
+      // passcode.
+      const std::string quoted = equals == std::string::npos ? "" : " (\"" + cutForMessage(name, 40) + "\")";
+      load.problems.push_back("line " + std::to_string(lines.lineCount()) + quoted +
+                              " is no setting of this file; it is ignored");
+      continue;
+    }
+    const LinksKey& key = linksKeys()[index];
+    seen[index] = true;
+    const std::string_view value = trimSpaces(std::string_view(*line).substr(equals + 1));
+    if (!key.read(value, load.settings)) {
+      // The passcode's value is never repeated: a typing slip may be close
+      // to the real one.
+      const std::string shown = key.name == "Passcode" ? "" : " \"" + std::string(value) + "\"";
+      load.problems.push_back(std::string(key.name) + shown + " is not " + std::string(key.wanted) +
+                              "; using " + (key.write(LinkSettings{}).empty() ? "none" : key.write(LinkSettings{})));
+    }
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i]) continue;
+    const std::string fallback = linksKeys()[i].write(LinkSettings{});
+    load.problems.push_back("no " + std::string(linksKeys()[i].name) + "= line; using " +
+                            (fallback.empty() ? "none" : fallback));
+  }
+  return load;
+}
+
+std::string composeLinksFile(const LinkSettings& settings) {
+  std::vector<std::string> lines = {std::string(kTitle)};
+  for (const LinksKey& key : linksKeys()) lines.push_back(std::string(key.name) + "=" + key.write(settings));
+  return joinCrLf(lines);
+}
+
+LinksLoad loadLinksFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  const auto bytes = readFileBytes(file, 64 * 1024);
+  if (!bytes) return {{}, {"cannot read " + file.string() + "; using the defaults"}};
+  LinksLoad load = parseLinksFile(bytes);
+  for (std::string& problem : load.problems) problem = std::string(kLinksFileName) + ": " + problem;
+  return load;
+}
+
+bool saveLinksFile(const std::filesystem::path& file, const LinkSettings& settings, std::string* error) {
+  return replacePrivateFileBytes(file, composeLinksFile(settings), error);
+}
+
+}  // namespace cirrolink

@@ -1,0 +1,351 @@
+#include "station/core/station.h"
+
+#include <QLocale>
+#include <QNetworkAccessManager>
+
+#include <cmath>
+
+#include "report/aprs_position.h"
+#include "report/numbers.h"
+#include "station/core/first_run.h"
+#include "station/core/weather_cycle.h"
+#include "text/cp1252.h"
+#include "text/regular_file.h"
+#include "uiss/module1.h"
+#include "weather/site_addresses.h"
+
+namespace cirrolink {
+namespace {
+
+constexpr std::string_view kSettingsFileName = "Cirro.ini";
+constexpr std::string_view kSaveFailedNote = "Settings not saved: ";
+constexpr std::string_view kSettingsHeldNote = ": settings are not saved until you change one";
+constexpr std::string_view kCatalogueNote = "Catalogue: ";
+constexpr std::string_view kUissNote = "UISS: ";
+
+// Leaving the interval box tidies what it shows; that alone is no change
+// the operator made.
+StationSettings intervalNormalised(StationSettings settings) {
+  settings.every = normaliseInterval(ReadLeadingNumber(settings.every));
+  return settings;
+}
+
+// The settings a station has before Cirro.ini is read: the window's
+// design values, units included.
+StationSettings designSettings() {
+  StationSettings settings;
+  const UnitCaptions units;
+  settings.unit1 = units.temperature;
+  settings.unit2 = units.windSpeed;
+  settings.unit3 = units.visibility;
+  return settings;
+}
+
+}  // namespace
+
+Station::Station(StationSetup setup, QObject* parent)
+    : QObject(parent), setup_(std::move(setup)), settings_(designSettings()) {
+  minuteTimer_ = makeTimer("minuteTimer", 60000);
+  startupTimer_ = makeTimer("startupTimer", 30000);
+  connect(minuteTimer_, &QTimer::timeout, this, &Station::minuteElapsed);
+  connect(startupTimer_, &QTimer::timeout, this, &Station::startupDelayElapsed);
+}
+
+Station::~Station() { stop(); }
+
+QTimer* Station::makeTimer(const char* name, int intervalMs) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QString::fromLatin1(name));
+  timer->setInterval(std::max(1, static_cast<int>(std::lround(intervalMs * setup_.timerScale))));
+  return timer;
+}
+
+WeatherCycle& Station::cycle() {
+  if (!cycle_) {
+    // Made at first use: the window is on screen long before the first
+    // cycle, and the network stack costs time and memory to set up.
+    network_ = new QNetworkAccessManager(this);
+    CycleSettings settings;
+    settings.dataDir = setup_.dataDir;
+    settings.siteBase = setup_.siteBase;
+    settings.iconImageBase = iconImageBase(setup_.iconServer);
+    settings.weatherHost = setup_.weatherHost;
+    settings.requestTimeoutMs = setup_.requestTimeoutMs;
+    cycle_ = new WeatherCycle(std::move(settings), *network_, this);
+    connect(cycle_, &WeatherCycle::started, this, &Station::cycleStarted);
+    connect(cycle_, &WeatherCycle::finished, this, &Station::cycleFinished);
+  }
+  return *cycle_;
+}
+
+FrameDispatch& Station::dispatch() {
+  if (!dispatch_) {
+    LinkTiming timing;
+    const auto scaled = [this](int ms) {
+      return std::chrono::milliseconds(std::max(1, static_cast<int>(std::lround(ms * setup_.timerScale))));
+    };
+    timing.uiss.pause = scaled(kUissPauseMs);
+    timing.uiss.takeWait = std::chrono::milliseconds(setup_.uissWaitMs);
+    dispatch_ = new FrameDispatch(dataFile(kLinksFileName), setup_.links, timing, userRegistry(), this);
+    connect(dispatch_, &FrameDispatch::statusChanged, this, &Station::statusChanged);
+    connect(dispatch_, &FrameDispatch::frameDone, this, &Station::frameDone);
+  }
+  return *dispatch_;
+}
+
+bool Station::cycleRunning() const { return cycle_ && cycle_->isRunning(); }
+
+bool Station::handOverArmed() const {
+  if (!dispatch_) return false;
+  for (UissLink* uiss : dispatch_->findChildren<UissLink*>()) {
+    if (uiss->armed()) return true;
+  }
+  return false;
+}
+
+void Station::note(std::string problem) {
+  notes_.add(std::move(problem));
+  emit statusChanged();
+}
+
+void Station::replaceNote(std::string_view prefix, const std::optional<std::string>& problem) {
+  notes_.replace(prefix, problem);
+  emit statusChanged();
+}
+
+std::vector<std::string> Station::problems() const {
+  std::vector<std::string> problems = notes_.all();
+  if (dispatch_) {
+    for (const std::string& problem : dispatch_->fileProblems()) problems.push_back(problem);
+  }
+  return problems;
+}
+
+std::vector<std::string> Station::statusLines() const {
+  std::vector<std::string> lines = problems();
+  if (dispatch_) {
+    for (const std::string& line : dispatch_->statusLines()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Station::load() {
+  countries_ = LoadCountryList(dataFile(kCatalogueFileName));
+  if (countries_.shownCountry) settings_.country = *countries_.shownCountry;
+  replaceNote(kCatalogueNote, countries_.error);
+  dispatch();
+
+  // The one recovery point: the first failure from the settings on sends
+  // start-up back to the UISS step, which then runs from its beginning.
+  bool recovered = !loadSettings();
+  for (;;) {
+    uiss_ = discoverUiss();
+    if (uiss_.failed && !recovered) {
+      recovered = true;
+      continue;
+    }
+    cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
+    if (cities_.error && !recovered) {
+      recovered = true;
+      continue;
+    }
+    break;
+  }
+  // A new station starts on its country's first city, its capital.
+  if (settings_.city.empty() && !cities_.cities.empty()) settings_.city = cities_.cities.front();
+  replaceNote(kCatalogueNote, cities_.error);
+  noteUissPosition();
+  // Beaconing starts on; a file (or a new station) that turns it off stops
+  // the minute count as a click would.
+  if (settings_.enabled != 1) applyScheduleStep(schedule_.beaconingChanged(settings_.enabled));
+}
+
+bool Station::loadSettings() {
+  const std::filesystem::path file = dataFile(kSettingsFileName);
+  const FileBytes read = readRegularFile(file);
+  SettingsLoad load = applySettingsFile(read.bytes, settings_);
+  firstRun_ = !read.bytes && read.missing;
+  if (load.settings.city.empty()) {
+    // No file, or one that names no city: a new station's quiet values,
+    // the locale's country, and the file's own lines over them.
+    StationSettings start = newStationSettings();
+    const std::string locale = setup_.locale.value_or(QLocale::system().name().toStdString());
+    start.country = catalogueCountryOfLocale(locale, countries_.countries)
+                        .value_or(countries_.countries.empty() ? std::string() : countries_.countries.front());
+    load = applySettingsFile(read.bytes, start);
+  }
+  settings_ = load.settings;
+  if (firstRun_) {
+    note("New station: pick your city, set Links\x85 and turn beaconing on");
+  }
+  settingsHeld_.reset();
+  if (const auto protection = settingsFileProtection(file, read)) {
+    settingsHeld_ = intervalNormalised(settings_);
+    note(*protection + std::string(kSettingsHeldNote));
+  }
+  return load.complete;
+}
+
+UissDiscovery Station::discoverUiss() {
+  UissDiscovery found = DiscoverUiss();
+  if (found.problem.empty()) balizaWx_ = found.baliza_Wx;
+  return found;
+}
+
+void Station::noteUissPosition() {
+  if (!uiss_.registryProblem.empty() && uiss_.problem.find(uiss_.registryProblem) == std::string::npos) {
+    note(std::string(kUissNote) + uiss_.registryProblem);
+  }
+  // Either way the frames go out without a position; the operator learns why.
+  if (!uiss_.problem.empty()) {
+    note(std::string(kUissNote) + uiss_.problem);
+  } else if (const auto notice = unusablePositionNotice(balizaWx_)) {
+    note(*notice);
+  }
+}
+
+void Station::reload() {
+  loadSettings();
+  cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
+  replaceNote(kCatalogueNote, cities_.error);
+  dispatch().reload();
+}
+
+// ---------------------------------------------------------------- settings
+
+UnitCaptions Station::units() const {
+  UnitCaptions units;
+  units.temperature = settings_.unit1;
+  units.windSpeed = settings_.unit2;
+  units.visibility = settings_.unit3;
+  return units;
+}
+
+void Station::setUnits(const UnitCaptions& units) {
+  settings_.unit1 = units.temperature;
+  settings_.unit2 = units.windSpeed;
+  settings_.unit3 = units.visibility;
+}
+
+const CityList& Station::pickCountry(std::string country) {
+  settings_.country = std::move(country);
+  cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
+  settings_.city = cities_.cities.empty() ? std::string() : cities_.cities.front();
+  replaceNote(kCatalogueNote, cities_.error);
+  return cities_;
+}
+
+const std::string& Station::leaveInterval() {
+  settings_.every = normaliseInterval(ReadLeadingNumber(settings_.every));
+  saveSettings();
+  return settings_.every;
+}
+
+const std::string& Station::leaveUnproto() {
+  settings_.unproto = cp1252ToUpper(settings_.unproto);
+  return settings_.unproto;
+}
+
+bool Station::saveSettings() {
+  // The operator's own file is replaced only for a change the operator made.
+  if (settingsHeld_ && intervalNormalised(settings_) == *settingsHeld_) return false;
+  settingsHeld_.reset();
+  notes_.removeEndingWith(kSettingsHeldNote);
+  const std::filesystem::path file = dataFile(kSettingsFileName);
+  removeReplaceLeftovers(file, startedAt_);
+  std::string error;
+  const bool saved = replaceFileBytes(file, composeSettingsFile(settings_), &error);
+  replaceNote(kSaveFailedNote, saved ? std::nullopt : std::optional(error));
+  return saved;
+}
+
+// ---------------------------------------------------------------- schedule
+
+void Station::applyScheduleStep(const ScheduleStep& step) {
+  if (step.minuteTimerOn) {
+    // An interval timer that is already on keeps its count.
+    if (!*step.minuteTimerOn) minuteTimer_->stop();
+    else if (!minuteTimer_->isActive()) minuteTimer_->start();
+  }
+  if (step.title) emit titleChanged(*step.title);
+}
+
+void Station::startSchedule() {
+  if (!stopped_) startupTimer_->start();
+}
+
+void Station::skipStartupCycle() { startupTimer_->stop(); }
+
+void Station::setBeaconing(int value) {
+  settings_.enabled = value;
+  const ScheduleStep step = schedule_.beaconingChanged(value);
+  if (step.runCycle) {
+    // The minute count starts when the cycle has ended.
+    runCycle([this, step] { applyScheduleStep(step); });
+  } else {
+    applyScheduleStep(step);
+  }
+}
+
+void Station::startupDelayElapsed() {
+  startupTimer_->stop();
+  const ScheduleStep step = schedule_.startupDelayElapsed(settings_.enabled);
+  applyScheduleStep(step);
+  if (step.runCycle) runCycle();
+}
+
+void Station::minuteElapsed() {
+  const ScheduleStep step = schedule_.minuteElapsed(ReadLeadingNumber(settings_.every), settings_.enabled);
+  applyScheduleStep(step);
+  if (step.runCycle) runCycle();
+}
+
+void Station::stop() {
+  stopped_ = true;
+  minuteTimer_->stop();
+  startupTimer_->stop();
+  if (cycle_) cycle_->abandon();
+  // A frame waiting for its pause does not go out.
+  if (dispatch_) {
+    delete dispatch_;
+    dispatch_ = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------- cycle and frames
+
+void Station::runCycle(std::function<void()> then) {
+  if (cycleRunning() || stopped_) {
+    // Two cycles never run at once: a start that falls due meanwhile is
+    // skipped, and what was to follow it happens now.
+    if (then) then();
+    return;
+  }
+  afterCycle_ = std::move(then);
+  CycleRequest request{settings_.city, settings_.country, units(), balizaWx_};
+  shownFrame_.clear();
+  cycle().start(request);
+}
+
+void Station::cycleFinished(const CycleResult& result) {
+  shownFrame_ = result.frame;
+  std::function<void()> then = std::move(afterCycle_);
+  afterCycle_ = nullptr;
+  emit cycleEnded(result);
+  if (result.outcome == CycleResult::Outcome::Frame && beaconing()) send(result.frame);
+  if (then) then();
+}
+
+void Station::forceTx() {
+  if (!shownFrame_.empty()) send(shownFrame_);
+}
+
+void Station::send(const std::string& frame) {
+  // AX.25 addresses are capitals; the box is upper-cased only when the
+  // operator leaves it.
+  dispatch().send(frame, cp1252ToUpper(settings_.unproto), uiss_.callSign);
+}
+
+}  // namespace cirrolink

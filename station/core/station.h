@@ -1,0 +1,155 @@
+#pragma once
+// The station with no window: its settings, the beacon schedule, the
+// weather cycle, the frame dispatch over every link, and what the operator
+// should be told. The window, --once and --service each drive one Station;
+// none of them holds station logic, and nothing here reads a widget.
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/readings.h"
+#include "station/core/beacon_schedule.h"
+#include "station/core/cycle_result.h"
+#include "station/core/frame_dispatch.h"
+#include "station/core/settings_file.h"
+#include "station/core/station_notes.h"
+#include "station/core/station_setup.h"
+#include "uiss/discovery.h"
+#include "weather/catalogue.h"
+
+class QNetworkAccessManager;
+
+namespace cirrolink {
+
+class WeatherCycle;
+
+class Station : public QObject {
+  Q_OBJECT
+ public:
+  explicit Station(StationSetup setup, QObject* parent = nullptr);
+  ~Station() override;
+
+  // Start-up: the catalogue's countries, Cirro.ini, UISS, the city list.
+  // The first failure from the settings on sends start-up back to the UISS
+  // step once, which then runs from its beginning. No cycle runs here.
+  void load();
+  // The start-up delay: the first cycle comes when it ends (beaconing on).
+  void startSchedule();
+  // Stops the start-up delay, for runs that start their own one cycle.
+  void skipStartupCycle();
+  // Ends at once: no timer fires again, a running cycle is dropped and a
+  // frame waiting for its hand-over does not go.
+  void stop();
+
+  // Starts a weather cycle; `then` runs when it has ended, or at once when
+  // a cycle is already running (the new one is skipped).
+  void runCycle(std::function<void()> then = {});
+  // Sends the frame on show again, on every link; nothing without one.
+  void forceTx();
+
+  // What the operator changed. Each takes the value as the operator left it.
+  void setCity(std::string city) { settings_.city = std::move(city); }
+  void setCountry(std::string country) { settings_.country = std::move(country); }
+  // A picked country shows its first city; gives the country's cities.
+  const CityList& pickCountry(std::string country);
+  void setInterval(std::string every) { settings_.every = std::move(every); }
+  // Leaving the interval box: its text normalised, then the settings saved.
+  const std::string& leaveInterval();
+  void setUnproto(std::string path) { settings_.unproto = std::move(path); }
+  // Leaving the unproto box: its text in capitals.
+  const std::string& leaveUnproto();
+  void setUnits(const UnitCaptions& units);
+  void setSavePath(std::string path) { settings_.path = std::move(path); }
+  // Beaconing switched: 1 runs a cycle and starts the minute count.
+  void setBeaconing(int value);
+  // Rereads Cirro.ini and Links.ini (a service told to reload).
+  void reload();
+
+  // Replaces Cirro.ini with the settings; false (and noted) when it could
+  // not be written, or when the file is one that must not be replaced
+  // unasked and nothing changed.
+  bool saveSettings();
+
+  const StationSettings& settings() const { return settings_; }
+  UnitCaptions units() const;
+  const CountryList& countries() const { return countries_; }
+  const CityList& cities() const { return cities_; }
+  const UissDiscovery& uiss() const { return uiss_; }
+  // UISS's position for the hand-over's frames, when UISS gave one.
+  const std::string& balizaWx() const { return balizaWx_; }
+  std::int64_t minutes() const { return schedule_.minutes(); }
+  bool beaconing() const { return settings_.enabled == 1; }
+  bool cycleRunning() const;
+  bool firstRun() const { return firstRun_; }
+  // A frame waits for the pause before it goes to UISS.
+  bool handOverArmed() const;
+  // The frame on show, which Force Tx sends again; empty without one.
+  const std::string& shownFrame() const { return shownFrame_; }
+  FrameDispatch& dispatch();
+
+  // The problems to tell the operator: the notes, then what was wrong in
+  // the links file (said until it is saved).
+  std::vector<std::string> problems() const;
+  // The problems, then each link's last result.
+  std::vector<std::string> statusLines() const;
+
+  std::filesystem::path dataFile(std::string_view name) const { return setup_.dataDir / name; }
+  const StationSetup& setup() const { return setup_; }
+
+ signals:
+  void cycleStarted(const cirrolink::CycleStart& start);
+  void cycleEnded(const cirrolink::CycleResult& result);
+  // Every link has answered for a frame.
+  void frameDone(const cirrolink::FrameOutcome& outcome);
+  // The minute count shown in the window's title changed.
+  void titleChanged(const std::string& title);
+  void statusChanged();
+
+ private:
+  bool loadSettings();
+  void applyFileOnNewStation(const std::optional<std::string>& bytes);
+  UissDiscovery discoverUiss();
+  void noteUissPosition();
+  void applyScheduleStep(const ScheduleStep& step);
+  void startupDelayElapsed();
+  void minuteElapsed();
+  void cycleFinished(const CycleResult& result);
+  void send(const std::string& frame);
+  void note(std::string problem);
+  void replaceNote(std::string_view prefix, const std::optional<std::string>& problem);
+  WeatherCycle& cycle();
+  QTimer* makeTimer(const char* name, int intervalMs);
+
+  StationSetup setup_;
+  StationSettings settings_;
+  // Settings as loaded from a file that could not be read or is read-only:
+  // while they stay as they are, nothing is saved over that file.
+  std::optional<StationSettings> settingsHeld_;
+  bool firstRun_ = false;
+  // Leftovers of saves cut short are those older than this run.
+  std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
+  BeaconSchedule schedule_;
+  QTimer* minuteTimer_;
+  QTimer* startupTimer_;
+  QNetworkAccessManager* network_ = nullptr;
+  WeatherCycle* cycle_ = nullptr;
+  FrameDispatch* dispatch_ = nullptr;
+  std::function<void()> afterCycle_;
+  CountryList countries_;
+  CityList cities_;
+  UissDiscovery uiss_;
+  std::string balizaWx_;
+  std::string shownFrame_;
+  StationNotes notes_;
+  bool stopped_ = false;
+};
+
+}  // namespace cirrolink

@@ -1,0 +1,34 @@
+#pragma once
+// The problems a station should tell its operator but that stop nothing
+// (no catalogue, no UISS, a settings file not saved), each said once: a
+// later note of the same kind takes the place of the earlier one.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cirrolink {
+
+class StationNotes {
+ public:
+  void add(std::string note) {
+    if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(std::move(note));
+  }
+  // Puts `prefix` + `problem` in place of any note that starts with
+  // `prefix`; with no problem, only takes the old note away.
+  void replace(std::string_view prefix, const std::optional<std::string>& problem) {
+    std::erase_if(notes_, [&](const std::string& note) { return note.starts_with(prefix); });
+    if (problem) notes_.push_back(std::string(prefix) + *problem);
+  }
+  void removeEndingWith(std::string_view suffix) {
+    std::erase_if(notes_, [&](const std::string& note) { return note.ends_with(suffix); });
+  }
+  const std::vector<std::string>& all() const { return notes_; }
+
+ private:
+  std::vector<std::string> notes_;
+};
+
+}  // namespace cirrolink

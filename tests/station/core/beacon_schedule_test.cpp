@@ -1,0 +1,87 @@
+#include "station/core/beacon_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace cirrolink {
+namespace {
+
+// Runs minute ticks and gives, for each, whether a cycle ran and the title.
+std::vector<std::pair<bool, std::string>> ticks(BeaconSchedule& schedule, int count, double interval,
+                                                int check1) {
+  std::vector<std::pair<bool, std::string>> seen;
+  for (int i = 0; i < count; ++i) {
+    const ScheduleStep step = schedule.minuteElapsed(interval, check1);
+    seen.emplace_back(step.runCycle, step.title.value_or("(unchanged)"));
+  }
+  return seen;
+}
+
+TEST(BeaconSchedule, RunsACycleWhenTheCountMeetsTheIntervalAndStartsAgain) {
+  BeaconSchedule schedule;
+  const auto seen = ticks(schedule, 7, 3, 1);
+  const std::vector<std::pair<bool, std::string>> expected = {
+      {false, "Cirrolink 1"}, {false, "Cirrolink 2"}, {true, "Cirrolink 3"}, {false, "Cirrolink 1"},
+      {false, "Cirrolink 2"}, {true, "Cirrolink 3"}, {false, "Cirrolink 1"},
+  };
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(BeaconSchedule, IntervalsTheCountNeverMeetsRunNothing) {
+  struct Case {
+    double interval;
+    int check1;
+    bool resets;  // the count starts again at the interval even without a cycle
+  };
+  for (const Case c : {Case{0, 1, false}, Case{1.5, 1, false}, Case{-2, 1, false}, Case{2, 0, true},
+                       Case{2, 2, true}}) {
+    BeaconSchedule schedule;
+    const auto seen = ticks(schedule, 4, c.interval, c.check1);
+    for (const auto& [ran, title] : seen) EXPECT_FALSE(ran) << c.interval << " " << c.check1;
+    EXPECT_EQ(seen.back().second, c.resets ? "Cirrolink 2" : "Cirrolink 4") << c.interval;
+  }
+}
+
+TEST(BeaconSchedule, LoweringTheIntervalBelowTheCountStopsTheCyclesUntilBeaconingIsSwitchedOff) {
+  BeaconSchedule schedule;
+  ticks(schedule, 7, 10, 1);
+  EXPECT_EQ(schedule.minutes(), 7);
+  for (const auto& [ran, title] : ticks(schedule, 20, 5, 1)) EXPECT_FALSE(ran);
+  EXPECT_EQ(schedule.minutes(), 27);
+
+  const ScheduleStep off = schedule.beaconingChanged(0);
+  EXPECT_FALSE(off.runCycle);
+  EXPECT_EQ(off.minuteTimerOn, false);
+  EXPECT_EQ(off.title, "Cirrolink 0");
+  EXPECT_EQ(schedule.minutes(), 0);
+
+  const ScheduleStep on = schedule.beaconingChanged(1);
+  EXPECT_TRUE(on.runCycle);
+  EXPECT_EQ(on.minuteTimerOn, true);
+  EXPECT_EQ(on.title, std::nullopt);
+  EXPECT_EQ(ticks(schedule, 5, 5, 1).back().first, true);
+}
+
+TEST(BeaconSchedule, TheStartupDelayStartsTheCountAndRunsACycleUnlessUnchecked) {
+  for (const auto& [check1, runs] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
+    BeaconSchedule schedule;
+    const ScheduleStep step = schedule.startupDelayElapsed(check1);
+    EXPECT_EQ(step.runCycle, runs) << check1;
+    EXPECT_EQ(step.minuteTimerOn, true);
+  }
+  // The third state is not "checked": it stops the count like unchecking.
+  BeaconSchedule schedule;
+  EXPECT_FALSE(schedule.beaconingChanged(2).runCycle);
+}
+
+TEST(BeaconSchedule, IntervalTextAfterLeavingTheBox) {
+  const std::pair<double, const char*> cases[] = {
+      {5, "5"}, {-5, "5"}, {7, "7"}, {0, "0"}, {-0.0, "0"}, {1.5, "1.5"}, {-0.25, "0.25"},
+      {1e20, "100000000000000000000"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(normaliseInterval(number), text) << number;
+}
+
+}  // namespace
+}  // namespace cirrolink

@@ -1,0 +1,176 @@
+#include "tests/station/window/station_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QAbstractButton>
+
+#include <cstdlib>
+
+#include "station/window/widget_text.h"
+#include "text/line_reader.h"
+#include "uiss/module1.h"
+#include "uiss/uiss_channel.h"
+#include "weather/site_addresses.h"
+
+namespace cirrolink::testing {
+namespace {
+
+std::filesystem::path freshDir(const std::string& stem) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (stem + "XXXXXX")).string();
+  EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+  return pattern;
+}
+
+}  // namespace
+
+void StationFixture::SetUpTestSuite() {
+  static int argc = 1;
+  static char name[] = "station_tests";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+  }
+  // One registry file for the whole test program, set before its first use.
+  // Made before the store, so removed after the store has closed it.
+  struct RegistryFolder {
+    std::filesystem::path path = freshDir("cirrolink_station_registry");
+    ~RegistryFolder() { std::filesystem::remove_all(path); }
+  };
+  static const RegistryFolder folder;
+  ::setenv("CIRROLINK_REGISTRY", (folder.path / "registry.sqlite3").c_str(), 1);
+}
+
+void StationFixture::SetUp() {
+  dataDir = freshDir("cirrolink_station_");
+  SiteOptions options;
+  options.imageServer = std::string(kIconImageServer);
+  options.slowMs = 400;
+  site = std::make_unique<WxSiteServer>(options);
+  ASSERT_TRUE(site->listen(0)) << site->errorString().toStdString();
+  clearChannel();
+  for (auto key : {uiss::kMyCallKey, uiss::kPathKey}) RegSetString(kHkeyCurrentUser, key, uiss::kStringValue, "");
+  RegSetString(kHkeyCurrentUser, uiss::kSetKey, uiss::kVersionValue, "");
+}
+
+void StationFixture::TearDown() {
+  site.reset();
+  std::filesystem::remove_all(dataDir);
+}
+
+StationConfig StationFixture::config() {
+  StationConfig c;
+  c.dataDir = dataDir;
+  c.siteBase = site->baseAddress();
+  c.iconServer = std::string(kIconImageServer);
+  c.requestTimeoutMs = 1500;
+  c.timerScale = 0.01;
+  c.trayAvailable = true;
+  c.trayReportsDoubleClick = true;
+  c.chooseSaveFile = [](const QString&) { return std::nullopt; };
+  c.quit = [this] { ++quitCalls; };
+  return c;
+}
+
+std::unique_ptr<Form1> StationFixture::openWindow(StationConfig config) {
+  auto form = std::make_unique<Form1>(std::move(config));
+  form->Form_Load();
+  return form;
+}
+
+std::unique_ptr<Form1> StationFixture::openQuietWindow(StationConfig config) {
+  auto form = openWindow(std::move(config));
+  form->skipStartupCycle();
+  return form;
+}
+
+QString StationFixture::text(Form1& form, const char* name) {
+  QObject* object = form.findChild<QObject*>(QString::fromLatin1(name));
+  if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
+  if (auto* box = qobject_cast<QLineEdit*>(object)) return box->text();
+  if (auto* combo = qobject_cast<QComboBox*>(object)) return combo->currentText();
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
+  if (auto* frame = qobject_cast<QGroupBox*>(object)) return frame->title();
+  ADD_FAILURE() << "no control with a text named " << name;
+  return {};
+}
+
+void StationFixture::writeCatalogue(const std::string& lines) {
+  std::string text = lines;
+  const std::string marker = "{site}";
+  for (std::size_t at; (at = text.find(marker)) != std::string::npos;) text.replace(at, marker.size(), site->baseAddress());
+  ASSERT_TRUE(writeFileBytes(dataDir / "wx_web.txt", text));
+}
+
+void StationFixture::writeStandardCatalogue() {
+  writeCatalogue(
+      ">Chile\r\n"
+      "Santiago,{site}/tiempo/santiago.html\r\n"
+      "*\r\n"
+      ">Argentina\r\n"
+      "Rosario,{site}/tiempo/rosario.html\r\n"
+      "Lento,{site}/slow/tiempo/rosario.html\r\n"
+      "Mudo,{site}/timeout/tiempo/rosario.html\r\n"
+      "Roto,{site}/error/tiempo/rosario.html\r\n"
+      "Vacio,{site}/empty/tiempo/rosario.html\r\n"
+      "Saltos,{site}/lf/tiempo/rosario.html\r\n"
+      "Calmo,{site}/nd/tiempo/rosario.html\r\n"
+      "Unicode,{site}/utf8/tiempo/rosario.html\r\n"
+      "Perdido,{site}/tiempo/atlantida.html\r\n"
+      "Cerrado,http://127.0.0.1:1/tiempo/rosario.html\r\n"
+      "SinDireccion,\r\n"
+      "*\r\n"
+      "**\r\n");
+}
+
+void StationFixture::writeSettings(const std::string& bytes) {
+  ASSERT_TRUE(writeFileBytes(dataDir / "Cirro.ini", bytes));
+}
+
+std::optional<std::string> StationFixture::readData(const char* name) const {
+  return readFileBytes(dataDir / name);
+}
+
+void StationFixture::installUiss(const std::string& callSign, const std::string& version,
+                                 const std::string& ini) {
+  const std::filesystem::path folder = dataDir / "uiss";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(writeFileBytes(folder / "UISS.ini", ini));
+  RegSetString(kHkeyCurrentUser, uiss::kMyCallKey, uiss::kStringValue, callSign);
+  RegSetString(kHkeyCurrentUser, uiss::kSetKey, uiss::kVersionValue, version);
+  // UISS names its folder the Windows way; "\UISS.ini" is appended as it is.
+  RegSetString(kHkeyCurrentUser, uiss::kPathKey, uiss::kStringValue, folder.string());
+}
+
+std::string StationFixture::registryValue(std::string_view key, std::string_view name) {
+  return RegGetString(kHkeyCurrentUser, key, name).value_or("");
+}
+
+void StationFixture::clearChannel() {
+  for (auto name : {uiss::kToValue, uiss::kViaValue, uiss::kCommandValue, uiss::kApplicationValue}) {
+    RegSetString(kHkeyCurrentUser, uiss::kCommandKey, name, "");
+  }
+  RegSetString(kHkeyCurrentUser, uiss::kTxDataKey, uiss::kStringValue, "");
+}
+
+CycleOutcome StationFixture::runCycle(Form1& form, const QString& country, const QString& city) {
+  control<QComboBox>(form, "Combo2")->setEditText(country);
+  control<QComboBox>(form, "Combo1")->setEditText(city);
+  std::optional<CycleOutcome> outcome;
+  const auto connection =
+      QObject::connect(&form, &Form1::cycleEnded, [&](const CycleOutcome& ended) { outcome = ended; });
+  form.Command2_Click();
+  EXPECT_TRUE(waitFor([&] { return outcome.has_value(); })) << "cycle for " << city.toStdString() << " did not end";
+  QObject::disconnect(connection);
+  return outcome.value_or(CycleOutcome{});
+}
+
+bool StationFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {
+  return QTest::qWaitFor(condition, timeoutMs);
+}
+
+}  // namespace cirrolink::testing
