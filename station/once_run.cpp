@@ -60,7 +60,13 @@ OnceReport onceReport(const CycleResult& result) {
 int runOnce(Station& station) {
   // Start-up problems (no UISS, no catalogue) explain a frame without a
   // position or a missing city; they stop nothing.
-  for (const std::string& problem : station.problems()) printLine(stderr, "cirrolink: " + problem);
+  for (const std::string& problem : station.problems()) {
+    if (problem != kNewStationNote) printLine(stderr, "cirrolink: " + problem);
+  }
+  if (station.firstRun()) {
+    printLine(stderr, "cirrolink: no settings file (" + station.dataFile("Cirro.ini").string() +
+                          ") was found: a new station's settings, beaconing off: nothing is sent");
+  }
   // One cycle only: the start-up delay would start another one.
   station.skipStartupCycle();
 

@@ -23,6 +23,7 @@
 
 #include "net/page_fetch.h"
 #include "station/window/form1.h"
+#include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "tools/wxsite/wxsite_server.h"
 #include "weather/site_addresses.h"
@@ -58,16 +59,14 @@ class SiteThread : public QThread {
 
 // A shown station window on its own folder and registry, beaconing, whose
 // catalogue has a city with instant pages and one whose pages come slowly.
-class Station {
+class StationOnSite {
  public:
-  explicit Station(int slowMs) {
+  explicit StationOnSite(int slowMs) {
     SiteOptions options;
     options.imageServer = std::string(kIconImageServer);
     options.slowMs = slowMs;
     site_ = std::make_unique<SiteThread>(options);
-    std::string pattern = (std::filesystem::temp_directory_path() / "cirrolink-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
+    folder_ = folderKeeper_.path();
     ::setenv("CIRROLINK_REGISTRY", (folder_ / "registry.sqlite3").c_str(), 1);
     const std::string& base = site_->base();
     writeFileBytes(folder_ / "wx_web.txt", ">Argentina\r\nRosario," + base + "/tiempo/rosario.html\r\nLento," + base +
@@ -86,10 +85,9 @@ class Station {
     form_->show();
     QApplication::processEvents();
   }
-  ~Station() {
+  ~StationOnSite() {
     form_.reset();
     site_.reset();
-    std::filesystem::remove_all(folder_);
   }
 
   Form1& form() { return *form_; }
@@ -108,6 +106,7 @@ class Station {
 
  private:
   std::unique_ptr<SiteThread> site_;
+  testing::TempDir folderKeeper_;
   std::filesystem::path folder_;
   std::unique_ptr<Form1> form_;
 };
@@ -125,7 +124,7 @@ QApplication& application() {
 // for a site that answers each request after 3 s.
 void BM_EventLoopStallDuringSlowCycle(benchmark::State& state) {
   application();
-  Station station(3000);
+  StationOnSite station(3000);
   double longestGapMs = 0;
   for (auto _ : state) {
     QTimer ticker;
@@ -169,7 +168,7 @@ double meanFetchNs(const std::string& address) {
 // hand-over's registry writes, the window's updates).
 void BM_CycleOwnCost(benchmark::State& state) {
   application();
-  Station station(0);
+  StationOnSite station(0);
   const double requestNs = 2 * meanFetchNs(station.siteBase() + "/tiempo/rosario.html");
   QElapsedTimer clock;
   double cycleNs = 0;

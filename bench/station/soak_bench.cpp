@@ -24,6 +24,7 @@
 #include <regex>
 
 #include "station/window/form1.h"
+#include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "weather/site_addresses.h"
 
@@ -96,9 +97,8 @@ void BM_StationSoak(benchmark::State& state) {
   const std::int64_t cycles = wanted ? std::max(10LL, std::atoll(wanted)) : 200;
   const std::int64_t warmUp = std::max<std::int64_t>(5, cycles / 20);
 
-  std::string pattern = (std::filesystem::temp_directory_path() / "cirrolink-soak-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  const std::filesystem::path folder = pattern;
+  const testing::TempDir scratch;
+  const std::filesystem::path folder = scratch.path();
   const std::string registry = (folder / "registry.sqlite3").string();
   ::setenv("CIRROLINK_REGISTRY", registry.c_str(), 1);
   const std::filesystem::path monitorLog = folder / "monitor.log";
@@ -139,11 +139,14 @@ void BM_StationSoak(benchmark::State& state) {
   for (auto _ : state) {
     auto form = std::make_unique<Form1>(config);
     QEventLoop loop;
-    QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleOutcome& outcome) {
+    QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleResult& result) {
       ++ended;
-      if (outcome.ending == CycleOutcome::Ending::Frame) ++frames;
+      if (result.outcome == CycleResult::Outcome::Frame) ++frames;
     });
-    QObject::connect(form.get(), &Form1::handedOver, [&] {
+    // A frame is handed over once it is in UISS's slot, taken or not yet.
+    QObject::connect(&form->station(), &Station::frameDone, [&](const FrameOutcome& outcome) {
+      const auto& uiss = outcome.links.front().result;
+      if (outcome.links.empty() || !(uiss->sent || uiss->unconfirmed)) return;
       ++handedOver;
       if (handedOver == warmUp) {
         // The stand-in needs a moment for the last frame before counting.
@@ -188,7 +191,6 @@ void BM_StationSoak(benchmark::State& state) {
   standIn->waitForFinished(5000);
   site->terminate();
   site->waitForFinished(5000);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StationSoak)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

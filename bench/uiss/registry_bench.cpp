@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "uiss/discovery.h"
 #include "uiss/module1.h"
@@ -15,27 +16,19 @@ namespace {
 
 using namespace cirrolink;
 
-// A fresh folder for the benchmark's registry file, removed afterwards.
-struct BenchFolder {
-  std::filesystem::path path;
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cirrolink-bench-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~BenchFolder() { std::filesystem::remove_all(path); }
-};
+using cirrolink::testing::TempDir;
 
 void BM_RegSetString(benchmark::State& state) {
-  BenchFolder folder;
-  SqliteRegistryStore store(folder.path / "registry.sqlite3");
+  TempDir folder;
+  SqliteRegistryStore store(folder / "registry.sqlite3");
   for (auto _ : state)
     RegSetString(store, kHkeyCurrentUser, "Software\\UISS\\Command", "Command", "/SETTVF/");
 }
 BENCHMARK(BM_RegSetString);
 
 void BM_RegGetString(benchmark::State& state) {
-  BenchFolder folder;
-  SqliteRegistryStore store(folder.path / "registry.sqlite3");
+  TempDir folder;
+  SqliteRegistryStore store(folder / "registry.sqlite3");
   RegSetString(store, kHkeyCurrentUser, "Software\\UISS\\Command", "Command", "/SETTVF/");
   for (auto _ : state)
     benchmark::DoNotOptimize(RegGetString(store, kHkeyCurrentUser, "Software\\UISS\\Command", "Command"));
@@ -43,8 +36,8 @@ void BM_RegGetString(benchmark::State& state) {
 BENCHMARK(BM_RegGetString);
 
 void BM_RegGetStringMissingKey(benchmark::State& state) {
-  BenchFolder folder;
-  SqliteRegistryStore store(folder.path / "registry.sqlite3");
+  TempDir folder;
+  SqliteRegistryStore store(folder / "registry.sqlite3");
   for (auto _ : state)
     benchmark::DoNotOptimize(RegGetString(store, kHkeyCurrentUser, "Software\\Absent\\Key", "String"));
 }
@@ -53,8 +46,8 @@ BENCHMARK(BM_RegGetStringMissingKey);
 // Open, work, close: a store made for each call, as a short-lived process
 // (or a fresh start of the station) pays it.
 void BM_OpenStoreAndRead(benchmark::State& state) {
-  BenchFolder folder;
-  const auto file = folder.path / "registry.sqlite3";
+  TempDir folder;
+  const auto file = folder / "registry.sqlite3";
   {
     SqliteRegistryStore store(file);
     RegSetString(store, kHkeyCurrentUser, "Software\\UISS\\MyCall", "String", "EA4XYZ");
@@ -67,10 +60,10 @@ void BM_OpenStoreAndRead(benchmark::State& state) {
 BENCHMARK(BM_OpenStoreAndRead);
 
 void BM_DiscoverUiss(benchmark::State& state) {
-  BenchFolder folder;
-  SqliteRegistryStore store(folder.path / "registry.sqlite3");
-  writeFileBytes(folder.path / "UISS.ini", "[APRS]\r\n=4024.00N/00342.00W_\r\n");
-  RegSetString(store, kHkeyCurrentUser, "Software\\UISS\\Path", "String", folder.path.string());
+  TempDir folder;
+  SqliteRegistryStore store(folder / "registry.sqlite3");
+  writeFileBytes(folder / "UISS.ini", "[APRS]\r\n=4024.00N/00342.00W_\r\n");
+  RegSetString(store, kHkeyCurrentUser, "Software\\UISS\\Path", "String", folder.path().string());
   for (auto _ : state) benchmark::DoNotOptimize(DiscoverUiss(store));
 }
 BENCHMARK(BM_DiscoverUiss);

@@ -70,19 +70,22 @@ bool FrameDispatch::saveSettings(const LinkSettings& settings, std::string* erro
 }
 
 void FrameDispatch::rebuildLinks() {
+  // The links are the dispatch's children, so that what they wait on can
+  // be found from it.
+  qDeleteAll(links_);
   links_.clear();
   last_.reset();
-  if (settings_.uiss) links_.push_back(std::make_unique<UissLink>(registry_, timing_.uiss));
-  if (settings_.kiss) links_.push_back(std::make_unique<KissLink>(settings_.kissServer));
+  if (settings_.uiss) links_.push_back(new UissLink(registry_, timing_.uiss, this));
+  if (settings_.kiss) links_.push_back(new KissLink(settings_.kissServer, 5000, this));
   if (settings_.aprsIs) {
     AprsIsSettings aprsIs = timing_.aprsIs;
     aprsIs.server = settings_.aprsIsServer;
     aprsIs.passcode = settings_.passcode;
     aprsIs.version = CIRROLINK_VERSION;
-    links_.push_back(std::make_unique<AprsIsClient>(std::move(aprsIs)));
+    links_.push_back(new AprsIsClient(std::move(aprsIs), this));
   }
   for (std::size_t i = 0; i < links_.size(); ++i) {
-    connect(links_[i].get(), &FrameLink::finished, this, [this, i](const LinkResult& result) { answered(i, result); });
+    connect(links_[i], &FrameLink::finished, this, [this, i](const LinkResult& result) { answered(i, result); });
   }
 }
 
@@ -91,7 +94,7 @@ std::uint64_t FrameDispatch::send(const std::string& frame, const std::string& u
   FrameOutcome outcome;
   outcome.number = ++frames_;
   outcome.frame = frame;
-  for (const auto& link : links_) outcome.links.push_back({link->name(), std::nullopt});
+  for (const FrameLink* link : links_) outcome.links.push_back({link->name(), std::nullopt});
   last_ = outcome;
   if (links_.empty()) {
     emit statusChanged();

@@ -110,7 +110,7 @@ class FrameDispatch : public QObject {
   LinkSettings fileSettings_;
   LinkSettings settings_;
   std::vector<std::string> fileProblems_;
-  std::vector<std::unique_ptr<FrameLink>> links_;
+  std::vector<FrameLink*> links_;
   std::uint64_t frames_ = 0;
   std::optional<FrameOutcome> last_;
 };

@@ -153,8 +153,12 @@ void Station::load() {
     }
     break;
   }
-  // A new station starts on its country's first city, its capital.
-  if (settings_.city.empty() && !cities_.cities.empty()) settings_.city = cities_.cities.front();
+  // A new station starts on its country's first city, its capital; that is
+  // no change the operator made to a file that must be kept.
+  if (settings_.city.empty() && !cities_.cities.empty()) {
+    settings_.city = cities_.cities.front();
+    if (settingsHeld_) settingsHeld_->city = settings_.city;
+  }
   replaceNote(kCatalogueNote, cities_.error);
   noteUissPosition();
   // Beaconing starts on; a file (or a new station) that turns it off stops
@@ -177,9 +181,7 @@ bool Station::loadSettings() {
     load = applySettingsFile(read.bytes, start);
   }
   settings_ = load.settings;
-  if (firstRun_) {
-    note("New station: pick your city, set Links\x85 and turn beaconing on");
-  }
+  if (firstRun_) note(std::string(kNewStationNote));
   settingsHeld_.reset();
   if (const auto protection = settingsFileProtection(file, read)) {
     settingsHeld_ = intervalNormalised(settings_);

@@ -31,6 +31,14 @@ namespace cirrolink {
 
 class WeatherCycle;
 
+// Said once on a station that has no Cirro.ini yet, with the detail for
+// whoever asks for more.
+inline constexpr std::string_view kNewStationNote = "New station: pick your city, set Links\x85 and turn beaconing on";
+inline constexpr std::string_view kNewStationDetail =
+    "There is no Cirro.ini yet, so the station shows your country's capital and sends nothing. "
+    "Pick your own city, set the call sign and the links (right-click, Links\x85) and check "
+    "Enabled to start beaconing.";
+
 class Station : public QObject {
   Q_OBJECT
  public:
@@ -72,6 +80,10 @@ class Station : public QObject {
   void setBeaconing(int value);
   // Rereads Cirro.ini and Links.ini (a service told to reload).
   void reload();
+
+  // The schedule's two timer events, public so that tests can raise them.
+  void startupDelayElapsed();
+  void minuteElapsed();
 
   // Replaces Cirro.ini with the settings; false (and noted) when it could
   // not be written, or when the file is one that must not be replaced
@@ -119,8 +131,6 @@ class Station : public QObject {
   UissDiscovery discoverUiss();
   void noteUissPosition();
   void applyScheduleStep(const ScheduleStep& step);
-  void startupDelayElapsed();
-  void minuteElapsed();
   void cycleFinished(const CycleResult& result);
   void send(const std::string& frame);
   void note(std::string problem);

@@ -48,6 +48,18 @@ void addEntries(QComboBox* combo, const std::vector<std::string>& entries) {
   combo->setEditText(shown);
 }
 
+// While the window shows what the station holds, the controls' change
+// signals carry nothing new back to it.
+class ShowingSettings {
+ public:
+  explicit ShowingSettings(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~ShowingSettings() { flag_ = was_; }
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
 int uissMouseCode(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
     case QSystemTrayIcon::DoubleClick: return kLeftButtonDoubleClick;
@@ -149,15 +161,19 @@ Form1::Form1(StationConfig config, QWidget* parent)
   });
   connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
   // What the operator types is the station's at once; the station never
-  // reads a control.
-  connect(Combo1, &QComboBox::editTextChanged, this,
-          [this](const QString& text) { station_->setCity(fromWidgetText(text)); });
-  connect(Combo2, &QComboBox::editTextChanged, this,
-          [this](const QString& text) { station_->setCountry(fromWidgetText(text)); });
-  connect(Text1, &QLineEdit::textChanged, this,
-          [this](const QString& text) { station_->setInterval(fromWidgetText(text)); });
-  connect(Text2, &QLineEdit::textChanged, this,
-          [this](const QString& text) { station_->setUnproto(fromWidgetText(text)); });
+  // reads a control. What the window itself puts there came from the station.
+  connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!showingSettings_) station_->setCity(fromWidgetText(text));
+  });
+  connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!showingSettings_) station_->setCountry(fromWidgetText(text));
+  });
+  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!showingSettings_) station_->setInterval(fromWidgetText(text));
+  });
+  connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!showingSettings_) station_->setUnproto(fromWidgetText(text));
+  });
   intervalValidator_ = new IntervalValidator(Text1);
   Text1->setValidator(intervalValidator_);
   Text1->installEventFilter(this);
@@ -174,11 +190,14 @@ Form1::~Form1() {
 
 void Form1::showNotes() {
   // The links' last results follow the notes; they change with every frame.
-  QStringList shown;
-  for (const std::string& line : station_->statusLines()) shown << toWidgetText(line);
+  QStringList shown, detail;
+  for (const std::string& line : station_->statusLines()) {
+    shown << toWidgetText(line);
+    detail << toWidgetText(line == kNewStationNote ? kNewStationDetail : line);
+  }
   const QString all = shown.join(QStringLiteral(" · "));
   statusLabel_->setText(statusLabel_->fontMetrics().elidedText(all, Qt::ElideRight, statusLabel_->width()));
-  statusLabel_->setToolTip(shown.join(QLatin1Char('\n')));
+  statusLabel_->setToolTip(detail.join(QLatin1Char('\n')));
   statusLabel_->setVisible(!shown.isEmpty());
 }
 
@@ -192,6 +211,7 @@ QString Form1::statusNote() const {
 
 void Form1::Form_Load() {
   station_->load();
+  const ShowingSettings showing(showingSettings_);
   fillCountryPicker(station_->countries());
   // Start-up keeps the city the settings file restored.
   fillCityPicker(station_->cities(), false);
@@ -230,7 +250,7 @@ int Form1::check1Value() const {
 
 void Form1::showSettings() {
   const StationSettings& s = station_->settings();
-  showingSettings_ = true;
+  const ShowingSettings showing(showingSettings_);
   Label2->setText(toWidgetText(s.path));
   showInterval(s.every);
   Combo1->setEditText(toWidgetText(s.city));
@@ -241,7 +261,6 @@ void Form1::showSettings() {
   static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
   if (s.enabled == 2) Check1->setTristate(true);
   Check1->setCheckState(kStates[s.enabled]);
-  showingSettings_ = false;
 }
 
 bool Form1::SaveSettings() { return station_->saveSettings(); }
@@ -258,14 +277,20 @@ void Form1::Timer4_Timer() {
   Label1->setVisible(show);
 }
 
-void Form1::Text1_LostFocus() { showInterval(station_->leaveInterval()); }
+void Form1::Text1_LostFocus() {
+  const ShowingSettings showing(showingSettings_);
+  showInterval(station_->leaveInterval());
+}
 
 void Form1::showInterval(const std::string& text) {
   intervalValidator_->hold(text);
   Text1->setText(toWidgetText(text));
 }
 
-void Form1::Text2_LostFocus() { Text2->setText(toWidgetText(station_->leaveUnproto())); }
+void Form1::Text2_LostFocus() {
+  const ShowingSettings showing(showingSettings_);
+  Text2->setText(toWidgetText(station_->leaveUnproto()));
+}
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !ending_) {
@@ -381,6 +406,7 @@ void Form1::Command3_Click() {
 
 void Form1::Combo2_Click() {
   // A picked country shows its first city.
+  const ShowingSettings showing(showingSettings_);
   fillCityPicker(station_->pickCountry(fromWidgetText(Combo2->currentText())), true);
 }
 

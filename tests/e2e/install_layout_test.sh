@@ -30,16 +30,21 @@ for size in 16 32 48 64 128 256; do
   [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
 done
 
-# A user who never ran it: no data folder yet. No site answers on the
-# catalogue's port in this test's world, or the city is not there: either
-# way the run ends with the cycle's failure message, after seeding.
+# A user who never ran it: no data folder yet. A new station starts on the
+# first country's capital (the locale names none); no site answers on the
+# loopback port the test points the catalogue at, so the run ends with the
+# cycle's failure message, after seeding, and says it sends nothing.
 home=$scratch/home
 mkdir -p "$home"
 status=0
-out=$(env -u XDG_DATA_HOME HOME="$home" CIRROLINK_REGISTRY="$scratch/registry.sqlite3" \
-      "$prefix/bin/cirrolink" --once --timeout-ms 2000 2>"$scratch/once.err") || status=$?
+out=$(env -u XDG_DATA_HOME -u LANG -u LC_MESSAGES LC_ALL=C HOME="$home" \
+      CIRROLINK_REGISTRY="$scratch/registry.sqlite3" \
+      "$prefix/bin/cirrolink" --once --timeout-ms 2000 --weather-host http://127.0.0.1:9 2>"$scratch/once.err") ||
+  status=$?
 [ "$status" -eq 1 ] || fail "installed cirrolink --once ended with $status: $out $(cat "$scratch/once.err")"
-[ "$out" = "There isn't info for Combo1!" ] || fail "unexpected output: $out"
+[ "$out" = "There isn't info for Buenos Aires!" ] || fail "unexpected output: $out"
+grep -q "no settings file .* was found: a new station's settings, beaconing off: nothing is sent" "$scratch/once.err" ||
+  fail "the new station did not say it sends nothing: $(cat "$scratch/once.err")"
 cmp -s "$home/.local/share/cirrolink/wx_web.txt" "$prefix/share/cirrolink/wx_web.txt" ||
   fail "the per-user data folder was not seeded with the catalogue"
 [ ! -e "$prefix/bin/Cirro.ini" ] && [ ! -e "$prefix/bin/wx_web.txt" ] ||

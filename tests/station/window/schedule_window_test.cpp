@@ -35,8 +35,8 @@ TEST_F(ScheduleWindow, CyclesRunAtTheStartUpDelayAndWhereTheCountMeetsTheInterva
     StationConfig fast = config();
     fast.timerScale = 0.005;
     auto form = openWindow(fast);
-    QSignalSpy started(form.get(), &Form1::cycleStarted);
-    auto* timer1 = form->findChild<QTimer*>("Timer1");
+    QSignalSpy started(&form->station(), &Station::cycleStarted);
+    auto* timer1 = form->findChild<QTimer*>("minuteTimer");
     int minutes = 0;
     // Stopped right at the fourth tick, after the window has handled it.
     QObject::connect(timer1, &QTimer::timeout, timer1, [&] {
@@ -49,11 +49,12 @@ TEST_F(ScheduleWindow, CyclesRunAtTheStartUpDelayAndWhereTheCountMeetsTheInterva
 }
 
 TEST_F(ScheduleWindow, SwitchingBeaconingRunsACycleAtOnceOrResetsTheCount) {
+  writeSettings("City=Rosario\r\n");
   auto form = openWindow();
-  QSignalSpy started(form.get(), &Form1::cycleStarted);
-  auto* timer1 = form->findChild<QTimer*>("Timer1");
+  QSignalSpy started(&form->station(), &Station::cycleStarted);
+  auto* timer1 = form->findChild<QTimer*>("minuteTimer");
   auto* check1 = control<QCheckBox>(*form, "Check1");
-  for (int i = 0; i < 3; ++i) form->Timer1_Timer();
+  for (int i = 0; i < 3; ++i) form->station().minuteElapsed();
   EXPECT_EQ(form->windowTitle(), "Cirrolink 3");
 
   check1->setChecked(false);
@@ -70,20 +71,21 @@ TEST_F(ScheduleWindow, SwitchingBeaconingRunsACycleAtOnceOrResetsTheCount) {
 
 TEST_F(ScheduleWindow, ACycleThatFallsDueWhileAnotherRunsIsSkipped) {
   writeStandardCatalogue();
+  writeSettings("City=Rosario\r\n");
   auto form = openWindow();
   control<QComboBox>(*form, "Combo2")->setEditText("Argentina");
   control<QComboBox>(*form, "Combo1")->setEditText("Mudo");  // never answers
   control<QLineEdit>(*form, "Text1")->setText("1");
-  QSignalSpy started(form.get(), &Form1::cycleStarted);
+  QSignalSpy started(&form->station(), &Station::cycleStarted);
   QSignalSpy ended(form.get(), &Form1::cycleEnded);
   form->Command2_Click();
   ASSERT_TRUE(form->cycleRunning());
-  form->Timer1_Timer();  // the interval is reached: a cycle falls due
-  form->Timer2_Timer();
+  form->station().minuteElapsed();  // the interval is reached: a cycle falls due
+  form->station().startupDelayElapsed();
   EXPECT_EQ(started.count(), 1);
   EXPECT_EQ(form->temporiz(), 0);
   ASSERT_TRUE(waitFor([&] { return ended.count() == 1; }));
-  form->Timer1_Timer();
+  form->station().minuteElapsed();
   EXPECT_EQ(started.count(), 2);
 }
 

@@ -17,15 +17,6 @@
 #include "weather/site_addresses.h"
 
 namespace cirrolink::testing {
-namespace {
-
-std::filesystem::path freshDir(const std::string& stem) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (stem + "XXXXXX")).string();
-  EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-  return pattern;
-}
-
-}  // namespace
 
 void StationFixture::SetUpTestSuite() {
   static int argc = 1;
@@ -37,16 +28,13 @@ void StationFixture::SetUpTestSuite() {
   }
   // One registry file for the whole test program, set before its first use.
   // Made before the store, so removed after the store has closed it.
-  struct RegistryFolder {
-    std::filesystem::path path = freshDir("cirrolink_station_registry");
-    ~RegistryFolder() { std::filesystem::remove_all(path); }
-  };
-  static const RegistryFolder folder;
-  ::setenv("CIRROLINK_REGISTRY", (folder.path / "registry.sqlite3").c_str(), 1);
+  static const TempDir folder;
+  ::setenv("CIRROLINK_REGISTRY", (folder / "registry.sqlite3").c_str(), 1);
 }
 
 void StationFixture::SetUp() {
-  dataDir = freshDir("cirrolink_station_");
+  dataFolder = std::make_unique<TempDir>();
+  dataDir = dataFolder->path();
   SiteOptions options;
   options.imageServer = std::string(kIconImageServer);
   options.slowMs = 400;
@@ -59,7 +47,7 @@ void StationFixture::SetUp() {
 
 void StationFixture::TearDown() {
   site.reset();
-  std::filesystem::remove_all(dataDir);
+  dataFolder.reset();
 }
 
 StationConfig StationFixture::config() {
@@ -157,16 +145,16 @@ void StationFixture::clearChannel() {
   RegSetString(kHkeyCurrentUser, uiss::kTxDataKey, uiss::kStringValue, "");
 }
 
-CycleOutcome StationFixture::runCycle(Form1& form, const QString& country, const QString& city) {
+CycleResult StationFixture::runCycle(Form1& form, const QString& country, const QString& city) {
   control<QComboBox>(form, "Combo2")->setEditText(country);
   control<QComboBox>(form, "Combo1")->setEditText(city);
-  std::optional<CycleOutcome> outcome;
+  std::optional<CycleResult> outcome;
   const auto connection =
-      QObject::connect(&form, &Form1::cycleEnded, [&](const CycleOutcome& ended) { outcome = ended; });
+      QObject::connect(&form, &Form1::cycleEnded, [&](const CycleResult& ended) { outcome = ended; });
   form.Command2_Click();
   EXPECT_TRUE(waitFor([&] { return outcome.has_value(); })) << "cycle for " << city.toStdString() << " did not end";
   QObject::disconnect(connection);
-  return outcome.value_or(CycleOutcome{});
+  return outcome.value_or(CycleResult{});
 }
 
 bool StationFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {

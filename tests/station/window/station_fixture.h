@@ -15,6 +15,7 @@
 #include <string>
 
 #include "station/window/form1.h"
+#include "support/temp_dir.h"
 #include "tools/wxsite/wxsite_server.h"
 
 namespace cirrolink::testing {
@@ -27,7 +28,8 @@ class StationFixture : public ::testing::Test {
 
   // The config of a window on this fixture's folder and site.
   StationConfig config();
-  // A window after its start-up, not shown.
+  // A window after its start-up, not shown. Its station's timers are its
+  // children: "minuteTimer", "startupTimer", the UISS link's "uissPause".
   std::unique_ptr<Form1> openWindow(StationConfig config);
   std::unique_ptr<Form1> openWindow() { return openWindow(config()); }
   // The same with the start-up delay stopped, for tests whose cycles and
@@ -54,9 +56,10 @@ class StationFixture : public ::testing::Test {
   static void clearChannel();
 
   // Selects country and city and runs one cycle through "&Get Data".
-  CycleOutcome runCycle(Form1& form, const QString& country, const QString& city);
+  CycleResult runCycle(Form1& form, const QString& country, const QString& city);
   static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
+  std::unique_ptr<TempDir> dataFolder;
   std::filesystem::path dataDir;
   std::unique_ptr<WxSiteServer> site;
   int quitCalls = 0;

@@ -20,7 +20,7 @@
 #include <csignal>
 #include <functional>
 
-#include "station/core/link_dispatch.h"
+#include "station/core/frame_dispatch.h"
 #include "station/core/settings_file.h"
 #include "text/line_reader.h"
 #include "tests/station/window/station_fixture.h"
@@ -78,6 +78,7 @@ QStringList entries(const QMenu* menu) {
 
 TEST_F(StationWindow, ControlsArePlacedInTwipsWithTheirKindsCaptionsAndStates) {
   writeCatalogue(kCatalogue);
+  writeSettings("City=Rosario\r\n");  // a new station's values are not the design's
   auto form = openWindow();
   EXPECT_EQ(form->size(), QSize(562, 329));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());
@@ -135,10 +136,10 @@ TEST_F(StationWindow, ControlsArePlacedInTwipsWithTheirKindsCaptionsAndStates) {
     EXPECT_FALSE(control<QToolButton>(*form, picture)->icon().isNull()) << picture;
   }
   EXPECT_NE(control<QLabel>(*form, "Image1")->pixmap().size(), QSize(0, 0));
-  const auto* timer2 = timer(*form, "Timer2");
+  const auto* timer2 = timer(*form, "startupTimer");
   EXPECT_TRUE(timer2->isActive());
-  EXPECT_FALSE(timer(*form, "Timer1")->isActive());
-  EXPECT_FALSE(timer(*form, "Timer3")->isActive());
+  EXPECT_FALSE(timer(*form, "minuteTimer")->isActive());
+  EXPECT_FALSE(form->handOverArmed());
   EXPECT_FALSE(timer(*form, "Timer4")->isActive());
 }
 
@@ -166,12 +167,58 @@ TEST_F(StationWindow, KeyboardOrderStartsOnTheSaveButtonBelowTheClientArea) {
   EXPECT_EQ(visited, expected);
 }
 
-TEST_F(StationWindow, StartsWithTheDesignValuesWithoutASettingsFile) {
+TEST_F(StationWindow, ANewStationStartsOnARealCityAndStaysQuiet) {
+  const struct Case {
+    const char* what;
+    const char* locale;
+    std::optional<std::string> settings;  // Cirro.ini; nothing: there is none
+    const char* country;
+    const char* city;
+    const char* every;
+    bool newStation;  // the note that says what to do first
+  } cases[] = {
+      {"Chilean locale", "es_CL", std::nullopt, "Chile", "Santiago", "10", true},
+      {"Argentine locale", "es_AR.UTF-8", std::nullopt, "Argentina", "Rosario", "10", true},
+      {"a locale the catalogue lacks", "en_US", std::nullopt, "Chile", "Santiago", "10", true},
+      {"settings without a city", "es_AR", "Cirrolink Station 1.0\r\n\r\nEvery=5\r\n", "Argentina", "Rosario",
+       "5", false},
+      {"settings naming only a country", "en_US", "Country=Argentina\r\n", "Argentina", "Rosario", "10", false},
+  };
   writeCatalogue(kCatalogue);
   installUiss("LU1ABC", "1.5.3", "[General]\r\n[APRS]\r\n 3257.00S 06039.00W\r\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dataDir / "Cirro.ini");
+    if (c.settings) writeSettings(*c.settings);
+    StationConfig newStation = config();
+    newStation.locale = c.locale;
+    auto form = openWindow(newStation);
+    EXPECT_EQ(text(*form, "Combo2"), c.country);
+    EXPECT_EQ(text(*form, "Combo1"), c.city);
+    EXPECT_FALSE(control<QCheckBox>(*form, "Check1")->isChecked());
+    EXPECT_EQ(text(*form, "Text1"), c.every);
+    EXPECT_EQ(text(*form, "Text2"), "WIDE2-1");
+    EXPECT_EQ(text(*form, "Command8"), "°C");
+    EXPECT_EQ(form->statusNote().contains("New station: pick your city"), c.newStation)
+        << form->statusNote().toStdString();
+    EXPECT_FALSE(form->statusNote().contains("Combo")) << form->statusNote().toStdString();
+    // Nothing is written before the operator changes something or leaves.
+    EXPECT_EQ(readData("Cirro.ini"), c.settings);
+    // The first cycle reads that city; beaconing off, nothing is sent.
+    const CycleResult result = runCycle(*form, text(*form, "Combo2"), text(*form, "Combo1"));
+    EXPECT_EQ(result.outcome, CycleResult::Outcome::Frame) << result.reason;
+    EXPECT_TRUE(result.frame.ends_with("<" + std::string(c.city) + ">")) << result.frame;
+    EXPECT_EQ(registryValue(uiss::kTxDataKey, uiss::kStringValue), "");
+  }
+}
+
+TEST_F(StationWindow, ASettingsFileKeepsTheDesignValuesOfWhatItLeavesOut) {
+  writeCatalogue(kCatalogue);
+  installUiss("LU1ABC", "1.5.3", "[General]\r\n[APRS]\r\n 3257.00S 06039.00W\r\n");
+  writeSettings("City=Ushuaia\r\n");
   auto form = openWindow();
   EXPECT_EQ(text(*form, "Text1"), "");
-  EXPECT_EQ(text(*form, "Combo1"), "Combo1");
+  EXPECT_EQ(text(*form, "Combo1"), "Ushuaia");
   EXPECT_EQ(text(*form, "Combo2"), "Argentina");  // the catalogue's last country
   EXPECT_TRUE(control<QCheckBox>(*form, "Check1")->isChecked());
   EXPECT_EQ(text(*form, "Text2"), "");
@@ -197,8 +244,8 @@ TEST_F(StationWindow, AnUncheckedBeaconingLineRunsTheClickAndLeavesTheMinuteTime
   EXPECT_FALSE(control<QCheckBox>(*form, "Check1")->isChecked());
   EXPECT_EQ(form->windowTitle(), "Cirrolink 0");
   EXPECT_EQ(form->temporiz(), 0);
-  EXPECT_FALSE(timer(*form, "Timer1")->isActive());
-  EXPECT_TRUE(timer(*form, "Timer2")->isActive());
+  EXPECT_FALSE(timer(*form, "minuteTimer")->isActive());
+  EXPECT_TRUE(timer(*form, "startupTimer")->isActive());
   EXPECT_EQ(text(*form, "Text1"), "5");
 }
 
@@ -225,7 +272,7 @@ TEST_F(StationWindow, ASettingsFileWithTheThirdBeaconingStateStopsTheMinuteCount
   writeSettings("Enabled= 2\r\n");
   auto form = openWindow();
   EXPECT_EQ(control<QCheckBox>(*form, "Check1")->checkState(), Qt::PartiallyChecked);
-  EXPECT_FALSE(timer(*form, "Timer1")->isActive());
+  EXPECT_FALSE(timer(*form, "minuteTimer")->isActive());
   EXPECT_TRUE(form->SaveSettings());
   EXPECT_NE(readData("Cirro.ini")->find("Enabled= 2\r\n"), std::string::npos);
 }
@@ -239,7 +286,7 @@ TEST_F(StationWindow, OpensWithWhatCouldBeFilledWhenCatalogueAndUissAreMissing) 
   EXPECT_TRUE(form->statusNote().contains("Catalogue")) << form->statusNote().toStdString();
   EXPECT_TRUE(form->statusNote().contains("UISS")) << form->statusNote().toStdString();
   EXPECT_TRUE(control<QLabel>(*form, "statusNote")->isVisibleTo(form.get()));
-  EXPECT_TRUE(timer(*form, "Timer2")->isActive());
+  EXPECT_TRUE(timer(*form, "startupTimer")->isActive());
 }
 
 TEST_F(StationWindow, SaysQuietlyWhyFramesGoWithoutAPosition) {
@@ -256,6 +303,7 @@ TEST_F(StationWindow, SaysQuietlyWhyFramesGoWithoutAPosition) {
       {"short position line", "[APRS]\r\n 3500.00S 05\r\n", "3500.00S/05_", "no usable position"},
   };
   writeCatalogue(kCatalogue);
+  writeSettings("City=Rosario\r\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     installUiss("LU1ABC", "1.5.3", c.ini);
@@ -275,6 +323,7 @@ TEST_F(StationWindow, WhatWasWrongInTheLinksFileIsSaidUntilItIsSaved) {
   writeCatalogue(kCatalogue);
   installUiss("LU1ABC", "1.5.3", "[APRS]\r\n 3257.00S 06039.00W\r\n");
   ASSERT_TRUE(writeFileBytes(dataDir / "Links.ini", "Cirrolink Links 1.0\r\nKISS=yes\r\n"));
+  writeSettings("City=Rosario\r\n");
   auto form = openWindow();
   EXPECT_TRUE(form->statusNote().contains("KISS \"yes\" is not 0 or 1")) << form->statusNote().toStdString();
   std::string error;
@@ -285,6 +334,7 @@ TEST_F(StationWindow, WhatWasWrongInTheLinksFileIsSaidUntilItIsSaved) {
 
 TEST_F(StationWindow, ExitSavesTheSettingsAndEnds) {
   writeCatalogue(kCatalogue);
+  writeSettings("City=Rosario\r\n");
   auto form = openWindow();
   control<QLineEdit>(*form, "Text1")->setText("15");
   control<QLineEdit>(*form, "Text2")->setText("ARISS");
@@ -295,7 +345,8 @@ TEST_F(StationWindow, ExitSavesTheSettingsAndEnds) {
   EXPECT_EQ(readData("Cirro.ini"),
             "Cirrolink Station 1.0\r\n\r\nPath=\r\nEvery=15\r\nCity=Ushuaia\r\nCountry=Argentina\r\n"
             "Enabled= 0\r\nUPath=ARISS\r\nUnit1=\xB0" "C\r\nUnit2=km/h\r\nUnit3=km\r\n");
-  for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"}) EXPECT_FALSE(timer(*form, name)->isActive()) << name;
+  for (const char* name : {"minuteTimer", "startupTimer", "Timer4"}) EXPECT_FALSE(timer(*form, name)->isActive()) << name;
+  EXPECT_FALSE(form->handOverArmed());
 
   // What was saved comes back at the next start.
   auto again = openWindow();

@@ -25,6 +25,8 @@ class WeatherCycleWindow : public StationFixture {
     StationFixture::SetUp();
     writeStandardCatalogue();
     installUiss("LU1ABC", "1.5.3", "[APRS]\r\n 3257.00S 06039.00W\r\n");
+    // A station that has been set up: beaconing on, as the window's design has it.
+    writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
   }
 
   QStringList conditions(Form1& form) {
@@ -46,8 +48,8 @@ class WeatherCycleWindow : public StationFixture {
 TEST_F(WeatherCycleWindow, AFullCycleFillsTheReadingsTheFrameAndTheConditionsAndArmsUiss) {
   auto form = openQuietWindow();
   control<QLineEdit>(*form, "Text2")->setText("WIDE2-2");
-  const CycleOutcome outcome = runCycle(*form, "Argentina", "Rosario");
-  ASSERT_EQ(outcome.ending, CycleOutcome::Ending::Frame) << outcome.reason;
+  const CycleResult outcome = runCycle(*form, "Argentina", "Rosario");
+  ASSERT_EQ(outcome.outcome, CycleResult::Outcome::Frame) << outcome.reason;
 
   const QString frame = text(*form, "Label4");
   EXPECT_EQ(frame.toStdString(), outcome.shown);
@@ -93,8 +95,8 @@ TEST_F(WeatherCycleWindow, TheWindowStaysLockedAndBlinksWhileASlowPageArrives) {
     }
   });
   watch.start(1);
-  const CycleOutcome outcome = runCycle(*form, "Argentina", "Lento");
-  EXPECT_EQ(outcome.ending, CycleOutcome::Ending::Frame) << outcome.reason;
+  const CycleResult outcome = runCycle(*form, "Argentina", "Lento");
+  EXPECT_EQ(outcome.outcome, CycleResult::Outcome::Frame) << outcome.reason;
   EXPECT_GE(blinks, 4);  // two slow answers of 400 ms, blinking every 2.5 ms
   EXPECT_TRUE(unlocked(*form));
 }
@@ -104,34 +106,34 @@ TEST_F(WeatherCycleWindow, EveryEndingLeavesTheWindowAsItsTableSays) {
   // switches off can be seen.
   struct Case {
     const char* city;
-    CycleOutcome::Ending ending;
+    CycleResult::Outcome ending;
     const char* label4;
     const char* pagePath;  // the end of Label10's address; "" for none
     bool meteoLeft;
   };
   const Case cases[] = {
-      {"Mudo", CycleOutcome::Ending::TimedOut, "Inetrnet timeout!", "/timeout/tiempo/rosario.html", false},
+      {"Mudo", CycleResult::Outcome::TimedOut, "Inetrnet timeout!", "/timeout/tiempo/rosario.html", false},
       // The site's error pages arrive and fail at the anchor search.
-      {"Roto", CycleOutcome::Ending::NoInfo, "There isn't info for Roto!", "/error/tiempo/rosario.html", true},
-      {"Perdido", CycleOutcome::Ending::NoInfo, "There isn't info for Perdido!", "/tiempo/atlantida.html", true},
-      {"Vacio", CycleOutcome::Ending::NoInfo, "There isn't info for Vacio!", "/empty/tiempo/rosario.html", true},
-      {"Cerrado", CycleOutcome::Ending::NoInfo, "There isn't info for Cerrado!", "/tiempo/rosario.html", false},
-      {"SinDireccion", CycleOutcome::Ending::NoInfo, "There isn't info for SinDireccion!", "", false},
-      {"Atlantida", CycleOutcome::Ending::NoInfo, "There isn't info for Atlantida!", "", false},
-      {"Calmo", CycleOutcome::Ending::NoWind, "", "/nd/tiempo/rosario.html", false},
+      {"Roto", CycleResult::Outcome::NoInfo, "There isn't info for Roto!", "/error/tiempo/rosario.html", true},
+      {"Perdido", CycleResult::Outcome::NoInfo, "There isn't info for Perdido!", "/tiempo/atlantida.html", true},
+      {"Vacio", CycleResult::Outcome::NoInfo, "There isn't info for Vacio!", "/empty/tiempo/rosario.html", true},
+      {"Cerrado", CycleResult::Outcome::NoInfo, "There isn't info for Cerrado!", "/tiempo/rosario.html", false},
+      {"SinDireccion", CycleResult::Outcome::NoInfo, "There isn't info for SinDireccion!", "", false},
+      {"Atlantida", CycleResult::Outcome::NoInfo, "There isn't info for Atlantida!", "", false},
+      {"Calmo", CycleResult::Outcome::NoWind, "", "/nd/tiempo/rosario.html", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.city);
     std::filesystem::remove(dataDir / "meteo.txt");
     auto form = openQuietWindow();
-    ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+    ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").outcome, CycleResult::Outcome::Frame);
     ASSERT_TRUE(waitFor([&] { return !form->handOverArmed(); }));
     clearChannel();
 
-    const CycleOutcome outcome = runCycle(*form, "Argentina", c.city);
-    EXPECT_EQ(outcome.ending, c.ending) << outcome.reason;
+    const CycleResult outcome = runCycle(*form, "Argentina", c.city);
+    EXPECT_EQ(outcome.outcome, c.ending) << outcome.reason;
     EXPECT_EQ(text(*form, "Label4"), c.label4);
-    const bool noWind = c.ending == CycleOutcome::Ending::NoWind;
+    const bool noWind = c.ending == CycleResult::Outcome::NoWind;
     EXPECT_EQ(conditions(*form).size(), noWind ? 7 : 0);
     // Force Tx is switched off by a failure and left as it was by a page
     // without wind.
@@ -155,13 +157,13 @@ TEST_F(WeatherCycleWindow, EveryEndingLeavesTheWindowAsItsTableSays) {
 
 TEST_F(WeatherCycleWindow, PagesWithBareLineFeedsOrSentAsUtf8GiveTheSameFrame) {
   auto form = openQuietWindow();
-  const CycleOutcome plain = runCycle(*form, "Argentina", "Rosario");
-  ASSERT_EQ(plain.ending, CycleOutcome::Ending::Frame) << plain.reason;
+  const CycleResult plain = runCycle(*form, "Argentina", "Rosario");
+  ASSERT_EQ(plain.outcome, CycleResult::Outcome::Frame) << plain.reason;
   // The readings, between the time stamp ("@DDHHMMz") and the city.
   auto readingsOf = [](const std::string& frame) { return frame.substr(8, frame.find('<') - 8); };
   for (const char* city : {"Unicode", "Saltos"}) {
-    const CycleOutcome other = runCycle(*form, "Argentina", city);
-    ASSERT_EQ(other.ending, CycleOutcome::Ending::Frame) << city << ": " << other.reason;
+    const CycleResult other = runCycle(*form, "Argentina", city);
+    ASSERT_EQ(other.outcome, CycleResult::Outcome::Frame) << city << ": " << other.reason;
     EXPECT_EQ(readingsOf(other.shown), readingsOf(plain.shown)) << city;
   }
 }
@@ -172,7 +174,7 @@ TEST_F(WeatherCycleWindow, UnitButtonsSwitchTheShownReadingsOnly) {
   command8->click();  // before any cycle: nothing to switch
   EXPECT_EQ(command8->text(), "°C");
 
-  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").outcome, CycleResult::Outcome::Frame);
   const QString frame = text(*form, "Label4");
   struct Row {
     const char* button;
@@ -195,7 +197,7 @@ TEST_F(WeatherCycleWindow, UnitButtonsSwitchTheShownReadingsOnly) {
 
   // A cycle shows each reading in the unit its button names.
   command8->click();
-  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").outcome, CycleResult::Outcome::Frame);
   EXPECT_EQ(command8->text(), "°F");
   command8->click();
   const QString celsius = text(*form, "Text5");
@@ -207,7 +209,7 @@ TEST_F(WeatherCycleWindow, ForceTxHandsTheShownFrameToUissWhenBeaconingIsOff) {
   auto form = openQuietWindow();
   control<QCheckBox>(*form, "Check1")->setChecked(false);
   clearChannel();
-  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").outcome, CycleResult::Outcome::Frame);
   EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "");
 
   control<QLineEdit>(*form, "Text2")->setText("ARISS");
@@ -236,11 +238,11 @@ TEST_F(WeatherCycleWindow, TheTrayMenuGetsDataAndForcesTxAsTheButtonsDo) {
     ADD_FAILURE() << "no entry " << name.toStdString();
   };
 
-  std::optional<CycleOutcome> outcome;
-  QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleOutcome& ended) { outcome = ended; });
+  std::optional<CycleResult> outcome;
+  QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleResult& ended) { outcome = ended; });
   trigger("Get Data");
   ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
-  ASSERT_EQ(outcome->ending, CycleOutcome::Ending::Frame) << outcome->reason;
+  ASSERT_EQ(outcome->outcome, CycleResult::Outcome::Frame) << outcome->reason;
   EXPECT_EQ(form->shownFrame(), text(*form, "Label4").toStdString());
 
   trigger("Force Tx");
@@ -256,10 +258,10 @@ TEST_F(WeatherCycleWindow, ACycleThatFailsWhileAHandOverIsArmedDoesNotSendItsMes
   StationConfig slower = config();
   slower.timerScale = 0.25;
   auto form = openQuietWindow(slower);
-  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").outcome, CycleResult::Outcome::Frame);
   const std::string frame = form->shownFrame();
   ASSERT_TRUE(form->handOverArmed());
-  ASSERT_EQ(runCycle(*form, "Argentina", "SinDireccion").ending, CycleOutcome::Ending::NoInfo);
+  ASSERT_EQ(runCycle(*form, "Argentina", "SinDireccion").outcome, CycleResult::Outcome::NoInfo);
   ASSERT_TRUE(form->handOverArmed()) << "the failing cycle ran after the hand-over";
   EXPECT_EQ(text(*form, "Label4"), "There isn't info for SinDireccion!");
   EXPECT_TRUE(waitFor([] { return registryValue(uiss::kCommandKey, uiss::kCommandValue) == "/TXDATA/"; }));
@@ -268,7 +270,7 @@ TEST_F(WeatherCycleWindow, ACycleThatFailsWhileAHandOverIsArmedDoesNotSendItsMes
 
 TEST_F(WeatherCycleWindow, ExitDropsAnArmedTransmission) {
   auto form = openQuietWindow();
-  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").ending, CycleOutcome::Ending::Frame);
+  ASSERT_EQ(runCycle(*form, "Argentina", "Rosario").outcome, CycleResult::Outcome::Frame);
   EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "/SETTVF/");
   control<QToolButton>(*form, "Command7")->click();
   EXPECT_EQ(quitCalls, 1);
