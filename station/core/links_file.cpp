@@ -72,6 +72,23 @@ const std::vector<LinksKey>& linksKeys() {
          return code.has_value();
        },
        [](const LinkSettings& s) { return s.passcode ? std::to_string(*s.passcode) : std::string(); }},
+      {"Position", "empty or the latitude and longitude in decimal degrees, such as -32.95,-60.66",
+       [](std::string_view v, LinkSettings& s) {
+         if (v.empty()) {
+           s.position.reset();
+           return true;
+         }
+         const PositionReading read = readPosition(v);
+         if (read.position) s.position = read.position;
+         return read.position.has_value();
+       },
+       [](const LinkSettings& s) { return s.position ? formatPosition(*s.position) : std::string(); }},
+      {"WxNowFile", "empty or the path of a file",
+       [](std::string_view v, LinkSettings& s) {
+         s.wxNowFile = std::string(v);
+         return true;
+       },
+       [](const LinkSettings& s) { return s.wxNowFile; }},
   };
   return keys;
 }
@@ -96,7 +113,6 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
   LinksLoad load;
   if (!bytes) return load;
   LineReader lines(*bytes);
-  std::vector<bool> seen(linksKeys().size(), false);
   while (const auto line = lines.next()) {
     if (lines.lineCount() == 1 && *line == kTitle) continue;
     if (trimSpaces(*line).empty()) continue;
@@ -113,7 +129,6 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
       continue;
     }
     const LinksKey& key = linksKeys()[index];
-    seen[index] = true;
     const std::string_view value = trimSpaces(std::string_view(*line).substr(equals + 1));
     if (!key.read(value, load.settings)) {
       // The passcode's value is never repeated: a typing slip may be close
@@ -123,12 +138,8 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
                               "; using " + (key.write(LinkSettings{}).empty() ? "none" : key.write(LinkSettings{})));
     }
   }
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    if (seen[i]) continue;
-    const std::string fallback = linksKeys()[i].write(LinkSettings{});
-    load.problems.push_back("no " + std::string(linksKeys()[i].name) + "= line; using " +
-                            (fallback.empty() ? "none" : fallback));
-  }
+  // A key left out keeps its default without a word: the file may hold
+  // only what its owner changed.
   return load;
 }
 

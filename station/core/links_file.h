@@ -12,6 +12,8 @@
 //   APRSIS=0
 //   APRSISServer=rotate.aprs2.net:14580
 //   Passcode=
+//   Position=-32.95,-60.66
+//   WxNowFile=
 //
 // Lines end with CR LF, text is Windows-1252.
 
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "link/host_port.h"
+#include "report/station_position.h"
 
 namespace cirrolink {
 
@@ -35,6 +38,12 @@ struct LinkSettings {
   bool aprsIs = false;
   HostPort aprsIsServer{"rotate.aprs2.net", "14580"};
   std::optional<int> passcode;  // nothing: computed from the call sign
+  // The station's own place, which the direct links' reports carry;
+  // nothing: the reports go without one.
+  std::optional<GeoPosition> position;
+  // Where each cycle's weather is written for other APRS programs
+  // (wxnow.txt); empty: not written.
+  std::string wxNowFile;
 
   bool operator==(const LinkSettings&) const = default;
 };

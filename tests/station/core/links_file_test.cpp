@@ -56,10 +56,27 @@ TEST(LinksFile, BadOrMissingValuesKeepTheirDefaultAndSaySo) {
     // A passcode is never repeated in a message.
     EXPECT_EQ(load.problems[0].find("123456"), std::string::npos);
   }
+  // A key left out takes its default without a word: a file may hold only
+  // what its owner changed.
   const LinksLoad missing = parseLinksFile(joinCrLf({"Cirrolink Links 1.0", "UISS=0"}));
   EXPECT_FALSE(missing.settings.uiss);
-  ASSERT_EQ(missing.problems.size(), 6u);
-  EXPECT_EQ(missing.problems[0], "no Call= line; using none");
+  EXPECT_TRUE(missing.problems.empty());
+  LinkSettings expected;
+  expected.uiss = false;
+  EXPECT_EQ(missing.settings, expected);
+}
+
+TEST(LinksFile, KeepsThePositionAndTheWxNowFile) {
+  LinkSettings s;
+  s.position = GeoPosition{-32.95, -60.66};
+  s.wxNowFile = "/var/lib/aprs/wxnow.txt";
+  const std::string file = composeLinksFile(s);
+  EXPECT_NE(file.find("\r\nPosition=-32.95,-60.66\r\n"), std::string::npos) << file;
+  EXPECT_EQ(parseLinksFile(file).settings, s);
+  const LinksLoad bad = parseLinksFile(joinCrLf({"Cirrolink Links 1.0", "Position=91,0"}));
+  ASSERT_EQ(bad.problems.size(), 1u);
+  EXPECT_TRUE(bad.problems[0].starts_with("Position \"91,0\" is not empty or the latitude")) << bad.problems[0];
+  EXPECT_FALSE(bad.settings.position);
 }
 
 TEST(LinksFile, IsReadableByItsOwnerOnlyAndReplacedWhole) {
