@@ -1,6 +1,7 @@
 // cirrolink: the station window.
 
 #include <QApplication>
+#include <QNetworkProxyFactory>
 
 #include <cstdio>
 #include <cstring>
@@ -68,6 +69,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("cirrolink"));
   QApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
+  // Weather requests go through the proxies the system names (http_proxy,
+  // https_proxy, no_proxy or the desktop's settings).
+  QNetworkProxyFactory::setUseSystemConfiguration(true);
 
   cirrolink::Form1 window(options.config);
   window.Form_Load();
