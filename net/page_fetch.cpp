@@ -1,12 +1,16 @@
 #include "net/page_fetch.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QPointer>
-#include <QSslSocket>
-#include <QTcpSocket>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
 
-#include "net/http_answer.h"
+#include <algorithm>
+#include <optional>
+
+#include "cirrolink_version.h"
+#include "net/inflater.h"
+#include "text/ascii_case.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
 
@@ -15,8 +19,32 @@ namespace {
 
 // Redirects followed for one request, as browsers bound them too.
 constexpr int kRedirectLimit = 5;
-// What the socket may hold unread; the rest waits in the kernel.
-constexpr qint64 kSocketBuffer = 64 * 1024;
+// What the reply may hold unread; the rest waits in the kernel.
+constexpr qint64 kReadBuffer = 64 * 1024;
+
+// The encodings we announce and inflate ourselves (see net/inflater.h);
+// naming them in the request keeps Qt from decoding on its own.
+constexpr char kAcceptEncoding[] = "gzip, deflate";
+struct Encoding {
+  std::string_view name;
+  std::optional<Inflater::Format> format;  // none: the page as sent
+};
+constexpr Encoding kEncodings[] = {
+    {"", std::nullopt},           {"identity", std::nullopt},
+    {"gzip", Inflater::Format::Gzip}, {"x-gzip", Inflater::Format::Gzip},
+    {"deflate", Inflater::Format::Zlib},
+};
+
+// Where Qt's own words do not tell the operator what went wrong.
+struct Wording {
+  QNetworkReply::NetworkError error;
+  const char* text;
+};
+constexpr Wording kWordings[] = {
+    {QNetworkReply::RemoteHostClosedError, "the connection closed before the answer was complete"},
+    {QNetworkReply::InsecureRedirectError, "redirected from https to plain http"},
+    {QNetworkReply::TooManyRedirectsError, "too many redirects"},
+};
 
 FetchResult failure(FetchResult::Status status, std::string why) {
   FetchResult result;
@@ -25,34 +53,46 @@ FetchResult failure(FetchResult::Status status, std::string why) {
   return result;
 }
 
+std::string tooLargeMessage(qint64 sizeLimit) {
+  return "the page is larger than " + std::to_string(sizeLimit) + " bytes";
+}
+
+std::string describe(const QNetworkReply& reply) {
+  for (const Wording& w : kWordings) {
+    if (w.error == reply.error()) return w.text;
+  }
+  return reply.errorString().toStdString();
+}
+
 bool isWebAddress(const QUrl& url) {
   const QString scheme = url.scheme();
   return url.isValid() && !url.host().isEmpty() &&
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-bool isRedirect(int status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+// The errors Qt derives from an HTTP status (content 201-299, server
+// 401-499, and 400's invalid operation): the site did answer, with a page.
+bool isHttpStatusError(QNetworkReply::NetworkError error) {
+  return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+         error == QNetworkReply::ProtocolInvalidOperationError ||
+         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
-QByteArray requestFor(const QUrl& url) {
-  QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-  // "http://host?ids=X" names the root path too; a request target always
-  // starts with "/".
-  if (!target.startsWith('/')) target.prepend('/');
-  QByteArray host = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::RemovePath |
-                                  QUrl::RemoveQuery | QUrl::RemoveFragment);
-  if (host.startsWith("//")) host.remove(0, 2);
-  return "GET " + target + " HTTP/1.1\r\n" + "Host: " + host + "\r\n" +
-         "User-Agent: " + QByteArray::fromStdString(userAgent()) + "\r\n" +
-         "Accept: */*\r\n"
-         "Accept-Encoding: gzip, deflate\r\n"
-         "Connection: close\r\n\r\n";
+QNetworkRequest requestFor(const QUrl& url) {
+  QNetworkRequest request(url);
+  request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray::fromStdString(userAgent()));
+  request.setRawHeader("Accept-Encoding", kAcceptEncoding);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setMaximumRedirectsAllowed(kRedirectLimit);
+  // Our own deadline covers the whole request; Qt's would only cover a
+  // stall between two pieces of the answer.
+  request.setTransferTimeout(0);
+  return request;
 }
 
 }  // namespace
 
-std::string userAgent() { return "Cirrolink/" CIRROLINK_NET_VERSION; }
+std::string userAgent() { return "Cirrolink/" CIRROLINK_VERSION; }
 
 bool declaresUtf8(const QByteArray& contentType) {
   for (QByteArray parameter : contentType.split(';')) {
@@ -80,7 +120,6 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
   cancel();
   done_ = std::move(done);
   keepBody_ = keepBody;
-  redirects_ = 0;
   // The catalogue holds the address in Windows-1252, like all our text.
   const QUrl url(QString::fromStdString(cp1252ToUtf8(address)), QUrl::StrictMode);
   if (!isWebAddress(url)) {
@@ -94,105 +133,89 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
   // One deadline covers the whole request: connecting, the headers, the
   // body and any redirects.
   deadline_.start(timeoutMs_);
-  connectTo(url);
-}
-
-void PageFetch::connectTo(const QUrl& url) {
-  dropConnection();
-  url_ = url;
-  answer_ = std::make_unique<HttpAnswer>(sizeLimit_, keepBody_);
-  const bool secure = url.scheme() == QLatin1String("https");
-  socket_ = secure ? new QSslSocket(this) : new QTcpSocket(this);
-  socket_->setProxy(client_.proxy());
-  socket_->setReadBufferSize(kSocketBuffer);
-  connect(socket_, &QAbstractSocket::readyRead, this, &PageFetch::onReadyRead);
-  connect(socket_, &QAbstractSocket::disconnected, this, &PageFetch::onDisconnected);
-  connect(socket_, &QAbstractSocket::errorOccurred, this, &PageFetch::onSocketError);
-  const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
-  if (secure) {
-    auto* ssl = static_cast<QSslSocket*>(socket_);
-    connect(ssl, &QSslSocket::encrypted, this, &PageFetch::onConnected);
-    ssl->connectToHostEncrypted(url.host(), port);
-  } else {
-    connect(socket_, &QAbstractSocket::connected, this, &PageFetch::onConnected);
-    socket_->connectToHost(url.host(), port);
-  }
+  reply_ = client_.get(requestFor(url));
+  reply_->setReadBufferSize(kReadBuffer);
+  connect(reply_, &QNetworkReply::metaDataChanged, this, &PageFetch::onMetaData);
+  connect(reply_, &QNetworkReply::readyRead, this, &PageFetch::onReadyRead);
+  connect(reply_, &QNetworkReply::finished, this, &PageFetch::onFinished);
 }
 
 void PageFetch::cancel() {
   ++generation_;
   deadline_.stop();
   done_ = nullptr;
-  dropConnection();
-}
-
-void PageFetch::dropConnection() {
-  ++connection_;
-  answer_.reset();
-  if (QTcpSocket* socket = socket_) {
-    socket_ = nullptr;
-    socket->disconnect(this);
-    socket->abort();
-    // Deleted later: this may run inside one of the socket's own signals.
-    socket->deleteLater();
+  inflater_.reset();
+  received_ = 0;
+  body_.clear();
+  if (QNetworkReply* reply = reply_) {
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    // Deleted later: this may run inside one of the reply's own signals.
+    reply->deleteLater();
   }
 }
 
-void PageFetch::onConnected() {
-  if (socket_) socket_->write(requestFor(url_));
-}
-
-void PageFetch::onReadyRead() {
-  while (socket_ && answer_ && answer_->state() == HttpAnswer::State::Reading && socket_->bytesAvailable() > 0) {
-    const QByteArray piece = socket_->read(kSocketBuffer);
-    answer_->feed(std::string_view(piece.constData(), static_cast<std::size_t>(piece.size())));
-  }
-  if (answer_ && answer_->state() != HttpAnswer::State::Reading) onAnswer();
-}
-
-void PageFetch::onDisconnected() {
-  const quint64 connection = connection_;
-  const QPointer<PageFetch> alive(this);
-  onReadyRead();
-  // The answer may have ended the request, and its caller started another
-  // or dropped this fetch altogether.
-  if (!alive || connection != connection_ || !answer_) return;
-  answer_->closed();
-  onAnswer();
-}
-
-void PageFetch::onSocketError() {
-  if (!socket_ || socket_->error() == QAbstractSocket::RemoteHostClosedError) return;  // the end of the answer
-  finish(failure(FetchResult::Status::Failed, socket_->errorString().toStdString()));
-}
-
-void PageFetch::onAnswer() {
-  HttpAnswer& answer = *answer_;
-  if (answer.state() == HttpAnswer::State::Failed) {
-    finish(failure(FetchResult::Status::Failed, answer.error()));
+void PageFetch::onMetaData() {
+  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+  if (length.isValid() && length.toLongLong() > sizeLimit_) {
+    finish(failure(FetchResult::Status::Failed, tooLargeMessage(sizeLimit_)));
     return;
   }
-  const auto location = answer.header("location");
-  if (isRedirect(answer.status()) && location) {
-    const QUrl next = url_.resolved(QUrl(QString::fromStdString(*location)));
-    if (!isWebAddress(next)) {
-      finish(failure(FetchResult::Status::Failed, "redirected to something that is not a web address"));
-    } else if (url_.scheme() == QLatin1String("https") && next.scheme() != QLatin1String("https")) {
-      finish(failure(FetchResult::Status::Failed, "redirected from https to plain http"));
-    } else if (++redirects_ > kRedirectLimit) {
-      finish(failure(FetchResult::Status::Failed, "too many redirects"));
-    } else {
-      connectTo(next);
-    }
+  const std::string coding = asciiLower(reply_->rawHeader("Content-Encoding").trimmed().toStdString());
+  const auto known = std::find_if(std::begin(kEncodings), std::end(kEncodings),
+                                  [&](const Encoding& e) { return e.name == coding; });
+  if (known == std::end(kEncodings)) {
+    finish(failure(FetchResult::Status::Failed, "an answer in an encoding we cannot read: " + cutForMessage(coding, 40)));
     return;
   }
-  FetchResult result{FetchResult::Status::Ok, {}, false, {}, {}};
-  result.body = QByteArray::fromStdString(answer.body());
-  result.declaredUtf8 = declaresUtf8(QByteArray::fromStdString(answer.header("content-type").value_or("")));
+  inflater_ = known->format ? std::make_unique<Inflater>(*known->format) : nullptr;
+}
+
+void PageFetch::onReadyRead() { readArrived(); }
+
+bool PageFetch::readArrived() {
+  while (reply_->bytesAvailable() > 0) {
+    const QByteArray piece = reply_->read(kReadBuffer);
+    const std::string_view sent(piece.constData(), static_cast<std::size_t>(piece.size()));
+    const bool kept = inflater_ ? inflater_->push(sent, [this](std::string_view page) { return keep(page); })
+                                : keep(sent);
+    if (kept) continue;
+    finish(failure(FetchResult::Status::Failed,
+                   received_ > sizeLimit_
+                       ? tooLargeMessage(sizeLimit_)
+                       : "the page could not be decoded: a compressed answer that cannot be inflated"));
+    return false;
+  }
+  return true;
+}
+
+bool PageFetch::keep(std::string_view page) {
+  received_ += static_cast<qint64>(page.size());
+  if (received_ > sizeLimit_) return false;
+  if (keepBody_) body_.append(page.data(), static_cast<qsizetype>(page.size()));
+  return true;
+}
+
+void PageFetch::onFinished() {
+  // Reading may end the request, and its caller may drop this fetch.
+  if (!readArrived()) return;
+  const QNetworkReply::NetworkError error = reply_->error();
+  if (error != QNetworkReply::NoError && !isHttpStatusError(error)) {
+    finish(failure(FetchResult::Status::Failed, describe(*reply_)));
+    return;
+  }
+  if (inflater_ && inflater_->cutShort()) {
+    finish(failure(FetchResult::Status::Failed, "the page could not be decoded: the compressed answer is cut off"));
+    return;
+  }
+  FetchResult result{FetchResult::Status::Ok, std::move(body_), declaresUtf8(reply_->rawHeader("Content-Type")), {}, {}};
   // A site's error page is still a page that arrived: the caller keeps it
   // and fails where it lacks the observation.
-  if (answer.status() >= 400) {
-    result.httpError = "server replied: " + std::to_string(answer.status()) + " " + answer.reason();
+  if (error != QNetworkReply::NoError) {
+    result.httpError = "server replied: " +
+                       reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toString().toStdString() + " " +
+                       reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
   }
   finish(std::move(result));
 }

@@ -3,27 +3,27 @@
 // source's request. The answer is kept only as far as the caller wants it;
 // a page over the limit is dropped as it streams in, never held whole.
 //
-// The request runs on a socket of this thread, read as it arrives, so that
-// whatever a server sends (endless headers, an endless body in tiny
-// chunks, a compressed body that inflates without end) is counted byte by
-// byte, and the connection is closed the moment the request ends: on its
-// answer, its time limit, its size limit or cancel().
+// The request goes through the station's one QNetworkAccessManager, so the
+// system's proxies, kept-alive connections, TLS sessions and HTTP/2 serve
+// every source. The reply holds at most a small buffer; what the server
+// sends beyond it waits in the kernel until read, and the page's bytes are
+// counted as they are read, once inflated.
 
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QNetworkAccessManager;
-class QTcpSocket;
+class QNetworkReply;
 
 namespace cirrolink {
 
-class HttpAnswer;
+class Inflater;
 
 struct FetchResult {
   enum class Status { Ok, TimedOut, Failed };
@@ -41,7 +41,7 @@ class PageFetch : public QObject {
  public:
   using Done = std::function<void(const FetchResult&)>;
 
-  // The client lends its proxy setting; the connection is our own.
+  // The client is the station's one manager, lent for every request.
   PageFetch(QNetworkAccessManager& client, int timeoutMs, qint64 sizeLimit, QObject* parent = nullptr);
   ~PageFetch() override;
 
@@ -49,17 +49,15 @@ class PageFetch : public QObject {
   // (also for an address that cannot be requested at all).
   void start(const std::string& address, bool keepBody, Done done);
 
-  // Drops the request without calling `done`; its connection is closed.
+  // Drops the request without calling `done`; its reply is aborted.
   void cancel();
 
  private:
-  void connectTo(const QUrl& url);
-  void onConnected();
+  void onMetaData();
   void onReadyRead();
-  void onDisconnected();
-  void onSocketError();
-  void onAnswer();
-  void dropConnection();
+  void onFinished();
+  bool readArrived();
+  bool keep(std::string_view page);
   void finish(FetchResult result);
 
   QNetworkAccessManager& client_;
@@ -69,11 +67,10 @@ class PageFetch : public QObject {
   Done done_;
   bool keepBody_ = false;
   quint64 generation_ = 0;
-  QUrl url_;
-  int redirects_ = 0;
-  quint64 connection_ = 0;  // counts connections, to tell a stale signal
-  QTcpSocket* socket_ = nullptr;
-  std::unique_ptr<HttpAnswer> answer_;
+  QNetworkReply* reply_ = nullptr;
+  std::unique_ptr<Inflater> inflater_;
+  qint64 received_ = 0;  // the page's bytes so far, once inflated
+  QByteArray body_;
 };
 
 // True when a Content-Type header value names the UTF-8 character set.

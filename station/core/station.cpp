@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 
 #include <cmath>
 
@@ -64,6 +65,9 @@ WeatherCycle& Station::cycle() {
   if (!cycle_) {
     // Made at first use: the window is on screen long before the first
     // cycle, and the network stack costs time and memory to set up.
+    // Weather requests go through the proxies the system names (http_proxy,
+    // https_proxy, no_proxy or the desktop's settings).
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
     network_ = new QNetworkAccessManager(this);
     CycleSettings settings;
     settings.dataDir = setup_.dataDir;

@@ -66,9 +66,16 @@ bool HostileServer::waitForClientClose(std::chrono::milliseconds timeout) const 
 
 void HostileServer::serve() {
   const auto end = std::chrono::steady_clock::now() + kServerLifetime;
-  if (!waitFor(listener_, POLLIN, stop_, end)) return;
-  const int client = ::accept(listener_, nullptr, nullptr);
-  if (client < 0) return;
+  // Each connection in turn, as a client may try again on a new one.
+  while (waitFor(listener_, POLLIN, stop_, end)) {
+    const int client = ::accept(listener_, nullptr, nullptr);
+    if (client < 0) return;
+    serveOne(client, end);
+    ::close(client);
+  }
+}
+
+void HostileServer::serveOne(int client, std::chrono::steady_clock::time_point end) {
   std::string request;
   char buffer[4096];
   while (request.find("\r\n\r\n") == std::string::npos && waitFor(client, POLLIN, stop_, end)) {
@@ -96,23 +103,21 @@ void HostileServer::serve() {
     }
     return true;
   };
-  if (sendAll(beginning_)) {
-    if (piece_.empty()) {
-      ::shutdown(client, SHUT_WR);
-      // Wait for the client to close its end too.
-      while (waitFor(client, POLLIN, stop_, end)) {
-        if (::recv(client, buffer, sizeof buffer, 0) <= 0) {
-          clientClosed_ = true;
-          break;
-        }
-      }
-    } else {
-      while (sendAll(piece_)) {
-        if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
+  if (!sendAll(beginning_)) return;
+  if (piece_.empty()) {
+    ::shutdown(client, SHUT_WR);
+    // Wait for the client to close its end too.
+    while (waitFor(client, POLLIN, stop_, end)) {
+      if (::recv(client, buffer, sizeof buffer, 0) <= 0) {
+        clientClosed_ = true;
+        return;
       }
     }
+    return;
   }
-  ::close(client);
+  while (sendAll(piece_)) {
+    if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
+  }
 }
 
 }  // namespace cirrolink::testing

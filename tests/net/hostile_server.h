@@ -1,9 +1,9 @@
 #pragma once
-// A loopback HTTP server for one connection, on a thread of its own and on
-// plain sockets, so that it goes on sending while the client's thread is
-// busy: it reads the request, sends a fixed beginning, then sends one piece
-// over and over (or closes, when the piece is empty) until the client
-// closes the connection or the server's own time runs out.
+// A loopback HTTP server on a thread of its own and on plain sockets, so
+// that it goes on sending while the client's thread is busy. On each
+// connection in turn it reads the request, sends a fixed beginning, then
+// sends one piece over and over (or closes, when the piece is empty) until
+// the client closes the connection or the server's own time runs out.
 
 #include <atomic>
 #include <chrono>
@@ -23,7 +23,8 @@ class HostileServer {
 
   std::string address(const std::string& path = "/p.html") const;
 
-  // The request as it arrived (up to its blank line).
+  // The last request as it arrived (up to its blank line); empty when none
+  // came.
   std::string request() const;
   // True once the client closed the connection (a send failed, or the
   // client's end of the connection was shut down), waiting up to timeout.
@@ -32,6 +33,7 @@ class HostileServer {
 
  private:
   void serve();
+  void serveOne(int client, std::chrono::steady_clock::time_point end);
 
   int listener_ = -1;
   int port_ = 0;

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "uiss/module1.h"
 
 namespace cirrolink {
 namespace {
 
+using testing::ScopedEnv;
 using testing::TempDir;
 using namespace std::string_literals;
 
@@ -20,28 +22,6 @@ mode_t permissions(const std::filesystem::path& path) {
   if (::stat(path.c_str(), &info) != 0) return 0;
   return info.st_mode & 0777;
 }
-
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value->c_str(), 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(SqliteRegistryStore, CreatesItsFileAndFoldersForTheOwnerOnly) {
   TempDir dir;
