@@ -30,12 +30,18 @@ struct LinkResult {
   bool unconfirmed = false;
 };
 
+// Which form of the station's report a link takes: UISS's own frame (with
+// UISS's position), the frame for the air and the internet (with the
+// station's position, when it has one), or the weather part alone.
+enum class FrameForm { Uiss, Direct, Weather };
+
 class FrameLink : public QObject {
   Q_OBJECT
  public:
   using QObject::QObject;
   // How the status line names the link: "KISS 127.0.0.1:8001", "APRS-IS".
   virtual std::string name() const = 0;
+  virtual FrameForm form() const { return FrameForm::Direct; }
   // A frame still waiting for its answer is given up ("replaced") first.
   virtual void send(const OutgoingFrame& frame) = 0;
 

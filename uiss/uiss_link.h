@@ -31,6 +31,7 @@ class UissLink : public FrameLink {
   ~UissLink() override;
 
   std::string name() const override { return "UISS"; }
+  FrameForm form() const override { return FrameForm::Uiss; }
   void send(const OutgoingFrame& frame) override;
 
   // The frame waits for the pause before it goes into UISS's slot.

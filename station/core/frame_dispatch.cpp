@@ -22,6 +22,15 @@ LinkSettings LinkOverrides::appliedTo(LinkSettings settings) const {
   return settings;
 }
 
+const std::string& StationFrames::in(FrameForm form) const {
+  switch (form) {
+    case FrameForm::Uiss: return uiss;
+    case FrameForm::Weather: return weather;
+    case FrameForm::Direct: break;
+  }
+  return direct;
+}
+
 bool FrameOutcome::done() const {
   return std::all_of(links.begin(), links.end(), [](const LinkOutcome& l) { return l.result.has_value(); });
 }
@@ -89,11 +98,11 @@ void FrameDispatch::rebuildLinks() {
   }
 }
 
-std::uint64_t FrameDispatch::send(const std::string& frame, const std::string& unprotoPath,
+std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string& unprotoPath,
                                   const std::string& uissCallSign) {
   FrameOutcome outcome;
   outcome.number = ++frames_;
-  outcome.frame = frame;
+  outcome.frame = frames.uiss;
   for (const FrameLink* link : links_) outcome.links.push_back({link->name(), std::nullopt});
   last_ = outcome;
   if (links_.empty()) {
@@ -115,7 +124,7 @@ std::uint64_t FrameDispatch::send(const std::string& frame, const std::string& u
   // Each link answers on its own, possibly at once (a frame it refuses).
   for (std::size_t i = 0; i < links_.size(); ++i) {
     if (last_->links[i].result) continue;
-    links_[i]->send(OutgoingFrame{callSign, unprotoPath, frame, outcome.number});
+    links_[i]->send(OutgoingFrame{callSign, unprotoPath, frames.in(links_[i]->form()), outcome.number});
   }
   if (last_->done()) emit frameDone(*last_);
   return outcome.number;

@@ -42,6 +42,15 @@ struct LinkTiming {
   UissLinkTiming uiss;
 };
 
+// One report in each form a link may take.
+struct StationFrames {
+  std::string uiss;     // handed to UISS, with UISS's position
+  std::string direct;   // for KISS and APRS-IS
+  std::string weather;  // the weather part alone
+
+  const std::string& in(FrameForm form) const;
+};
+
 // What one link did with one frame.
 struct LinkOutcome {
   std::string link;                   // "UISS", "KISS 127.0.0.1:8001", "APRS-IS"
@@ -51,7 +60,7 @@ struct LinkOutcome {
 // What became of one frame on every link.
 struct FrameOutcome {
   std::uint64_t number = 0;
-  std::string frame;
+  std::string frame;  // as UISS takes it
   std::vector<LinkOutcome> links;
 
   bool done() const;
@@ -83,10 +92,11 @@ class FrameDispatch : public QObject {
   bool uissEnabled() const { return settings_.uiss; }
   bool hasLinks() const { return !links_.empty(); }
 
-  // Sends the frame on every link; `uissCallSign` is the call sign UISS
-  // published, used while UISS is on. Nothing is sent anywhere when the
-  // call sign is not a valid AX.25 address. Gives the frame's number.
-  std::uint64_t send(const std::string& frame, const std::string& unprotoPath, const std::string& uissCallSign);
+  // Sends the report on every link, each in its form; `uissCallSign` is
+  // the call sign UISS published, used while UISS is on. Nothing is sent
+  // on the direct links when the call sign is not a valid AX.25 address.
+  // Gives the frame's number.
+  std::uint64_t send(const StationFrames& frames, const std::string& unprotoPath, const std::string& uissCallSign);
   // Links that have not yet answered for the newest frame.
   bool busy() const { return last_ && !last_->done(); }
   // The newest frame's outcome so far; nothing before the first frame.

@@ -351,7 +351,7 @@ void Station::forceTx() {
 void Station::send(const std::string& frame) {
   // AX.25 addresses are capitals; the box is upper-cased only when the
   // operator leaves it.
-  dispatch().send(frame, cp1252ToUpper(settings_.unproto), uiss_.callSign);
+  dispatch().send(StationFrames{frame, frame, ""}, cp1252ToUpper(settings_.unproto), uiss_.callSign);
 }
 
 }  // namespace cirrolink

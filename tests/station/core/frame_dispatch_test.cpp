@@ -55,7 +55,7 @@ class FrameDispatchTest : public ::testing::Test {
 
 TEST_F(FrameDispatchTest, UissIsOneLinkWhoseResultComesOnceUissTookTheFrame) {
   auto links = dispatch();
-  const std::uint64_t number = links->send("@frame", "WIDE2-1", "N0CALL-13");
+  const std::uint64_t number = links->send(StationFrames{"@frame", "@frame", ""}, "WIDE2-1", "N0CALL-13");
   EXPECT_TRUE(links->busy());
   // UISS takes a command by emptying its slot.
   ASSERT_TRUE(QTest::qWaitFor([&] { return command() == uiss::kTxDataCommand; }, 5000));
@@ -68,7 +68,7 @@ TEST_F(FrameDispatchTest, UissIsOneLinkWhoseResultComesOnceUissTookTheFrame) {
 
 TEST_F(FrameDispatchTest, AFrameUissDoesNotTakeIsUnconfirmedNotSent) {
   auto links = dispatch();
-  links->send("@frame", "WIDE2-1", "N0CALL-13");
+  links->send(StationFrames{"@frame", "@frame", ""}, "WIDE2-1", "N0CALL-13");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !done.empty(); }, 5000));
   EXPECT_FALSE(done.front().allSent());
   EXPECT_TRUE(done.front().unconfirmed());
@@ -78,8 +78,8 @@ TEST_F(FrameDispatchTest, AFrameUissDoesNotTakeIsUnconfirmedNotSent) {
 
 TEST_F(FrameDispatchTest, ANewerFrameReplacesAnArmedOneAndOnlyItsOwnResultCounts) {
   auto links = dispatch();
-  const std::uint64_t first = links->send("@first", "WIDE2-1", "N0CALL-13");
-  const std::uint64_t second = links->send("@second", "WIDE2-1", "N0CALL-13");
+  const std::uint64_t first = links->send(StationFrames{"@first", "@first", ""}, "WIDE2-1", "N0CALL-13");
+  const std::uint64_t second = links->send(StationFrames{"@second", "@second", ""}, "WIDE2-1", "N0CALL-13");
   EXPECT_NE(first, second);
   // The first frame's "replaced" answer belongs to it, not to the second.
   EXPECT_TRUE(done.empty());
@@ -97,7 +97,7 @@ TEST_F(FrameDispatchTest, WithoutAValidCallSignTheDirectLinksSendNothing) {
   overrides.noUiss = true;
   overrides.kiss = HostPort{"127.0.0.1", std::to_string(tnc.serverPort())};
   auto links = dispatch(overrides);
-  links->send("@frame", "WIDE2-1", "");
+  links->send(StationFrames{"@frame", "@frame", ""}, "WIDE2-1", "");
   ASSERT_EQ(done.size(), 1u);
   EXPECT_FALSE(done.front().allSent());
   EXPECT_FALSE(tnc.waitForNewConnection(100));
@@ -108,7 +108,7 @@ TEST_F(FrameDispatchTest, NoLinkAtAllIsDoneAtOnce) {
   overrides.noUiss = true;
   auto links = dispatch(overrides);
   EXPECT_FALSE(links->hasLinks());
-  links->send("@frame", "WIDE2-1", "N0CALL-13");
+  links->send(StationFrames{"@frame", "@frame", ""}, "WIDE2-1", "N0CALL-13");
   ASSERT_EQ(done.size(), 1u);
   EXPECT_TRUE(done.front().links.empty());
 }
