@@ -299,8 +299,7 @@ TEST_F(PageFetchTest, AnAnswerThatIsNotHttpOrIsCutOffIsAFailure) {
   // Either way no page comes of it.
   HostileServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "");
   const FetchResult result = fetch(server.address());
-  EXPECT_TRUE(result.status == FetchResult::Status::TimedOut || result.body.isEmpty()) << result.error;
-  EXPECT_TRUE(result.body.isEmpty());
+  EXPECT_TRUE(result.body.isEmpty()) << result.error;
 }
 
 // The loopback servers stand in for a proxy and a site; the site's name
