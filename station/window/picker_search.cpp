@@ -52,6 +52,9 @@ void attachPickerSearch(QComboBox* picker) {
   auto* completer = new QCompleter(filter, picker);
   completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer->setCompletionColumn(picker->modelColumn());
+  // The picker matches typed text to an entry with the completer's case
+  // rule: "rosario" and Enter picks "Rosario".
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
   // The line edit asks the completer to complete right after it tells of the
   // edit, so the filter is up to date by then.
   QObject::connect(picker->lineEdit(), &QLineEdit::textEdited, filter, &FoldedContainsFilter::setTyped);

@@ -16,9 +16,10 @@ QString foldForSearch(const QString& text);
 
 // Gives an editable picker the search, in place of its own completion.
 // Picking an offered entry makes it the picker's current entry (its text
-// spelled as the list spells it) and counts as the operator's choice;
-// typed text is never added to the list. The search follows the picker's
-// list as it is refilled. A picker that is not editable is left as it is.
+// spelled as the list spells it) and counts as the operator's choice, as
+// does a whole name typed in any letter case and Enter; typed text is never
+// added to the list. The search follows the picker's list as it is
+// refilled. A picker that is not editable is left as it is.
 void attachPickerSearch(QComboBox* picker);
 
 }  // namespace cirrolink

@@ -60,6 +60,11 @@ class PickerSearchTyping : public ::testing::Test {
 
   QAbstractItemView* popup() { return picker_.completer()->popup(); }
 
+  // A key as the operator presses it: the popup takes the keys while it shows.
+  void press(Qt::Key key) {
+    QTest::keyClick(popup()->isVisible() ? static_cast<QWidget*>(popup()) : picker_.lineEdit(), key);
+  }
+
   // What the popup offers; nothing when it does not show.
   QStringList offered() {
     QStringList names;
@@ -94,8 +99,8 @@ TEST_F(PickerSearchTyping, PickingAnOfferSetsThePickerToTheNameAsListedOnce) {
   QSignalSpy picked(&picker_, &QComboBox::textActivated);
   type("cordoba");
   ASSERT_EQ(offered(), QStringList{"C\u00F3rdoba"});
-  QTest::keyClick(popup(), Qt::Key_Down);
-  QTest::keyClick(popup(), Qt::Key_Return);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
   EXPECT_FALSE(popup()->isVisible());
   EXPECT_EQ(picker_.currentText(), "C\u00F3rdoba");
   EXPECT_EQ(picker_.currentIndex(), 0);
@@ -107,16 +112,21 @@ TEST_F(PickerSearchTyping, FollowsThePickerAsItsListIsRefilled) {
   fill({"Asunci\u00F3n", "Ciudad del Este", "Concepci\u00F3n"});
   type("cion");
   EXPECT_EQ(offered(), (QStringList{"Asunci\u00F3n", "Concepci\u00F3n"}));
-  QTest::keyClick(popup(), Qt::Key_Down);
-  QTest::keyClick(popup(), Qt::Key_Down);
-  QTest::keyClick(popup(), Qt::Key_Return);
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  press(Qt::Key_Return);
   EXPECT_EQ(picker_.currentText(), "Concepci\u00F3n");
   EXPECT_EQ(picker_.currentIndex(), 2);
 }
 
-TEST_F(PickerSearchTyping, EnterNeverAddsTheTypedTextToTheList) {
+TEST_F(PickerSearchTyping, EnterPicksAWholeNameInAnyCaseAndNeverAddsTheTypedText) {
+  type("rosario");
+  press(Qt::Key_Return);
+  EXPECT_EQ(picker_.currentText(), "Rosario");
+  EXPECT_EQ(picker_.currentIndex(), 1);
+
   type("Lima");
-  QTest::keyClick(picker_.lineEdit(), Qt::Key_Return);
+  press(Qt::Key_Return);
   EXPECT_EQ(picker_.count(), 5);
   EXPECT_EQ(picker_.findText("Lima"), -1);
 }
