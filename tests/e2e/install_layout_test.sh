@@ -20,6 +20,8 @@ for program in cirrolink cirrolink-page cirrolink-wxsite cirrolink-uiss headingt
 done
 cmp -s "$prefix/share/cirrolink/wx_web.txt" "$(dirname "$0")/../../data/wx_web.txt" ||
   fail "share/cirrolink/wx_web.txt is not the bundled catalogue"
+cmp -s "$prefix/share/cirrolink/wx_places.txt" "$(dirname "$0")/../../data/wx_places.txt" ||
+  fail "share/cirrolink/wx_places.txt is not the bundled table of city positions"
 desktop=$prefix/share/applications/cirrolink.desktop
 [ -f "$desktop" ] || fail "the desktop entry is missing"
 grep -qx 'Exec=cirrolink' "$desktop" || fail "the desktop entry does not start cirrolink"

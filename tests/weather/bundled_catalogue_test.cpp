@@ -1,24 +1,30 @@
-// The catalogue the program ships (data/wx_web.txt), as the generator in
-// tools/catalogue writes it: checked line by line, since the station reads
-// it byte for byte and a user may open it in any editor.
+// The catalogue the program ships (data/wx_web.txt) and the cities'
+// positions beside it (data/wx_places.txt), as the generator in
+// tools/catalogue writes them: checked line by line, since the station reads
+// them byte for byte and a user may open them in any editor.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/line_reader.h"
 #include "weather/catalogue.h"
+#include "weather/city_positions.h"
 
 namespace cirrolink {
 namespace {
 
 const std::filesystem::path kBundled = std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "wx_web.txt";
+const std::filesystem::path kPositions = std::filesystem::path(CIRROLINK_SOURCE_DIR) / "data" / "wx_places.txt";
 
 constexpr std::string_view kOpenMeteoCurrent =
     "current=temperature_2m,relative_humidity_2m,apparent_temperature,weather_code,cloud_cover,"
@@ -86,67 +92,138 @@ std::string addressFault(std::string_view address) {
   return "neither a METAR nor an Open-Meteo address";
 }
 
-TEST(BundledCatalogue, IsWindows1252WithCrLfLineEnds) {
-  const auto bytes = readFileBytes(kBundled);
-  ASSERT_TRUE(bytes);
-  ASSERT_TRUE(bytes->ends_with("\r\n"));
-  for (std::size_t i = 0; i < bytes->size(); ++i) {
-    const auto b = static_cast<unsigned char>((*bytes)[i]);
-    if (b == '\r') EXPECT_EQ((*bytes)[i + 1], '\n') << "bare CR at byte " << i;
-    else if (b == '\n') EXPECT_EQ((*bytes)[i - 1], '\r') << "bare LF at byte " << i;
-    else EXPECT_TRUE(b >= 0x20 && b != 0x7F && (b < 0x80 || b >= 0xA0)) << "byte " << int(b) << " at " << i;
-  }
-  // Accented names as single Windows-1252 letters, never UTF-8 pairs.
-  EXPECT_NE(bytes->find("C\xF3rdoba,"), std::string::npos);
-  EXPECT_EQ(bytes->find("\xC3\xB3"), std::string::npos);
-}
-
-TEST(BundledCatalogue, EveryLineIsWellFormedAndEveryAddressIsMetarOrOpenMeteo) {
-  auto lines = openLines(kBundled);
-  ASSERT_TRUE(lines);
-  std::vector<std::string> countries;
+// A file in the catalogue's layout, as country blocks of (name, rest of
+// the line) pairs; every fault of the layout fails the test.
+struct Block {
   std::string country;
-  int cities = 0, openMeteoCities = 0;
-  bool ended = false, capitalNext = false;
+  std::vector<std::pair<std::string, std::string>> cities;
+};
+
+std::vector<Block> readBlocks(const std::filesystem::path& file) {
+  std::vector<Block> blocks;
+  auto lines = openLines(file);
+  EXPECT_TRUE(lines) << file;
+  if (!lines) return blocks;
+  bool inCountry = false, ended = false;
   while (auto line = lines->next()) {
-    ASSERT_FALSE(ended) << "a line after the end line: " << *line;
+    EXPECT_FALSE(ended) << "a line after the end line: " << *line;
     if (*line == "**") {
-      EXPECT_TRUE(country.empty()) << "the last country has no end line";
+      EXPECT_FALSE(inCountry) << "the last country has no end line";
       ended = true;
     } else if (line->starts_with('>')) {
-      EXPECT_TRUE(country.empty()) << *line << " opens inside " << country;
-      country = line->substr(1);
-      countries.push_back(country);
-      capitalNext = true;
+      EXPECT_FALSE(inCountry) << *line << " opens inside " << blocks.back().country;
+      blocks.push_back({line->substr(1), {}});
+      inCountry = true;
     } else if (*line == "*") {
-      EXPECT_FALSE(country.empty()) << "an end line outside a country";
-      country.clear();
+      EXPECT_TRUE(inCountry) << "an end line outside a country";
+      inCountry = false;
     } else {
-      ASSERT_FALSE(country.empty()) << "a city line outside a country: " << *line;
       const std::size_t comma = line->find(',');
-      ASSERT_NE(comma, std::string::npos) << *line;
+      if (!inCountry || comma == std::string::npos) {
+        ADD_FAILURE() << "not a city line of a country: " << *line;
+        continue;
+      }
       const std::string name = line->substr(0, comma);
       EXPECT_FALSE(name.empty() || name.front() == ' ' || name.back() == ' ') << *line;
-      if (capitalNext) {
-        EXPECT_EQ(name, kCapitals.count(country) ? kCapitals.at(country) : "") << "capital first";
-      }
-      capitalNext = false;
-      const std::string address = line->substr(comma + 1);
-      EXPECT_EQ(addressFault(address), "") << *line;
+      blocks.back().cities.emplace_back(name, line->substr(comma + 1));
+    }
+  }
+  EXPECT_TRUE(ended) << file << " has no end line";
+  return blocks;
+}
+
+TEST(BundledCatalogue, BothFilesAreWindows1252WithCrLfLineEnds) {
+  for (const auto& file : {kBundled, kPositions}) {
+    SCOPED_TRACE(file);
+    const auto bytes = readFileBytes(file);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(bytes->ends_with("\r\n"));
+    for (std::size_t i = 0; i < bytes->size(); ++i) {
+      const auto b = static_cast<unsigned char>((*bytes)[i]);
+      if (b == '\r') EXPECT_EQ((*bytes)[i + 1], '\n') << "bare CR at byte " << i;
+      else if (b == '\n') EXPECT_EQ((*bytes)[i - 1], '\r') << "bare LF at byte " << i;
+      else EXPECT_TRUE(b >= 0x20 && b != 0x7F && (b < 0x80 || b >= 0xA0)) << "byte " << int(b) << " at " << i;
+    }
+    // Accented names as single Windows-1252 letters, never UTF-8 pairs.
+    EXPECT_NE(bytes->find("C\xF3rdoba,"), std::string::npos);
+    EXPECT_EQ(bytes->find("\xC3\xB3"), std::string::npos);
+  }
+}
+
+TEST(BundledCatalogue, EveryCountryHasItsCapitalFirstNoCityTwiceAndMetarOrOpenMeteoAddresses) {
+  const std::vector<Block> blocks = readBlocks(kBundled);
+  std::vector<std::string> countries;
+  int cities = 0, openMeteoCities = 0;
+  for (const Block& block : blocks) {
+    SCOPED_TRACE(block.country);
+    countries.push_back(block.country);
+    ASSERT_FALSE(block.cities.empty());
+    EXPECT_EQ(block.cities.front().first, kCapitals.count(block.country) ? kCapitals.at(block.country) : "")
+        << "capital first";
+    std::set<std::string> names;
+    for (const auto& [name, address] : block.cities) {
+      EXPECT_TRUE(names.insert(name).second) << name << " twice";
+      EXPECT_EQ(addressFault(address), "") << name << "," << address;
       openMeteoCities += address.find("/v1/forecast?") != std::string::npos;
       ++cities;
     }
   }
-  EXPECT_TRUE(ended) << "no end line";
   std::vector<std::string> expected;
   for (const auto& [name, capital] : kCapitals) expected.push_back(name);
   std::sort(countries.begin(), countries.end());
   EXPECT_EQ(countries, expected);
-  EXPECT_GT(cities, 150);
-  EXPECT_GT(openMeteoCities, 5);
+  EXPECT_GT(cities, 400);
+  EXPECT_GT(openMeteoCities, 100);
 }
 
-TEST(BundledCatalogue, EveryCountryLoadsAndRosarioTakesItsAirportReports) {
+// wx_places.txt names the catalogue's countries and cities in its order,
+// each with a position; an Open-Meteo city's is the one its address asks for.
+TEST(BundledCatalogue, ThePositionsTableFollowsTheCatalogue) {
+  const std::vector<Block> catalogue = readBlocks(kBundled);
+  const std::vector<Block> positions = readBlocks(kPositions);
+  ASSERT_EQ(positions.size(), catalogue.size());
+  for (std::size_t c = 0; c < catalogue.size(); ++c) {
+    SCOPED_TRACE(catalogue[c].country);
+    ASSERT_EQ(positions[c].country, catalogue[c].country);
+    ASSERT_EQ(positions[c].cities.size(), catalogue[c].cities.size());
+    for (std::size_t i = 0; i < catalogue[c].cities.size(); ++i) {
+      const auto& [name, address] = catalogue[c].cities[i];
+      const auto& [placeName, position] = positions[c].cities[i];
+      EXPECT_EQ(placeName, name);
+      const std::size_t comma = position.find(',');
+      ASSERT_NE(comma, std::string::npos) << name << "," << position;
+      const std::string latitude = position.substr(0, comma), longitude = position.substr(comma + 1);
+      EXPECT_TRUE(isCoordinate(latitude, 90) && isCoordinate(longitude, 180)) << name << "," << position;
+      if (address.find("/v1/forecast?") != std::string::npos) {
+        EXPECT_EQ(parameter(address, "latitude"), latitude) << name;
+        EXPECT_EQ(parameter(address, "longitude"), longitude) << name;
+      }
+      const auto found = FindCityPosition(kPositions, catalogue[c].country, name);
+      ASSERT_TRUE(found) << name;
+      EXPECT_DOUBLE_EQ(found->latitude, std::stod(latitude));
+    }
+  }
+}
+
+// The picks the README, the demo and the tests name, and the ones made for
+// a city's own airport over a bigger one farther away.
+TEST(BundledCatalogue, CitiesTakeTheirOwnAirportsReports) {
+  const std::pair<std::array<std::string, 2>, std::string> picks[] = {
+      {{"Argentina", "Rosario"}, "SAAR"},
+      {{"Argentina", "C\xF3rdoba"}, "SACO"},
+      {{"Argentina", "La Plata"}, "SADL"},
+      {{"Colombia", "Medell\xEDn"}, "SKMD"},
+      {{"Colombia", "Manizales"}, "SKMZ"},
+      {{"Guatemala", "Flores"}, "MGMM"},
+  };
+  for (const auto& [where, station] : picks) {
+    EXPECT_EQ(FindCityAddress(kBundled, where[0], where[1]).address,
+              "https://aviationweather.gov/api/data/metar?ids=" + station + "&format=raw")
+        << where[1];
+  }
+}
+
+TEST(BundledCatalogue, EveryCountryLoadsThroughTheCatalogueReader) {
   const CountryList countries = LoadCountryList(kBundled);
   ASSERT_FALSE(countries.error) << *countries.error;
   for (const std::string& country : countries.countries) {
@@ -154,8 +231,6 @@ TEST(BundledCatalogue, EveryCountryLoadsAndRosarioTakesItsAirportReports) {
     EXPECT_FALSE(cities.error) << country;
     EXPECT_FALSE(cities.cities.empty()) << country;
   }
-  EXPECT_EQ(FindCityAddress(kBundled, "Argentina", "Rosario").address,
-            "https://aviationweather.gov/api/data/metar?ids=SAAR&format=raw");
 }
 
 }  // namespace
