@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "qt_application.h"
+#include "support/qt_application.h"
 
 namespace cirrolink {
 namespace {

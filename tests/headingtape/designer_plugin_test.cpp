@@ -12,7 +12,7 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <memory>
 
-#include "qt_application.h"
+#include "support/qt_application.h"
 
 namespace cirrolink {
 namespace {

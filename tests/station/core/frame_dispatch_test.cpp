@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "uiss/module1.h"
 #include "uiss/sqlite/sqlite_registry_store.h"
@@ -20,12 +21,7 @@ namespace {
 
 class FrameDispatchTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "station_core_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureQCoreApplication(); }
 
   void writeLinks(const std::string& lines) {
     std::FILE* file = std::fopen((dir / "Links.ini").c_str(), "wb");

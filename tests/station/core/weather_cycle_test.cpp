@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "station/core/weather_cycle.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "tools/wxsite/wxsite_server.h"
@@ -65,12 +66,7 @@ QByteArray okAnswer(const QByteArray& body, bool withLength = true) {
 
 class WeatherCycleTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "weather_cycle_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureQCoreApplication(); }
 
   void catalogue(const std::string& address) {
     ASSERT_TRUE(writeFileBytes(dir / "wx_web.txt", ">Argentina\r\nRosario," + address + "\r\n*\r\n**\r\n"));

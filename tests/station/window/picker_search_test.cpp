@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "headingtape/qt_application.h"
+#include "support/qt_application.h"
 
 namespace cirrolink {
 namespace {

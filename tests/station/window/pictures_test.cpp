@@ -8,21 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "station/window/pictures.h"
+#include "support/qt_application.h"
 
 namespace cirrolink {
 namespace {
 
 class PictureIcons : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "pictures_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { ensureQApplication(); }
 
   // The icon as it was made before: every size drawn up front.
   static QIcon drawnUpFront(Picture picture) {

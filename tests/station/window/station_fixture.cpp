@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "station/window/widget_text.h"
+#include "support/qt_application.h"
 #include "text/line_reader.h"
 #include "uiss/module1.h"
 #include "uiss/uiss_channel.h"
@@ -19,13 +20,7 @@
 namespace cirrolink::testing {
 
 void StationFixture::SetUpTestSuite() {
-  static int argc = 1;
-  static char name[] = "station_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QApplication::instance()) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-  }
+  ensureQApplication();
   // One registry file for the whole test program, set before its first use.
   // Made before the store, so removed after the store has closed it.
   static const TempDir folder;
