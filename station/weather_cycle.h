@@ -13,7 +13,6 @@
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,16 +105,9 @@ class WeatherCycle : public QObject {
   void finished(const cirrolink::CycleOutcome& outcome);
 
  private:
-  // How a kind of address is asked for: the requests a cycle makes (only
-  // the last answer is read) and how that answer becomes measurements.
-  struct SourceReader {
-    int requests = 1;
-    std::function<SourceResult(const struct FetchResult&)> read;
-  };
-  SourceReader readerFor(SourceKind kind);
   void ask(int left);
   void answer(int left, const struct FetchResult& result);
-  SourceResult readPage(const struct FetchResult& result);
+  SourceResult readAnswer(const struct FetchResult& result);
   void report(const SourceResult& source);
   void fail(bool timedOut, const std::string& reason);
   void end(CycleOutcome outcome);
@@ -128,7 +120,6 @@ class WeatherCycle : public QObject {
   CycleRequest request_;
   std::string address_;
   SourceAddress source_;
-  SourceReader reader_;
   bool running_ = false;
 };
 
