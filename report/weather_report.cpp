@@ -28,9 +28,9 @@ std::string hoursAndMinutes(std::chrono::system_clock::duration span) {
   return text;
 }
 
-// Builds one report from the readings that passed judgement; a figure too
-// large to convert stops it, so that the boxes after it stay empty as the
-// station has always left them.
+// Builds one report from the readings that passed judgement. A visibility
+// too large to convert (it has no physical bounds to judge it by) stops it,
+// and the boxes after it stay empty as the station has always left them.
 class ReportBuilder {
  public:
   ReportBuilder(const Measurements& m, const ReportRequest& request)

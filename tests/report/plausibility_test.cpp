@@ -86,12 +86,11 @@ TEST(Plausibility, AReadingOutsideItsRangeIsDroppedAndSaidOnce) {
       {"a gust as strong as the mean wind",
        [](Measurements& m) { m.wind.gust = Reading{15, Unit::Knots, {}}; },
        "_12161530c200s017g017t068r...p...P...h53b10130<x>", {"28", "20", "53", "1013", none}, {}},
-      {"a gust with a calm",
+      {"a gust with a calm, as a model gives one, goes unsaid",
        [](Measurements& m) {
          m.wind = {Kind::Calm, std::nullopt, Reading{0, Unit::Knots, {}}, Reading{20, Unit::Knots, {}}};
        },
-       "_12161530c000s000g...t068r...p...P...h53b10130<x>", {"0", "20", "53", "1013", none},
-       {"gust 20 kt with a calm is not plausible: not sent"}},
+       "_12161530c000s000g...t068r...p...P...h53b10130<x>", {"0", "20", "53", "1013", none}, {}},
       {"a direction past 360 degrees", [](Measurements& m) { m.wind.degrees = 400; },
        "_12161530c...s017g...t068r...p...P...h53b10130<x>", {"28", "20", "53", "1013", none},
        {"wind direction 400\xB0 is not plausible: not sent"}},
