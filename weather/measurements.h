@@ -100,6 +100,11 @@ struct SkyMeasurement {
   bool operator==(const SkyMeasurement&) const = default;
 };
 
+// The years an observation may be dated in: those the system clock can hold
+// (its span is a few centuries). A date outside them is a garbled one.
+inline constexpr int kEarliestObservationYear = 1970;
+inline constexpr int kLatestObservationYear = 2190;
+
 struct Measurements {
   // When the observation was made, UTC. Empty when the source does not say
   // (the page): the frame is then stamped with the time of composition.

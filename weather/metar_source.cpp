@@ -58,7 +58,10 @@ std::optional<std::string> impossibleDate(const std::optional<StationFileDate>& 
   if (!date) return std::nullopt;
   const year_month_day day{year{date->year}, month{static_cast<unsigned>(date->month)},
                            std::chrono::day{static_cast<unsigned>(date->day)}};
-  if (day.ok() && date->hour <= 23 && date->minute <= 59) return std::nullopt;
+  if (day.ok() && date->year >= kEarliestObservationYear && date->year <= kLatestObservationYear &&
+      date->hour <= 23 && date->minute <= 59) {
+    return std::nullopt;
+  }
   return "the station file is dated " + date->written + ", which is no date: no observation";
 }
 

@@ -164,7 +164,10 @@ std::optional<system_clock::time_point> observationTime(const Json& time, long l
   int s = 0;
   if (t.size() >= 19 && t[16] == ':') s = digitsAt(t, 17, 2, ok);
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!ok || y < 1970 || y > 2190 || !date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+  if (!ok || y < kEarliestObservationYear || y > kLatestObservationYear || !date.ok() || h > 23 ||
+      mi > 59 || s > 59) {
+    return std::nullopt;
+  }
   return sys_days{date} + hours{h} + minutes{mi} + seconds{s} - seconds{utcOffset};
 }
 

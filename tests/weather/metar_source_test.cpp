@@ -251,6 +251,8 @@ TEST(MetarSource, TheStationFilesDateLineDatesItsReport) {
        "no observation"},
       {"a date no calendar has", "2026/02/30 15:00\nSAAR 301500Z 36010KT 24/18\n", std::nullopt,
        "the station file is dated 2026/02/30 15:00, which is no date: no observation"},
+      {"a year no clock holds", "6202/12/16 15:00\nSAAR 161500Z 36010KT 24/18\n", std::nullopt,
+       "the station file is dated 6202/12/16 15:00, which is no date: no observation"},
       {"a date line below the report dates nothing",
        "SAAR 161500Z 36010KT 24/18\n2025/01/01 00:00\n", sys_days{2026y / December / 16} + 15h, ""},
   };
