@@ -5,29 +5,47 @@
 #include <optional>
 
 #include "report/aprs_fields.h"
+#include "report/conditions_list.h"
+#include "report/conditions_texts.h"
 #include "report/numbers.h"
-#include "weather/units.h"
+#include "report/plausibility.h"
 #include "report/weather_frame.h"
+#include "text/message_text.h"
 #include "weather/compass_points.h"
-#include "weather/conditions_list.h"
+#include "weather/units.h"
 
 namespace cirrolink {
 namespace {
 
 using Kind = WindMeasurement::Kind;
 
-// Builds one report; each step stops at the first arithmetic fault, so that
-// the boxes after it stay empty as the station has always left them.
+// "3 h 05 min"
+std::string hoursAndMinutes(std::chrono::system_clock::duration span) {
+  const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(span).count();
+  char text[64];
+  std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(minutes / 60),
+                static_cast<long long>(minutes % 60));
+  return text;
+}
+
+// Builds one report from the readings that passed judgement. A visibility
+// too large to convert (it has no physical bounds to judge it by) stops it,
+// and the boxes after it stay empty as the station has always left them.
 class ReportBuilder {
  public:
   ReportBuilder(const Measurements& m, const ReportRequest& request)
-      : m_(m), request_(request), page_(m.page.has_value()) {}
+      : judged_(JudgeMeasurements(m)), m_(judged_.readings), request_(request),
+        page_(m.page.has_value()) {}
 
   WeatherReport build(std::chrono::system_clock::time_point now) {
-    report_.conditions = conditionsLines(m_.texts);
-    if (!windSpeed() || !temperature() || !humidity() || !pressure() || !visibility()) {
-      return std::move(report_);
-    }
+    // The page's texts are its own; the other sources' are worded here.
+    report_.conditions = conditionsLines(page_ ? m_.texts : conditionsTexts(m_));
+    report_.implausible = judged_.implausible;
+    windSpeed();
+    temperature();
+    humidity();
+    pressure();
+    if (!visibility()) return std::move(report_);
     if (m_.wind.kind == Kind::NotAvailable) {
       report_.ending = WeatherReport::Ending::WindNotAvailable;
       report_.whyNoFrame = "the wind is reported as not available";
@@ -39,9 +57,9 @@ class ReportBuilder {
     }
     windDirection();
     gustAndRain();
-    if (m_.observedAt && now - *m_.observedAt > kOldestObservationSent) {
+    if (const auto why = untimely(now)) {
       report_.ending = WeatherReport::Ending::TooOld;
-      report_.whyNoFrame = tooOld(now - *m_.observedAt);
+      report_.whyNoFrame = *why;
       return std::move(report_);
     }
     report_.ending = WeatherReport::Ending::Frame;
@@ -61,10 +79,14 @@ class ReportBuilder {
     return shownInUnit(row, caption, report_.stored);
   }
 
+  // The page shows a box without a figure its own way; a figure dropped as
+  // implausible leaves the box empty, whatever the source.
+  bool pageShows(Quantity quantity) const { return page_ && !judged_.wasDropped(quantity); }
+
   // Calm is no wind at all, whatever the speed says.
   bool isCalm() const { return m_.wind.kind == Kind::Calm; }
 
-  bool windSpeed() {
+  void windSpeed() {
     StoredReadings& s = report_.stored;
     std::optional<Reading> speed = m_.wind.speed;
     if (isCalm()) speed = Reading{0, Unit::KilometresPerHour, {}};
@@ -72,18 +94,17 @@ class ReportBuilder {
     if (page_) {
       // The page's speed is whole km/h, its miles truncated; no figure shows 0.
       s.windKmh = kmh.value_or(0);
-      if (!std::isfinite(s.windKmh)) return fault("wind speed");
       s.windMph = pageMilesTruncated(s.windKmh);
       if (kmh) frame_.speed = aprsWindSpeedField(s.windMph);
     } else if (kmh) {
       const double mph = *milesPerHour(*speed);
-      if (!std::isfinite(*kmh) || !std::isfinite(mph)) return fault("wind speed");
       s.windKmh = std::round(*kmh);
       s.windMph = std::round(mph);
       frame_.speed = aprsWindSpeedField(mph);
     }
-    if (page_ || kmh) report_.panel.windSpeed = shown(UnitRow::WindSpeed, request_.units.windSpeed);
-    return true;
+    if (kmh || pageShows(Quantity::WindSpeed)) {
+      report_.panel.windSpeed = shown(UnitRow::WindSpeed, request_.units.windSpeed);
+    }
   }
 
   // Sent only, never shown; the page gives neither.
@@ -98,58 +119,60 @@ class ReportBuilder {
     }
   }
 
-  bool temperature() {
+  void temperature() {
     StoredReadings& s = report_.stored;
     const std::optional<double> f = m_.temperature ? fahrenheit(*m_.temperature) : std::nullopt;
     if (f) {
-      if (!std::isfinite(*f)) return fault("temperature");
       const std::string& written = m_.temperature->written;
       s.temperatureCelsius = written.empty() ? plainNumber(*celsius(*m_.temperature)) : written;
       s.temperatureFahrenheit = std::round(*f);
       frame_.temperature = aprsTemperatureField(*f);
-    } else if (page_) {
+    } else if (pageShows(Quantity::Temperature)) {
       // No figure: the page's text in degrees Celsius, 0 °C in Fahrenheit.
       s.temperatureCelsius = m_.page->temperatureWithoutFigure;
       s.temperatureFahrenheit = 32;
     }
-    if (f || page_) {
+    if (f || pageShows(Quantity::Temperature)) {
       report_.panel.temperature = shown(UnitRow::Temperature, request_.units.temperature);
     }
-    return true;
   }
 
-  bool humidity() {
-    std::optional<double> percent;
-    if (m_.humidity && m_.humidity->unit == Unit::Percent) percent = m_.humidity->value;
-    if (percent && !std::isfinite(*percent)) return fault("humidity");
-    frame_.humidity = aprsHumidityField(percent);
-    if (percent || page_) report_.panel.humidity = FormatDigits(percent.value_or(0), 2);
-    return true;
+  void humidity() {
+    const std::optional<double> given = m_.humidity ? percent(*m_.humidity) : std::nullopt;
+    frame_.humidity = aprsHumidityField(given);
+    if (given || pageShows(Quantity::Humidity)) {
+      report_.panel.humidity = FormatDigits(given.value_or(0), 2);
+    }
   }
 
-  bool pressure() {
+  void pressure() {
     const std::optional<double> hpa = m_.pressure ? hectopascals(*m_.pressure) : std::nullopt;
     if (hpa) {
       const std::string& written = m_.pressure->written;
       report_.panel.pressure = written.empty() ? plainNumber(*hpa) : written;
-      const double tenths = *hpa * 10.0;
-      if (!std::isfinite(tenths)) return fault("pressure");
-      frame_.pressure = aprsPressureField(tenths);
-    } else if (page_) {
+      frame_.pressure = aprsPressureField(*hpa * 10.0);
+    } else if (pageShows(Quantity::Pressure)) {
       report_.panel.pressure = m_.page->pressureWithoutFigure;
     }
-    return true;
   }
 
-  // Shown only, never sent.
+  // Shown only, never sent. The page's kilometres are whole, its miles
+  // truncated; another source's are shown as it gave them, "2.4" for 2400 m
+  // and whole from 10 km on.
   bool visibility() {
     StoredReadings& s = report_.stored;
     const std::optional<double> given = m_.visibility ? kilometres(*m_.visibility) : std::nullopt;
     if (!given && !page_) return true;
     const double km = given.value_or(0);  // the page shows a text without a figure as 0
     if (!std::isfinite(km)) return fault("visibility");
-    s.visibilityKm = FormatDigits(km, 2);
-    s.visibilityMiles = page_ ? pageMilesTruncated(std::round(km)) : std::round(milesFromKilometres(km));
+    if (page_) {
+      s.visibilityKm = FormatDigits(km, 2);
+      s.visibilityMiles = pageMilesTruncated(std::round(km));
+    } else {
+      s.visibilityKm = kilometresFigure(km, '.', 10.0);
+      if (s.visibilityKm.empty()) return true;  // a figure no box can show
+      s.visibilityMiles = std::round(milesFromKilometres(km));
+    }
     report_.panel.visibility = shown(UnitRow::Visibility, request_.units.visibility);
     return true;
   }
@@ -173,15 +196,21 @@ class ReportBuilder {
     }
   }
 
-  std::string tooOld(std::chrono::system_clock::duration age) const {
-    using namespace std::chrono;
-    const auto minutes = duration_cast<std::chrono::minutes>(age).count();
-    char text[64];
-    std::snprintf(text, sizeof text, "%lld h %02lld min", static_cast<long long>(minutes / 60),
-                  static_cast<long long>(minutes % 60));
-    return "The observation for " + request_.city + " is " + text + " old: no frame sent";
+  // Why the observation's time is not one to send, or nothing.
+  std::optional<std::string> untimely(std::chrono::system_clock::time_point now) const {
+    if (!m_.observedAt) return std::nullopt;
+    const auto age = now - *m_.observedAt;
+    const std::string observation = "The observation for " + cutForMessage(request_.city) + " is ";
+    if (age > kOldestObservationSent) {
+      return observation + hoursAndMinutes(age) + " old: no frame sent";
+    }
+    if (-age > kLatestObservationAhead) {
+      return observation + hoursAndMinutes(-age) + " ahead of the clock: no frame sent";
+    }
+    return std::nullopt;
   }
 
+  const JudgedMeasurements judged_;
   const Measurements& m_;
   const ReportRequest& request_;
   const bool page_;

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "report/readings.h"
 #include "weather/measurements.h"
@@ -31,11 +32,17 @@ struct WeatherReport {
   enum class Ending {
     Frame,             // `frame` is the frame to show and send
     WindNotAvailable,  // the wind is "N/D": no frame, and no failure
-    TooOld,            // the observation is too old to send; `whyNoFrame` says how old
+    // The observation's time is not one to send: too old, or ahead of the
+    // clock; `whyNoFrame` says by how much.
+    TooOld,
     Fault,             // the readings cannot be made into a frame; `whyNoFrame` says why
   };
 
   std::array<std::string, 7> conditions;
+  // Readings dropped as physically impossible, one short note each
+  // ("pressure 5000 hPa is not plausible: not sent"), for the operator to be
+  // told once; the rest of the frame goes out.
+  std::vector<std::string> implausible;
   // Boxes after a fault stay empty; boxes before it keep their text.
   PanelTexts panel;
   StoredReadings stored;
@@ -48,8 +55,12 @@ struct WeatherReport {
 // An observation older than this is not sent.
 inline constexpr std::chrono::hours kOldestObservationSent{2};
 
+// Nor one made further ahead of the clock than this: a garbled time, or a
+// clock gone wrong, and receivers would file the frame under the wrong time.
+inline constexpr std::chrono::minutes kLatestObservationAhead{10};
+
 // `now` stamps the frame when the source does not say when it observed,
-// and is what the observation's age is measured against.
+// and is what the observation's time is measured against.
 WeatherReport MakeReport(const Measurements& measurements, const ReportRequest& request,
                          std::chrono::system_clock::time_point now);
 

@@ -5,12 +5,15 @@
 // for it instead of inventing a zero.
 //
 // A source (the page, METAR, Open-Meteo) turns the answer it was given into
-// one Measurements; the report pipeline makes everything a cycle shows and
-// sends from it, the same way for every source.
+// one Measurements, holding only what the source said; the report pipeline
+// judges the readings and makes everything a cycle shows and sends from
+// them (derived readings and wording included), the same way for every
+// source.
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "weather/observation.h"
 
@@ -77,6 +80,31 @@ struct PageConventions {
   bool operator==(const PageConventions&) const = default;
 };
 
+// One cloud layer as METAR reports it.
+struct CloudLayer {
+  std::string cover;                    // FEW, SCT, BKN, OVC, or VV (sky obscured)
+  std::optional<int> baseHundredsOfFeet;
+  std::string type;                     // CB, TCU or empty
+
+  bool operator==(const CloudLayer&) const = default;
+};
+
+// What a source said of the sky and the weather, in its own codes.
+struct SkyMeasurement {
+  std::vector<std::string> presentWeather;  // METAR groups as written: "-SHRA", "BR"
+  std::vector<CloudLayer> clouds;
+  bool clear = false;                       // METAR CAVOK, SKC, CLR, NSC or NCD
+  std::optional<int> weatherCode;           // WMO weather code, 0..99 (Open-Meteo)
+  std::optional<double> cloudCoverPercent;  // Open-Meteo
+
+  bool operator==(const SkyMeasurement&) const = default;
+};
+
+// The years an observation may be dated in: those the system clock can hold
+// (its span is a few centuries). A date outside them is a garbled one.
+inline constexpr int kEarliestObservationYear = 1970;
+inline constexpr int kLatestObservationYear = 2190;
+
 struct Measurements {
   // When the observation was made, UTC. Empty when the source does not say
   // (the page): the frame is then stamped with the time of composition.
@@ -89,10 +117,12 @@ struct Measurements {
   std::optional<Reading> pressure;        // sea-level pressure or QNH
   std::optional<Reading> visibility;
   std::optional<Reading> rainLastHour;
-  std::optional<Reading> apparentTemperature;
+  std::optional<Reading> apparentTemperature;  // the source's own feels-like figure
+  SkyMeasurement sky;
 
-  // The seven texts of the conditions list, in the page's Spanish wording
-  // ("Viento:Del NORTE NORESTE a 15 km/h" is "Viento:" + texts.viento).
+  // The page's seven texts as the page gave them ("Viento:Del NORTE NORESTE
+  // a 15 km/h" is "Viento:" + texts.viento). Empty for the other sources:
+  // the report words their conditions from the readings.
   WeatherObservation texts;
 
   // Set by the page source only.

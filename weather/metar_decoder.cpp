@@ -130,14 +130,12 @@ bool readWind(std::string_view t, MetarReport& r) {
     wind.kind = MetarWind::Kind::Variable;
   } else if (direction == "///") {
     wind.kind = wind.speed ? MetarWind::Kind::UnknownDirection : MetarWind::Kind::Missing;
+  } else if (allDigits(direction) && digitsValue(direction) > 360) {
+    // "99999KT" and the like: a garbled group, no wind reading at all.
+    wind = MetarWind{};
   } else if (allDigits(direction)) {
-    const int degrees = digitsValue(direction);
-    if (degrees > 360) {
-      wind.kind = MetarWind::Kind::UnknownDirection;
-    } else {
-      wind.kind = MetarWind::Kind::FromDirection;
-      wind.degrees = degrees;
-    }
+    wind.kind = MetarWind::Kind::FromDirection;
+    wind.degrees = digitsValue(direction);
   } else {
     return false;
   }
@@ -263,7 +261,7 @@ bool readCloud(std::string_view t, MetarReport& r) {
   const std::string_view type = t.substr(cover.size() + 3);
   if (!(type.empty() || type == "CB" || type == "TCU" || type == "///")) return false;
   if (r.clouds.size() < kMaxCloudLayers) {
-    MetarCloudLayer layer{std::string(cover), std::nullopt, type == "///" ? "" : std::string(type)};
+    CloudLayer layer{std::string(cover), std::nullopt, type == "///" ? "" : std::string(type)};
     if (allDigits(height)) layer.baseHundredsOfFeet = digitsValue(height);
     r.clouds.push_back(std::move(layer));
   }
@@ -446,6 +444,28 @@ bool isOnlyReportType(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<StationFileDate> ReadStationFileDate(std::string_view answer) {
+  std::size_t pos = 0;
+  while (pos < answer.size()) {
+    auto end = answer.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = answer.size();
+    const std::string_view line = answer.substr(pos, end - pos);
+    pos = end + 1;
+    if (isBlank(line)) continue;
+    if (!isStationFileDateLine(line)) return std::nullopt;
+    const Tokens tokens = splitTokens(line);
+    StationFileDate date;
+    date.year = digitsValue(tokens[0].substr(0, 4));
+    date.month = digitsValue(tokens[0].substr(5, 2));
+    date.day = digitsValue(tokens[0].substr(8, 2));
+    date.hour = digitsValue(tokens[1].substr(0, 2));
+    date.minute = digitsValue(tokens[1].substr(3, 2));
+    date.written = std::string(tokens[0]) + " " + std::string(tokens[1]);
+    return date;
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> SplitMetarReports(std::string_view answer) {
   std::vector<std::string> reports;

@@ -24,12 +24,6 @@ struct MetarWind {
   std::optional<int> variesTo;
 };
 
-struct MetarCloudLayer {
-  std::string cover;                    // FEW, SCT, BKN, OVC, or VV (sky obscured)
-  std::optional<int> baseHundredsOfFeet;
-  std::string type;                     // CB, TCU or empty
-};
-
 struct MetarReport {
   std::string station;
   int day = 0;
@@ -44,7 +38,7 @@ struct MetarReport {
   bool cavok = false;
   bool skyClear = false;              // SKC, CLR, NSC or NCD
   std::vector<std::string> weather;   // present weather groups as written: "-SHRA", "BR"
-  std::vector<MetarCloudLayer> clouds;
+  std::vector<CloudLayer> clouds;
   std::optional<int> temperatureC;
   std::optional<int> dewPointC;
   std::optional<int> qnhHectopascals;        // Qnnnn
@@ -64,6 +58,16 @@ struct MetarDecoding {
 // Decodes one report; a NIL report, or one without a station or time, or
 // one in which no group could be read, is a failure with the reason.
 MetarDecoding DecodeMetar(std::string_view reportText);
+
+// The first line of an NWS station file, "2026/12/16 15:00": the date and
+// time (UTC) of the report below it, as written; not checked for a real date.
+struct StationFileDate {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  std::string written;
+};
+
+// Nothing when the answer's first line that is not blank is no such line.
+std::optional<StationFileDate> ReadStationFileDate(std::string_view answer);
 
 // Splits one service answer into its reports: one per line (a line that
 // starts with a space continues the one before), "=" ends a report, and the

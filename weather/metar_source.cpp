@@ -1,13 +1,12 @@
 #include "weather/metar_source.h"
 
-#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "text/ascii_case.h"
-#include "weather/conditions_texts.h"
-#include "weather/humidity.h"
+#include "text/message_text.h"
 #include "weather/metar_decoder.h"
-#include "weather/metar_sky_text.h"
 
 namespace cirrolink {
 namespace {
@@ -30,11 +29,63 @@ system_clock::time_point observationTime(const MetarReport& r, system_clock::tim
   return sys_days{date} + hours{r.hour} + minutes{r.minute};
 }
 
-// The tenths from the remarks are the better figure where a report has them.
-std::optional<double> bestDegrees(std::optional<double> tenths, std::optional<int> whole) {
-  if (tenths) return tenths;
-  if (whole) return static_cast<double>(*whole);
-  return std::nullopt;
+// The NWS station file's first line dates its report: the report's own day
+// and time must be the line's, and the line then gives the month and year
+// that the clock would otherwise have to guess.
+struct StationFile {
+  std::optional<StationFileDate> date;
+
+  std::optional<std::string> refusal(const MetarReport& r) const {
+    if (!date || (r.day == date->day && r.hour == date->hour && r.minute == date->minute)) {
+      return std::nullopt;
+    }
+    char reportTime[16];
+    std::snprintf(reportTime, sizeof reportTime, "%02d%02d%02dZ", r.day, r.hour, r.minute);
+    return "the station file is dated " + date->written + " but its report of " + r.station +
+           " was made at " + reportTime + ": no observation";
+  }
+
+  system_clock::time_point timeOf(const MetarReport& r, system_clock::time_point now) const {
+    if (!date) return observationTime(r, now);
+    const year_month_day day{year{date->year}, month{static_cast<unsigned>(date->month)},
+                             std::chrono::day{static_cast<unsigned>(date->day)}};
+    return sys_days{day} + hours{date->hour} + minutes{date->minute};
+  }
+};
+
+// A station file whose date is no date at all is refused as a whole.
+std::optional<std::string> impossibleDate(const std::optional<StationFileDate>& date) {
+  if (!date) return std::nullopt;
+  const year_month_day day{year{date->year}, month{static_cast<unsigned>(date->month)},
+                           std::chrono::day{static_cast<unsigned>(date->day)}};
+  if (day.ok() && date->year >= kEarliestObservationYear && date->year <= kLatestObservationYear &&
+      date->hour <= 23 && date->minute <= 59) {
+    return std::nullopt;
+  }
+  return "the station file is dated " + date->written + ", which is no date: no observation";
+}
+
+// The tenths from the remarks are the better figure where a report has them,
+// unless they lie more than a degree from the body's whole degrees: then one
+// of the two is garbled, and the body, which every report has, stands.
+struct Temperatures {
+  std::optional<double> temperature;
+  std::optional<double> dewPoint;
+};
+
+bool agrees(std::optional<double> tenths, std::optional<int> whole) {
+  return !tenths || !whole || std::fabs(*tenths - *whole) <= 1.0;
+}
+
+Temperatures temperatures(const MetarReport& r) {
+  auto whole = [](std::optional<int> degrees) {
+    return degrees ? std::optional<double>(*degrees) : std::nullopt;
+  };
+  const bool remarksAgree = agrees(r.temperatureTenthsC, r.temperatureC) &&
+                            agrees(r.dewPointTenthsC, r.dewPointC);
+  if (!remarksAgree) return {whole(r.temperatureC), whole(r.dewPointC)};
+  return {r.temperatureTenthsC ? r.temperatureTenthsC : whole(r.temperatureC),
+          r.dewPointTenthsC ? r.dewPointTenthsC : whole(r.dewPointC)};
 }
 
 std::optional<Reading> celsius(std::optional<double> degrees) {
@@ -71,36 +122,21 @@ std::optional<Reading> altimeter(const MetarReport& r) {
   return std::nullopt;
 }
 
-Measurements measurementsOf(const MetarReport& r, system_clock::time_point now) {
+Measurements measurementsOf(const MetarReport& r, system_clock::time_point observedAt) {
   Measurements m;
-  m.observedAt = observationTime(r, now);
+  m.observedAt = observedAt;
   m.wind = windMeasurement(r);
-  const auto temperature = bestDegrees(r.temperatureTenthsC, r.temperatureC);
-  const auto dewPoint = r.dewPointTenthsC ? r.dewPointTenthsC
-                        : r.dewPointC     ? std::optional<double>(*r.dewPointC)
-                                          : std::nullopt;
-  m.temperature = celsius(temperature);
-  m.dewPoint = celsius(dewPoint);
-  if (temperature && dewPoint) {
-    // A dew point above the temperature is a garbled report; supersaturation
-    // is not what a station measures.
-    const double humidity = std::min(100.0, relativeHumidityPercent(*temperature, *dewPoint));
-    m.humidity = Reading{humidity, Unit::Percent, {}};
-  }
+  const Temperatures t = temperatures(r);
+  m.temperature = celsius(t.temperature);
+  m.dewPoint = celsius(t.dewPoint);
   m.pressure = altimeter(r);
   m.visibility = r.cavok ? std::optional<Reading>(Reading{10000, Unit::Metres, {}}) : r.visibility;
   if (r.precipitationLastHourInches) {
     m.rainLastHour = Reading{*r.precipitationLastHourInches, Unit::Inches, {}};
   }
-  m.apparentTemperature = feelsLikeReading(m);
-
-  m.texts.viento = windText(m.wind);
-  m.texts.temperatura = temperatureText(m.temperature);
-  m.texts.humedad = humidityText(m.humidity);
-  m.texts.visibilidad = visibilityText(m.visibility);
-  m.texts.presion = pressureText(m.pressure);
-  m.texts.cielo = metarSkyText(r);
-  m.texts.sensacion_termica = temperatureText(m.apparentTemperature);
+  m.sky.presentWeather = r.weather;
+  m.sky.clouds = r.clouds;
+  m.sky.clear = r.cavok || r.skyClear;
   return m;
 }
 
@@ -109,7 +145,9 @@ Measurements measurementsOf(const MetarReport& r, system_clock::time_point now) 
 SourceResult MeasurementsFromMetar(std::string_view answer, std::string_view station,
                                    system_clock::time_point now) {
   const std::string wanted = asciiUpper(station);
-  const std::string name = wanted.empty() ? std::string("the station") : wanted;
+  const std::string name = wanted.empty() ? std::string("the station") : cutForMessage(wanted);
+  const StationFile file{ReadStationFileDate(answer)};
+  if (const auto refusal = impossibleDate(file.date)) return {std::nullopt, *refusal};
 
   std::optional<MetarReport> newest;
   system_clock::time_point newestTime{};
@@ -128,17 +166,23 @@ SourceResult MeasurementsFromMetar(std::string_view answer, std::string_view sta
       otherStations = true;
       continue;
     }
+    if (decoding.report) {
+      if (auto refusal = file.refusal(*decoding.report)) {
+        decoding.failure = std::move(*refusal);
+        decoding.report.reset();
+      }
+    }
     if (!decoding.report) {
       if (stationFailure.empty()) stationFailure = decoding.failure;
       continue;
     }
-    const auto time = observationTime(*decoding.report, now);
+    const auto time = file.timeOf(*decoding.report, now);
     if (!newest || time > newestTime) {
       newest = std::move(decoding.report);
       newestTime = time;
     }
   }
-  if (newest) return {measurementsOf(*newest, now), {}};
+  if (newest) return {measurementsOf(*newest, newestTime), {}};
   if (!stationFailure.empty()) return {std::nullopt, stationFailure};
   if (!anyReport) return {std::nullopt, "the METAR answer is empty: no report for " + name};
   if (!otherStations && !unreadableFailure.empty()) return {std::nullopt, unreadableFailure};

@@ -1,20 +1,25 @@
 #include "weather/open_meteo_source.h"
 
-#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 #include "text/cp1252.h"
-#include "weather/conditions_texts.h"
-#include "weather/humidity.h"
-#include "weather/json_reader.h"
+#include "text/message_text.h"
 #include "weather/units.h"
-#include "weather/wmo_weather_code_text.h"
 
 namespace cirrolink {
 namespace {
 
 using namespace std::chrono;
+using Json = nlohmann::json;
+
+// Open-Meteo's time zones lie within these bounds; an offset beyond them is
+// a garbled answer, whose time would be read hours wrong.
+constexpr long long kLargestUtcOffsetSeconds = 14 * 3600;
 
 struct UnitName {
   std::string_view name;
@@ -37,15 +42,63 @@ constexpr std::array<UnitName, 11> kUnitNames{{
     {"km", Unit::Kilometres},
 }};
 
+bool isFigureCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// nlohmann-json refuses a whole document for one figure that a double cannot
+// hold ("1e999"), where the answer should lose only that reading: such a
+// figure becomes null, which the source reads as no reading. Strings are
+// copied untouched; everything else is left for the parser to judge.
+std::string withUnholdableFiguresAsNull(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (inString || c == '"') {
+      out += c;
+      ++i;
+      if (inString && c == '\\' && i < text.size()) {
+        out += text[i++];
+      } else if (c == '"') {
+        inString = !inString;
+      }
+      continue;
+    }
+    if (c != '-' && !(c >= '0' && c <= '9')) {
+      out += c;
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() && isFigureCharacter(text[end])) ++end;
+    const std::string_view figure = text.substr(i, end - i);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(figure.data(), figure.data() + figure.size(), value);
+    const bool unholdable =
+        error == std::errc::result_out_of_range && stop == figure.data() + figure.size();
+    out += unholdable ? std::string_view("null") : figure;
+    i = end;
+  }
+  return out;
+}
+
+const Json* member(const Json& object, std::string_view name) {
+  if (!object.is_object()) return nullptr;
+  const auto found = object.find(name);
+  return found == object.end() ? nullptr : &*found;
+}
+
 class CurrentBlock {
  public:
-  CurrentBlock(const JsonValue& current, const JsonValue* units) : current_(current), units_(units) {}
+  CurrentBlock(const Json& current, const Json* units) : current_(current), units_(units) {}
 
   // A plain figure: nothing when absent, null or not a number.
   std::optional<double> number(std::string_view field) const {
-    const JsonValue* value = current_.member(field);
-    if (!value || !value->isNumber()) return std::nullopt;
-    return value->number;
+    const Json* value = member(current_, field);
+    if (!value || !value->is_number()) return std::nullopt;
+    return value->get<double>();
   }
 
   // A figure in the unit `current_units` names, or in Open-Meteo's default
@@ -54,19 +107,19 @@ class CurrentBlock {
   std::optional<Reading> reading(std::string_view field, Unit defaultUnit) const {
     const auto value = number(field);
     if (!value) return std::nullopt;
-    const JsonValue* unitName = units_ ? units_->member(field) : nullptr;
-    if (!unitName || !unitName->isString()) return Reading{*value, defaultUnit, {}};
+    const Json* unitName = units_ ? member(*units_, field) : nullptr;
+    if (!unitName || !unitName->is_string()) return Reading{*value, defaultUnit, {}};
     for (const auto& known : kUnitNames) {
-      if (known.name == unitName->text) return Reading{*value, known.unit, {}};
+      if (known.name == unitName->get_ref<const std::string&>()) return Reading{*value, known.unit, {}};
     }
     return std::nullopt;
   }
 
-  const JsonValue* field(std::string_view name) const { return current_.member(name); }
+  const Json* field(std::string_view name) const { return member(current_, name); }
 
  private:
-  const JsonValue& current_;
-  const JsonValue* units_;
+  const Json& current_;
+  const Json* units_;
 };
 
 // A negative speed is no measurement; taken as one it would read as calm.
@@ -89,16 +142,18 @@ int digitsAt(std::string_view text, std::size_t pos, std::size_t count, bool& ok
 }
 
 // "2026-12-16T15:00" (seconds optional) in the answer's time zone, whose
-// offset from UTC the answer gives; or Unix seconds with timeformat=unixtime.
-// Only times the system clock can hold (its span is a few centuries) count.
-std::optional<system_clock::time_point> observationTime(const JsonValue& time, double utcOffset) {
+// offset from UTC the answer gives (a local time less the offset is UTC); or
+// Unix seconds with timeformat=unixtime. Only times the system clock can
+// hold (its span is a few centuries) count.
+std::optional<system_clock::time_point> observationTime(const Json& time, long long utcOffset) {
   constexpr double kLatestUnixSeconds = 7e9;  // the year 2191
-  if (time.isNumber()) {
-    if (time.number < 0 || time.number > kLatestUnixSeconds) return std::nullopt;
-    return system_clock::time_point{seconds{static_cast<long long>(time.number)}};
+  if (time.is_number()) {
+    const double unixSeconds = time.get<double>();
+    if (!(unixSeconds >= 0 && unixSeconds <= kLatestUnixSeconds)) return std::nullopt;
+    return system_clock::time_point{seconds{static_cast<long long>(unixSeconds)}};
   }
-  if (!time.isString()) return std::nullopt;
-  const std::string_view t = time.text;
+  if (!time.is_string()) return std::nullopt;
+  const std::string_view t = time.get_ref<const std::string&>();
   if (t.size() < 16 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':') return std::nullopt;
   bool ok = true;
   const int y = digitsAt(t, 0, 4, ok);
@@ -109,11 +164,11 @@ std::optional<system_clock::time_point> observationTime(const JsonValue& time, d
   int s = 0;
   if (t.size() >= 19 && t[16] == ':') s = digitsAt(t, 17, 2, ok);
   const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-  if (!ok || y < 1970 || y > 2190 || !date.ok() || h > 23 || mi > 59 || s > 59 || std::fabs(utcOffset) > 86400) {
+  if (!ok || y < kEarliestObservationYear || y > kLatestObservationYear || !date.ok() || h > 23 ||
+      mi > 59 || s > 59) {
     return std::nullopt;
   }
-  return sys_days{date} + hours{h} + minutes{mi} + seconds{s} -
-         seconds{static_cast<long long>(utcOffset)};
+  return sys_days{date} + hours{h} + minutes{mi} + seconds{s} - seconds{utcOffset};
 }
 
 WindMeasurement windMeasurement(const CurrentBlock& current) {
@@ -140,9 +195,9 @@ WindMeasurement windMeasurement(const CurrentBlock& current) {
   return wind;
 }
 
-Measurements measurementsOf(const CurrentBlock& current, double utcOffset) {
+Measurements measurementsOf(const CurrentBlock& current, long long utcOffset) {
   Measurements m;
-  if (const JsonValue* time = current.field("time")) m.observedAt = observationTime(*time, utcOffset);
+  if (const Json* time = current.field("time")) m.observedAt = observationTime(*time, utcOffset);
   m.wind = windMeasurement(current);
   m.temperature = current.reading("temperature_2m", Unit::Celsius);
   if (!isTemperature(m.temperature)) m.temperature.reset();
@@ -150,52 +205,49 @@ Measurements measurementsOf(const CurrentBlock& current, double utcOffset) {
   if (!isTemperature(m.dewPoint)) m.dewPoint.reset();
   m.humidity = current.reading("relative_humidity_2m", Unit::Percent);
   if (m.humidity && m.humidity->unit != Unit::Percent) m.humidity.reset();
-  if (!m.humidity && m.temperature && m.dewPoint) {
-    const double rh = relativeHumidityPercent(*celsius(*m.temperature), *celsius(*m.dewPoint));
-    m.humidity = Reading{std::min(100.0, rh), Unit::Percent, {}};
-  }
   m.pressure = current.reading("pressure_msl", Unit::Hectopascals);
   if (m.pressure && !hectopascals(*m.pressure)) m.pressure.reset();
   m.visibility = current.reading("visibility", Unit::Metres);
   if (m.visibility && !kilometres(*m.visibility)) m.visibility.reset();
   m.apparentTemperature = current.reading("apparent_temperature", Unit::Celsius);
-  if (!isTemperature(m.apparentTemperature)) m.apparentTemperature = feelsLikeReading(m);
-
-  m.texts.viento = windText(m.wind);
-  m.texts.temperatura = temperatureText(m.temperature);
-  m.texts.humedad = humidityText(m.humidity);
-  m.texts.visibilidad = visibilityText(m.visibility);
-  m.texts.presion = pressureText(m.pressure);
+  if (!isTemperature(m.apparentTemperature)) m.apparentTemperature.reset();
   if (const auto code = current.number("weather_code"); code && *code >= 0 && *code < 100) {
-    m.texts.cielo = wmoWeatherCodeText(static_cast<int>(*code));
+    m.sky.weatherCode = static_cast<int>(*code);
   }
-  if (m.texts.cielo.empty()) {
-    if (const auto cover = current.number("cloud_cover")) m.texts.cielo = cloudCoverText(*cover);
-  }
-  m.texts.sensacion_termica = temperatureText(m.apparentTemperature);
+  m.sky.cloudCoverPercent = current.number("cloud_cover");
   return m;
 }
 
 }  // namespace
 
 SourceResult MeasurementsFromOpenMeteo(std::string_view answer) {
-  const auto document = ParseJson(answer);
-  if (!document || !document->isObject()) return {std::nullopt, "the Open-Meteo answer is not JSON"};
-  if (const JsonValue* error = document->member("error");
-      error && error->type == JsonValue::Type::Bool && error->boolean) {
-    const JsonValue* reason = document->member("reason");
-    const std::string why = reason && reason->isString() ? utf8ToCp1252(reason->text) : "no reason given";
+  const Json document = Json::parse(withUnholdableFiguresAsNull(answer), nullptr, false);
+  if (document.is_discarded() || !document.is_object()) {
+    return {std::nullopt, "the Open-Meteo answer is not JSON"};
+  }
+  if (const Json* error = member(document, "error"); error && error->is_boolean() && error->get<bool>()) {
+    const Json* reason = member(document, "reason");
+    const std::string why = reason && reason->is_string()
+                                ? cutForMessage(utf8ToCp1252(reason->get_ref<const std::string&>()))
+                                : "no reason given";
     return {std::nullopt, "Open-Meteo refused the request: " + why};
   }
-  const JsonValue* current = document->member("current");
-  if (!current || !current->isObject()) {
+  const Json* current = member(document, "current");
+  if (!current || !current->is_object()) {
     return {std::nullopt, "the Open-Meteo answer has no current conditions"};
   }
-  double utcOffset = 0;
-  if (const JsonValue* offset = document->member("utc_offset_seconds"); offset && offset->isNumber()) {
-    utcOffset = offset->number;
+  long long utcOffset = 0;
+  if (const Json* offset = member(document, "utc_offset_seconds"); offset && offset->is_number()) {
+    const double seconds = offset->get<double>();
+    if (std::fabs(seconds) > kLargestUtcOffsetSeconds) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%g", seconds);
+      return {std::nullopt, std::string("the Open-Meteo answer gives a UTC offset of ") + text +
+                                " s, beyond \xB1" "14 h: its time cannot be read"};
+    }
+    utcOffset = static_cast<long long>(seconds);
   }
-  const CurrentBlock block(*current, document->member("current_units"));
+  const CurrentBlock block(*current, member(document, "current_units"));
   Measurements m = measurementsOf(block, utcOffset);
   if (!m.observedAt) return {std::nullopt, "the Open-Meteo answer has no valid observation time"};
   return {std::move(m), {}};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/cp1252.h"
+#include "text/message_text.h"
 #include "text/number_reading.h"
 #include "text/trim.h"
 #include "weather/compass_points.h"
@@ -89,7 +90,7 @@ WindMeasurement wind(std::string_view viento, PageConventions& page) {
   switch (cutPhrase(viento, phrase)) {
     case PhraseCut::Unreadable:
       w.kind = WindMeasurement::Kind::Missing;
-      page.unreadableWind = "no wind direction in \"" + std::string(viento) + "\"";
+      page.unreadableWind = "no wind direction in \"" + cutForMessage(viento) + "\"";
       return w;
     case PhraseCut::Variable:
       w.kind = WindMeasurement::Kind::Variable;

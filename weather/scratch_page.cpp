@@ -14,6 +14,13 @@ bool writeFresh(const std::filesystem::path& file, std::string_view content, std
   return fd >= 0 && writeAndClose(fd, content, &why);
 }
 
+// The file holds the page and a CR LF that ends its last line.
+std::string scratchContent(std::string_view page) {
+  std::string content(page);
+  content += "\r\n";
+  return content;
+}
+
 }  // namespace
 
 bool createScratchPage(const std::filesystem::path& file, std::string* problem) {
@@ -21,9 +28,7 @@ bool createScratchPage(const std::filesystem::path& file, std::string* problem) 
 }
 
 bool storeScratchPage(const std::filesystem::path& file, std::string_view page, std::string* problem) {
-  std::string content(page);
-  content += "\r\n";
-  return writeFresh(file, content, problem);
+  return writeFresh(file, scratchContent(page), problem);
 }
 
 AnchorLine findAnchorLineInText(std::string text, std::string_view iconImageBase) {
@@ -45,10 +50,8 @@ AnchorLine findAnchorLineInText(std::string text, std::string_view iconImageBase
   return {.line = std::move(line), .failure = {}};
 }
 
-AnchorLine findAnchorLine(const std::filesystem::path& file, std::string_view iconImageBase) {
-  FileBytes text = readRegularFile(file);
-  if (!text.bytes) return {.line = std::nullopt, .failure = "the page file " + text.problem};
-  return findAnchorLineInText(std::move(*text.bytes), iconImageBase);
+AnchorLine findAnchorLineInPage(std::string_view page, std::string_view iconImageBase) {
+  return findAnchorLineInText(scratchContent(page), iconImageBase);
 }
 
 }  // namespace cirrolink

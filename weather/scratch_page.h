@@ -1,7 +1,9 @@
 #pragma once
-// The scratch page file meteo.txt: each cycle stores the downloaded page in
-// it and reads it back, line by line, to the line that holds the icon image
-// base address (the anchor line), where the observation starts.
+// The scratch page file meteo.txt, where each cycle stores the downloaded
+// page for anyone who wants to look at it, and the search for the page's
+// line that holds the icon image base address (the anchor line), where the
+// observation starts. The page is searched in memory, line by line as the
+// file would be read: CR or CR LF ends a line, a bare LF does not.
 
 #include <cstddef>
 #include <filesystem>
@@ -30,10 +32,14 @@ struct AnchorLine {
   std::string failure;  // why there is no line
 };
 
-// Reads up to kAnchorLineLimit lines and stops after the first that contains
-// `iconImageBase`. When none of the first kAnchorLineLimit lines does, the
-// last of them is the anchor line; reading past the end is a failure.
-AnchorLine findAnchorLine(const std::filesystem::path& file, std::string_view iconImageBase);
+// Reads up to kAnchorLineLimit lines of `text` (the scratch file's content)
+// and stops after the first that contains `iconImageBase`. When none of the
+// first kAnchorLineLimit lines does, the last of them is the anchor line;
+// reading past the end is a failure.
 AnchorLine findAnchorLineInText(std::string text, std::string_view iconImageBase);
+
+// The same for a page as downloaded: read as the scratch file holds it, with
+// its closing CR LF, so that both give the same line and the same failure.
+AnchorLine findAnchorLineInPage(std::string_view page, std::string_view iconImageBase);
 
 }  // namespace cirrolink

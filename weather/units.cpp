@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kKilometresPerMile = 1.609344;
 constexpr double kMphPerKnot = 1.15078;
+constexpr double kKilometresPerHourPerKnot = 1.852;
 constexpr double kMphPerMetrePerSecond = 2.23694;
 constexpr double kHectopascalsPerInchOfMercury = 33.8639;
 constexpr double kMillimetresPerInch = 25.4;
@@ -19,6 +20,17 @@ std::optional<double> milesPerHour(const Reading& speed) {
     case Unit::KilometresPerHour: return speed.value / kKilometresPerMile;
     case Unit::Knots: return speed.value * kMphPerKnot;
     case Unit::MetresPerSecond: return speed.value * kMphPerMetrePerSecond;
+    default: return std::nullopt;
+  }
+}
+
+// A knot is 1.852 km/h by definition; going through km/h keeps that exact.
+std::optional<double> knots(const Reading& speed) {
+  switch (speed.unit) {
+    case Unit::Knots: return speed.value;
+    case Unit::KilometresPerHour: return speed.value / kKilometresPerHourPerKnot;
+    case Unit::MetresPerSecond: return speed.value * 3.6 / kKilometresPerHourPerKnot;
+    case Unit::MilesPerHour: return speed.value * kKilometresPerMile / kKilometresPerHourPerKnot;
     default: return std::nullopt;
   }
 }
@@ -69,6 +81,11 @@ std::optional<double> kilometres(const Reading& distance) {
     case Unit::StatuteMiles: return distance.value * kKilometresPerMile;
     default: return std::nullopt;
   }
+}
+
+std::optional<double> percent(const Reading& share) {
+  if (share.unit != Unit::Percent) return std::nullopt;
+  return share.value;
 }
 
 double wholeDegrees(double degrees) {

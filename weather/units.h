@@ -11,12 +11,14 @@
 namespace cirrolink {
 
 std::optional<double> milesPerHour(const Reading& speed);
+std::optional<double> knots(const Reading& speed);
 std::optional<double> kilometresPerHour(const Reading& speed);
 std::optional<double> fahrenheit(const Reading& temperature);
 std::optional<double> celsius(const Reading& temperature);
 std::optional<double> hectopascals(const Reading& pressure);
 std::optional<double> hundredthsOfInch(const Reading& rain);
 std::optional<double> kilometres(const Reading& distance);
+std::optional<double> percent(const Reading& share);
 
 // A wind direction in whole degrees, 0..359, the fraction dropped as the
 // compass table drops it (22.5 is 22).

@@ -1,47 +1,35 @@
-// A weather cycle's work after the download: the stored page file read back
-// to its anchor line near line 300, the extraction, the page source and the
-// report with its frame; for the live sources, one METAR or Open-Meteo
-// answer read by its source and made into the report with its frame.
+// A weather cycle's work after the download: the page searched to its anchor
+// line near line 300, the extraction, the page source and the report with
+// its frame; for the live sources, one METAR or Open-Meteo answer read by
+// its source and made into the report with its frame.
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 #include "report/weather_report.h"
 #include "tools/wxpage/bundled_pages.h"
-#include "weather/extraction.h"
-#include "weather/metar_source.h"
-#include "weather/open_meteo_source.h"
-#include "weather/page_source.h"
-#include "weather/scratch_page.h"
 #include "weather/site_addresses.h"
+#include "weather/weather_answer.h"
 
 namespace cirrolink {
 namespace {
 
-std::filesystem::path storeLongPage() {
-  const auto folder = std::filesystem::temp_directory_path() / "cirrolink_page_bench";
-  std::filesystem::create_directories(folder);
-  const auto file = folder / kScratchPageName;
-  PageOptions options;
-  options.forecastLines = 285;  // the anchor line lands at line 298 of 302
-  storeScratchPage(file, renderConditionsPage(*findBundledCity("rosario"), options));
-  return file;
+SourceResult read(SourceKind kind, std::string_view answer, std::chrono::system_clock::time_point now,
+                  std::string station = {}) {
+  return ReadWeatherAnswer({kind, std::move(station)}, answer, false, iconImageBase(), now);
 }
 
-void PageFileToFrame(benchmark::State& state) {
-  const auto file = storeLongPage();
-  const std::string icon = iconImageBase();
+void PageAnswerToFrame(benchmark::State& state) {
+  PageOptions options;
+  options.forecastLines = 285;  // the anchor line lands at line 298 of 302
+  const std::string page = renderConditionsPage(*findBundledCity("rosario"), options);
   const auto utc = std::chrono::system_clock::now();
   const ReportRequest request{"Rosario", "3500.00S/05800.00W_", UnitCaptions{}};
   for (auto _ : state) {
-    const AnchorLine anchor = findAnchorLine(file, icon);
-    const Extraction extraction = ExtractObservation(*anchor.line, icon);
-    const WeatherReport made = MakeReport(MeasurementsFromPage(*extraction.observation), request, utc);
+    const SourceResult got = read(SourceKind::Page, page, utc);
+    const WeatherReport made = MakeReport(*got.measurements, request, utc);
     benchmark::DoNotOptimize(made.frame);
   }
-  std::filesystem::remove_all(file.parent_path());
 }
-BENCHMARK(PageFileToFrame);
+BENCHMARK(PageAnswerToFrame);
 
 // The report alone, from measurements in units that all need converting.
 void MeasurementsToFrame(benchmark::State& state) {
@@ -72,8 +60,8 @@ void MetarAnswerToFrame(benchmark::State& state) {
       "SLP155 P0003 60010 T10281050 53012\n";
   const ReportRequest request{"Chicago", "4159.00N/08754.00W_", UnitCaptions{}};
   for (auto _ : state) {
-    const SourceResult read = MeasurementsFromMetar(answer, "KORD", now);
-    const WeatherReport made = MakeReport(*read.measurements, request, now);
+    const SourceResult got = read(SourceKind::Metar, answer, now, "KORD");
+    const WeatherReport made = MakeReport(*got.measurements, request, now);
     benchmark::DoNotOptimize(made.frame);
   }
 }
@@ -95,8 +83,8 @@ void OpenMeteoAnswerToFrame(benchmark::State& state) {
       R"("wind_direction_10m":23,"wind_gusts_10m":29.5}})";
   const ReportRequest request{"Rosario", "3254.00S/06047.00W_", UnitCaptions{}};
   for (auto _ : state) {
-    const SourceResult read = MeasurementsFromOpenMeteo(answer);
-    const WeatherReport made = MakeReport(*read.measurements, request, now);
+    const SourceResult got = read(SourceKind::OpenMeteo, answer, now);
+    const WeatherReport made = MakeReport(*got.measurements, request, now);
     benchmark::DoNotOptimize(made.frame);
   }
 }

@@ -1,13 +1,12 @@
 // A weather cycle's work after the download for the live sources: one
-// service answer into measurements, conditions texts included.
+// service answer into measurements (the report words them).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
-#include "weather/metar_source.h"
-#include "weather/open_meteo_source.h"
+#include "weather/weather_answer.h"
 
 namespace cirrolink {
 namespace {
@@ -41,7 +40,7 @@ std::string dayOfReports() {
 
 void MetarAnswerToMeasurements(benchmark::State& state, const std::string& answer) {
   for (auto _ : state) {
-    SourceResult result = MeasurementsFromMetar(answer, "", kNow);
+    SourceResult result = ReadWeatherAnswer({SourceKind::Metar, ""}, answer, false, "", kNow);
     benchmark::DoNotOptimize(result);
   }
 }
@@ -64,7 +63,7 @@ void OpenMeteoAnswer(benchmark::State& state) {
       R"("weather_code":2,"cloud_cover":40,"pressure_msl":1014.6,"wind_speed_10m":15.1,)"
       R"("wind_direction_10m":23,"wind_gusts_10m":29.5}})";
   for (auto _ : state) {
-    SourceResult result = MeasurementsFromOpenMeteo(answer);
+    SourceResult result = ReadWeatherAnswer({SourceKind::OpenMeteo, ""}, answer, true, "", kNow);
     benchmark::DoNotOptimize(result);
   }
 }

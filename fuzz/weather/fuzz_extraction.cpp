@@ -5,14 +5,16 @@
 #include <string>
 
 #include "weather/extraction.h"
-#include "weather/scratch_page.h"
 #include "weather/site_addresses.h"
+#include "weather/weather_answer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string page(reinterpret_cast<const char*>(data), size);
   const std::string icon = cirrolink::iconImageBase();
-  const auto anchor = cirrolink::findAnchorLineInText(page + "\r\n", icon);
-  if (anchor.line) cirrolink::ExtractObservation(*anchor.line, icon);
+  const cirrolink::SourceAddress pageAddress{cirrolink::SourceKind::Page, {}};
+  for (const bool declaredUtf8 : {false, true}) {
+    cirrolink::ReadWeatherAnswer(pageAddress, page, declaredUtf8, icon, {});
+  }
   // The raw bytes as an anchor line too, so that the markers need no line end.
   cirrolink::ExtractObservation(page, icon);
   cirrolink::ExtractObservation(page, "");

@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "report/weather_report.h"
 #include "weather/metar_decoder.h"
-#include "weather/metar_source.h"
-#include "weather/source_address.h"
+#include "weather/weather_answer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace std::chrono;
   const std::string_view answer(reinterpret_cast<const char*>(data), size);
   const auto now = sys_days{2026y / March / 1} + 12h;
-  cirrolink::MeasurementsFromMetar(answer, "SAAR", now);
-  cirrolink::MeasurementsFromMetar(answer, "", now);
+  for (const char* station : {"SAAR", ""}) {
+    const cirrolink::SourceAddress metar{cirrolink::SourceKind::Metar, station};
+    const auto read = cirrolink::ReadWeatherAnswer(metar, answer, false, "", now);
+    if (read.measurements) cirrolink::MakeReport(*read.measurements, {"x", "", {}}, now);
+  }
   cirrolink::DecodeMetar(answer);
   cirrolink::ClassifyAddress(answer);
   return 0;

@@ -4,14 +4,10 @@
 #include <system_error>
 
 #include "net/page_fetch.h"
-#include "text/cp1252.h"
+#include "report/conditions_list.h"
 #include "weather/catalogue.h"
-#include "weather/conditions_list.h"
-#include "weather/extraction.h"
-#include "weather/metar_source.h"
-#include "weather/open_meteo_source.h"
-#include "weather/page_source.h"
 #include "weather/scratch_page.h"
+#include "weather/weather_answer.h"
 #include "weather/weather_host.h"
 
 namespace cirrolink {
@@ -29,10 +25,6 @@ std::string siteShown(SourceKind kind, const std::string& address, const std::st
   if (kind == SourceKind::Page) return siteBase;
   return std::string(AddressOrigin(address));
 }
-
-// The page is asked for twice and only the second answer is kept, as the
-// station has always done; every other source takes one request a cycle.
-int requestsFor(SourceKind kind) { return kind == SourceKind::Page ? 2 : 1; }
 
 }  // namespace
 
@@ -72,8 +64,9 @@ bool WeatherCycle::start(const CycleRequest& request) {
   result_.source = source_.kind;
   start.site = siteShown(source_.kind, address_, settings_.siteBase);
   emit started(start);
-  requests_ = requestsFor(source_.kind);
-  ask(requests_);
+  // The page is asked for twice and only the second answer is kept, as the
+  // station has always done; every other source takes one request a cycle.
+  ask(source_.kind == SourceKind::Page ? 2 : 1);
   return true;
 }
 
@@ -99,14 +92,7 @@ void WeatherCycle::answer(int left, const FetchResult& result) {
     ask(left - 1);
     return;
   }
-  SourceResult read;
-  switch (source_.kind) {
-    case SourceKind::Page: read = readPage(result); break;
-    case SourceKind::Metar:
-      read = MeasurementsFromMetar(answerText(result), source_.station, std::chrono::system_clock::now());
-      break;
-    case SourceKind::OpenMeteo: read = MeasurementsFromOpenMeteo(answerText(result)); break;
-  }
+  SourceResult read = readAnswer(result);
   // A site's error page (404, 500 ...) fails in the source for want of an
   // observation; the reason says what the site answered.
   if (!read.measurements && !result.httpError.empty()) {
@@ -115,23 +101,21 @@ void WeatherCycle::answer(int left, const FetchResult& result) {
   report(read);
 }
 
-SourceResult WeatherCycle::readPage(const FetchResult& result) {
-  const std::string_view raw(result.body.constData(), static_cast<std::size_t>(result.body.size()));
-  // The program's text is Windows-1252; a page sent as UTF-8 is brought to
-  // it so that the extraction sees the site's characters one byte each.
-  const std::string page = result.declaredUtf8 ? utf8ToCp1252(raw) : std::string(raw);
-  if (std::string problem; !storeScratchPage(scratchFile(), page, &problem)) {
+SourceResult WeatherCycle::readAnswer(const FetchResult& result) {
+  const bool page = source_.kind == SourceKind::Page;
+  // The page is kept in meteo.txt, where it can be looked at, until it has
+  // given an observation; it is read from memory.
+  if (std::string problem;
+      page && !storeScratchPage(scratchFile(), PageText(answerText(result), result.declaredUtf8), &problem)) {
     return {std::nullopt, scratchFile().string() + " " + problem};
   }
-  const AnchorLine anchor = findAnchorLine(scratchFile(), settings_.iconImageBase);
-  if (!anchor.line) return {std::nullopt, anchor.failure};
-  const Extraction extraction = ExtractObservation(*anchor.line, settings_.iconImageBase);
-  if (!extraction.observation) return {std::nullopt, extraction.failure};
+  SourceResult read = ReadWeatherAnswer(source_, answerText(result), result.declaredUtf8,
+                                        settings_.iconImageBase, std::chrono::system_clock::now());
   std::error_code removeError;
-  if (!std::filesystem::remove(scratchFile(), removeError)) {
+  if (page && read.measurements && !std::filesystem::remove(scratchFile(), removeError)) {
     return {std::nullopt, "cannot delete " + scratchFile().string() + ": " + removeError.message()};
   }
-  return {MeasurementsFromPage(*extraction.observation), ""};
+  return read;
 }
 
 void WeatherCycle::report(const SourceResult& source) {

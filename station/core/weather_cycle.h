@@ -64,7 +64,7 @@ class WeatherCycle : public QObject {
  private:
   void ask(int left);
   void answer(int left, const FetchResult& result);
-  SourceResult readPage(const FetchResult& result);
+  SourceResult readAnswer(const FetchResult& result);
   void report(const SourceResult& source);
   void fail(bool timedOut, const std::string& reason);
   void end(CycleResult::Outcome outcome, std::string shown, std::string reason);
@@ -75,7 +75,6 @@ class WeatherCycle : public QObject {
   CycleRequest request_;
   std::string address_;
   SourceAddress source_;
-  int requests_ = 1;
   CycleResult result_;
   bool running_ = false;
 };

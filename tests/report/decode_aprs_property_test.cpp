@@ -5,7 +5,8 @@
 // the frame sent dots. A shifted or misread field fails. Most observations
 // are page texts; the rest are METAR reports composed from random readings
 // and read by the METAR source, and measurements in every unit a source may
-// give.
+// give. The draws reach past what a station can measure: such a reading
+// must come out as dots, the rest of its frame as drawn.
 //
 // The seed is printed; CIRROLINK_PROPERTY_SEED replays a run and
 // CIRROLINK_PROPERTY_FRAMES sets how many observations it draws (a longer
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -35,6 +37,13 @@ constexpr std::uint64_t kDefaultSeed = 20241216;
 constexpr std::size_t kDefaultObservations = 30000;
 constexpr std::size_t kBatch = 1000;
 
+// What a surface station can measure, worked out here apart from the
+// program: beyond it a receiver must read no reading.
+bool plausibleCelsius(double c) { return c >= -90 && c <= 60; }
+bool plausibleKnots(double kt) { return kt >= 0 && kt <= 250; }
+bool plausibleHectopascals(double hpa) { return hpa >= 850 && hpa <= 1090; }
+constexpr double kKmhPerKnot = 1.852;
+
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
   const char* text = std::getenv(name);
   return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
@@ -49,7 +58,7 @@ struct Drawn {
   std::string city;
   std::chrono::system_clock::time_point utc;
 
-  bool composes = true;  // false: N/D wind or a figure too large
+  bool composes = true;  // false: N/D wind or a visibility too large
   std::optional<double> latitude, longitude;
   std::optional<int> direction;
   std::optional<int> speedMph;
@@ -158,7 +167,7 @@ class Draw {
     std::string speed;
     if (chance(0.005)) {
       speed = std::string(400, '7');
-      d.composes = false;
+      kmh = std::numeric_limits<double>::infinity();  // more than a double holds
     } else {
       const Number n = number(0, chance(0.1) ? 3000 : 80);
       speed = n.text;
@@ -170,7 +179,7 @@ class Draw {
     if (chance(0.2)) text += ", r\xE1" "fagas " + std::to_string(uniform(10, 120));
     d.observation.viento = text;
     const double mph = std::trunc(kmh * 1000 / 1609);
-    if (mph <= 999) d.speedMph = static_cast<int>(mph);
+    if (plausibleKnots(kmh / kKmhPerKnot)) d.speedMph = static_cast<int>(mph);
   }
 
   void temperature(Drawn& d) {
@@ -180,20 +189,16 @@ class Draw {
       d.observation.temperatura = "\xB0" "C";  // no figure: no reading
       return;
     } else if (form < 4) {
-      d.observation.temperatura = std::string(400, '8') + "\xB0" "C";
-      d.composes = false;
+      d.observation.temperatura = std::string(400, '8') + "\xB0" "C";  // no such temperature
       return;
     } else {
       const Number n = form < 85 ? number(-40, 50) : number(-300, 700);
       d.observation.temperatura = n.text + "\xB0" "C";
       celsius = n.value;
     }
+    // Below -99 °F the field has no room for the figure: dots too.
     const double fahrenheit = std::round(celsius * 9 / 5 + 32);
-    if (std::isfinite(fahrenheit) && fahrenheit >= -99 && fahrenheit <= 999) {
-      d.temperatureF = static_cast<int>(fahrenheit);
-    } else if (!std::isfinite(fahrenheit)) {
-      d.composes = false;
-    }
+    if (plausibleCelsius(celsius) && fahrenheit >= -99) d.temperatureF = static_cast<int>(fahrenheit);
   }
 
   void humidity(Drawn& d) {
@@ -205,7 +210,7 @@ class Draw {
     const Number n = form < 80 ? number(1, 100) : number(-20, 130);
     d.observation.humedad = n.text + (chance(0.5) ? "%" : " %");
     const double rounded = std::round(n.value);
-    if (rounded >= 1 && rounded <= 100) d.humidity = static_cast<int>(rounded);
+    if (n.value >= 0 && n.value <= 100 && rounded >= 1) d.humidity = static_cast<int>(rounded);
   }
 
   void pressure(Drawn& d) {
@@ -219,8 +224,7 @@ class Draw {
       d.observation.presion = n.text + " milibares";
       millibars = n.value;
     }
-    const double tenths = std::round(millibars * 10.0);
-    if (tenths >= 0 && tenths <= 99999) d.pressureMb = tenths / 10;
+    if (plausibleHectopascals(millibars)) d.pressureMb = std::round(millibars * 10.0) / 10;
   }
 
   static std::string twoDigits(long long n) {
@@ -263,9 +267,11 @@ class Draw {
     struct SpeedUnit {
       std::string suffix;
       double mphFactor;
+      double knotsFactor;
     };
-    static const std::vector<SpeedUnit> kUnits = {
-        {"KT", 1.15078}, {"MPS", 2.23694}, {"KMH", 1 / 1.609344}};
+    static const std::vector<SpeedUnit> kUnits = {{"KT", 1.15078, 1},
+                                                  {"MPS", 2.23694, 3.6 / kKmhPerKnot},
+                                                  {"KMH", 1 / 1.609344, 1 / kKmhPerKnot}};
     const SpeedUnit& unit = pick(kUnits);
     const long long speed = uniform(1, 99);
     std::string wind;
@@ -286,7 +292,9 @@ class Draw {
       if (chance(0.3)) {
         const long long gust = speed + uniform(5, 40);
         wind += "G" + twoDigits(gust);
-        d.gustMph = static_cast<int>(std::round(static_cast<double>(gust) * unit.mphFactor));
+        if (plausibleKnots(static_cast<double>(gust) * unit.knotsFactor)) {
+          d.gustMph = static_cast<int>(std::round(static_cast<double>(gust) * unit.mphFactor));
+        }
       }
       wind += unit.suffix;
       if (!variable && chance(0.15)) wind += " 180V240";
@@ -366,11 +374,13 @@ class Draw {
     struct SpeedUnit {
       Unit unit;
       double mphFactor;
+      double knotsFactor;
     };
-    static const std::vector<SpeedUnit> kSpeedUnits = {{Unit::Knots, 1.15078},
-                                                       {Unit::MetresPerSecond, 2.23694},
-                                                       {Unit::KilometresPerHour, 1 / 1.609344},
-                                                       {Unit::MilesPerHour, 1}};
+    static const std::vector<SpeedUnit> kSpeedUnits = {
+        {Unit::Knots, 1.15078, 1},
+        {Unit::MetresPerSecond, 2.23694, 3.6 / kKmhPerKnot},
+        {Unit::KilometresPerHour, 1 / 1.609344, 1 / kKmhPerKnot},
+        {Unit::MilesPerHour, 1, 1.609344 / kKmhPerKnot}};
     const SpeedUnit& su = pick(kSpeedUnits);
     const double speed = static_cast<double>(uniform(1, 120));
     const double mph = std::round(speed * su.mphFactor);
@@ -399,7 +409,7 @@ class Draw {
       const double gust = speed + static_cast<double>(uniform(1, 40));
       m.wind.gust = Reading{gust, su.unit, {}};
       const double gustMph = std::round(gust * su.mphFactor);
-      if (gustMph <= 999) d.gustMph = static_cast<int>(gustMph);
+      if (plausibleKnots(gust * su.knotsFactor)) d.gustMph = static_cast<int>(gustMph);
     }
 
     const double tenths = static_cast<double>(uniform(-400, 450)) / 10;

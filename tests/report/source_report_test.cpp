@@ -33,7 +33,7 @@ TEST(SourceReport, GivesEveryExpectedFrameOfARealAnswer) {
 }
 
 // No frame: the source refuses the answer with a reason, or the report
-// says how old the observation is.
+// says how old the observation is, or how far ahead of the clock.
 TEST(SourceReport, AnswersWithoutAFrameSayWhy) {
   struct Case {
     const char* what;
@@ -57,6 +57,15 @@ TEST(SourceReport, AnswersWithoutAFrameSayWhy) {
       {"stale NWS station file", SourceKind::Metar,
        "2024/12/15 15:00\nSAAR 151500Z 36010KT 9999 SCT030 24/18 Q1015\n", "",
        "The observation for Rosario is 24 h 30 min old: no frame sent"},
+      {"stale NWS station file whose report's day and time are today's", SourceKind::Metar,
+       "2024/11/16 15:00\nSAAR 161500Z 36010KT 9999 SCT030 24/18 Q1015\n", "",
+       "The observation for Rosario is 720 h 30 min old: no frame sent"},
+      {"a report from later today", SourceKind::Metar,
+       "SAAR 161700Z 36010KT 9999 SCT030 24/18 Q1015", "",
+       "The observation for Rosario is 1 h 30 min ahead of the clock: no frame sent"},
+      {"Open-Meteo a year ahead, in Unix seconds", SourceKind::OpenMeteo,
+       R"({"current":{"time":1765899000,"temperature_2m":20.5}})", "",
+       "The observation for Rosario is 8760 h 00 min ahead of the clock: no frame sent"},
       {"Open-Meteo error answer", SourceKind::OpenMeteo,
        R"({"error":true,"reason":"Parameter 'current' is invalid"})",
        "Open-Meteo refused the request: Parameter 'current' is invalid", ""},

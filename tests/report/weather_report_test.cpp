@@ -56,16 +56,17 @@ TEST(PageReport, WindSpeedIsTheFirstFigureInKilometresPerHourTruncatedToMiles) {
     std::string viento;
     double kmh, mi;
     std::string speed;
+    std::optional<std::string> box;
   };
   const Case cases[] = {
-      {"Variable", 0, 0, "..."},  // no figure: shown as 0, sent as no reading
-      {"Del NORTE a 14 km/h", 14, 8, "008"},  // 8.70: truncated, not rounded
-      {"Del SUR a 161 km/h", 161, 100, "100"},
-      {"Del SUR a 14,5 km/h", 14, 8, "008"},
-      {"Del SUR a 14 km/h, r\xE1" "fagas 30", 14, 8, "008"},
-      {"Del SUR a 10 km/h, M\xC1XIMA 25", 25, 15, "015"},  // after the first "Á"
-      {"Del SUR a 1607 km/h", 1607, 998, "998"},
-      {"Del SUR a 1609 km/h", 1609, 1000, "..."},  // too wide for the frame
+      {"Variable", 0, 0, "...", "0"},  // no figure: shown as 0, sent as no reading
+      {"Del NORTE a 14 km/h", 14, 8, "008", "14"},  // 8.70: truncated, not rounded
+      {"Del SUR a 161 km/h", 161, 100, "100", "161"},
+      {"Del SUR a 14,5 km/h", 14, 8, "008", "14"},
+      {"Del SUR a 14 km/h, r\xE1" "fagas 30", 14, 8, "008", "14"},
+      {"Del SUR a 10 km/h, M\xC1XIMA 25", 25, 15, "015", "25"},  // after the first "Á"
+      {"Del SUR a 463 km/h", 463, 287, "287", "463"},  // 250 kt: the fastest wind sent
+      {"Del SUR a 464 km/h", 0, 0, "...", std::nullopt},  // no wind blows so: dropped
   };
   for (const Case& c : cases) {
     WeatherObservation o = rosario();
@@ -74,7 +75,7 @@ TEST(PageReport, WindSpeedIsTheFirstFigureInKilometresPerHourTruncatedToMiles) {
     EXPECT_EQ(r.stored.windKmh, c.kmh) << c.viento;
     EXPECT_EQ(r.stored.windMph, c.mi) << c.viento;
     EXPECT_EQ(fieldsOf(r.frame).speed, c.speed) << c.viento;
-    EXPECT_EQ(r.panel.windSpeed, plainNumber(c.kmh)) << c.viento;
+    EXPECT_EQ(r.panel.windSpeed, c.box) << c.viento;
     EXPECT_EQ(fieldsOf(r.frame).gust, "...") << c.viento;  // the page gives no gust
   }
 }
@@ -122,6 +123,7 @@ TEST(PageReport, TemperatureKeepsThePageTextInCelsiusAndRoundsFahrenheit) {
     std::string gC;
     double gF;
     std::string frame;
+    bool shown = true;  // false: no such temperature, the box stays empty
   };
   const Case cases[] = {
       {"14" + kC, "14", 57, "057"},        {"37" + kC, "37", 99, "099"},
@@ -129,7 +131,7 @@ TEST(PageReport, TemperatureKeepsThePageTextInCelsiusAndRoundsFahrenheit) {
       {"14,5" + kC, "14,5", 58, "058"},    {kC, "", 32, "..."},
       {"N/D" + kC, "N/D", 32, "..."},
       {"-73" + kC, "-73", -99, "-99"},     {"-74" + kC, "-74", -101, "..."},
-      {"538" + kC, "538", 1000, "..."},    {"2" + kC + "3" + kC, "23", 36, "036"},
+      {"538" + kC, "", 0, "...", false},   {"2" + kC + "3" + kC, "23", 36, "036"},
   };
   for (const Case& c : cases) {
     WeatherObservation o = rosario();
@@ -138,14 +140,17 @@ TEST(PageReport, TemperatureKeepsThePageTextInCelsiusAndRoundsFahrenheit) {
     EXPECT_EQ(r.stored.temperatureCelsius, c.gC) << c.temperatura;
     EXPECT_EQ(r.stored.temperatureFahrenheit, c.gF) << c.temperatura;
     EXPECT_EQ(fieldsOf(r.frame).temperature, c.frame) << c.temperatura;
-    EXPECT_EQ(r.panel.temperature, c.gC) << c.temperatura;
+    EXPECT_EQ(r.panel.temperature, c.shown ? std::optional(c.gC) : std::nullopt) << c.temperatura;
   }
 }
 
 TEST(PageReport, HumidityPressureAndVisibility) {
   struct Case {
     std::string humedad, presion, visibilidad;
-    std::string text7, humidity, text6, pressure, visKm;
+    std::optional<std::string> text7;  // nothing: no such humidity, the box stays empty
+    std::string humidity;
+    std::optional<std::string> text6;
+    std::string pressure, visKm;
     double visMi;
   };
   const Case cases[] = {
@@ -155,9 +160,9 @@ TEST(PageReport, HumidityPressureAndVisibility) {
       {"N/D", "N/D", "", "00", "..", "N/D", ".....", "00", 0},
       {"0%", "1014,9 milibares", "10 km", "00", "..", "1014,9", "10149", "10", 6},
       {"0,4 %", "1014,9 milibares", "10 km", "00", "..", "1014,9", "10149", "10", 6},
-      {"101%", "1014,9 Milibares", "1609 km", "101", "..", "1014,9 Milibares", "10149", "1609",
-       1000},
-      {"45%", "10000 milibares", "10 km", "45", "45", "10000", ".....", "10", 6},
+      {"101%", "1014,9 Milibares", "1609 km", std::nullopt, "..", "1014,9 Milibares", "10149",
+       "1609", 1000},
+      {"45%", "10000 milibares", "10 km", "45", "45", std::nullopt, ".....", "10", 6},
   };
   for (const Case& c : cases) {
     WeatherObservation o = rosario();
@@ -195,7 +200,8 @@ TEST(PageReport, TextBoxesShowTheUnitOfTheirButtonsCaption) {
 
 TEST(PageReport, FiguresTooLargeToScaleByAThousandStillConvertToMiles) {
   // 1e306 km is finite, but 1e306 * 1000 is not: the miles must not become
-  // an infinity that the mile boxes would show as "inf".
+  // an infinity that the mile boxes would show as "inf". (A wind that
+  // strong is no wind at all: its box stays empty.)
   WeatherObservation o = rosario();
   o.viento = "Del SUR a 1" + std::string(306, '0') + " km/h";
   o.visibilidad = "1" + std::string(306, '0') + " km";
@@ -204,28 +210,31 @@ TEST(PageReport, FiguresTooLargeToScaleByAThousandStillConvertToMiles) {
   miles.visibility = "mi";
   const WeatherReport r = pageReport(o, miles);
   ASSERT_EQ(r.ending, Ending::Frame) << r.whyNoFrame;
-  EXPECT_NEAR(r.stored.windMph, 1e306 / 1.609, 1e292);
   EXPECT_NEAR(r.stored.visibilityMiles, 1e306 / 1.609, 1e292);
-  EXPECT_EQ(r.panel.windSpeed, plainNumber(r.stored.windMph));
-  EXPECT_EQ(r.panel.windSpeed->size(), 306u);
   EXPECT_EQ(r.panel.visibility->size(), 306u);
+  EXPECT_EQ(r.panel.windSpeed, std::nullopt);
   EXPECT_EQ(fieldsOf(r.frame).speed, "...");
 }
 
 TEST(PageReport, AnArithmeticFaultKeepsTheBoxesAlreadySet) {
+  // A temperature or wind too large to convert is no temperature or wind at
+  // all: dropped, and the rest of the frame goes out.
   WeatherObservation o = rosario();
   o.temperatura = "1" + std::string(308, '0') + kC;  // finite, but times 9 overflows
   const WeatherReport r = pageReport(o);
-  EXPECT_EQ(r.ending, Ending::Fault);
-  EXPECT_TRUE(r.frame.empty());
-  EXPECT_EQ(r.panel, (PanelTexts{"14", std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_EQ(r.ending, Ending::Frame);
+  EXPECT_EQ(fieldsOf(r.frame).temperature, "...");
+  EXPECT_EQ(r.panel, (PanelTexts{"14", std::nullopt, "45", "1014,9", "10"}));
 
   o = rosario();
   o.viento = "Del SUR a " + std::string(400, '9') + " km/h";
   const WeatherReport wind = pageReport(o);
-  EXPECT_EQ(wind.ending, Ending::Fault);
-  EXPECT_EQ(wind.panel, PanelTexts{});
+  EXPECT_EQ(wind.ending, Ending::Frame);
+  EXPECT_EQ(fieldsOf(wind.frame).speed, "...");
+  EXPECT_EQ(wind.panel.windSpeed, std::nullopt);
 
+  // The visibility has no such bounds: a figure too large still ends the
+  // report where it stands.
   o = rosario();
   o.visibilidad = std::string(400, '9');
   const WeatherReport visibility = pageReport(o);
@@ -293,9 +302,9 @@ TEST(MeasuredReport, ThePanelShowsEveryUnitInItsOwnAndLeavesMissingReadingsEmpty
   EXPECT_EQ(empty.wind, WindBoxes{});
 }
 
-TEST(MeasuredReport, AnObservationOlderThanTwoHoursIsShownButNotSent) {
+TEST(MeasuredReport, AnObservationTooOldOrAheadOfTheClockIsShownButNotSent) {
   struct Case {
-    std::chrono::minutes age;
+    std::chrono::minutes age;  // below zero: ahead of the clock
     Ending ending;
     std::string message;
   };
@@ -305,6 +314,11 @@ TEST(MeasuredReport, AnObservationOlderThanTwoHoursIsShownButNotSent) {
       {121min, Ending::TooOld, "The observation for Rosario is 2 h 01 min old: no frame sent"},
       {3h + 5min, Ending::TooOld, "The observation for Rosario is 3 h 05 min old: no frame sent"},
       {50h, Ending::TooOld, "The observation for Rosario is 50 h 00 min old: no frame sent"},
+      {-10min, Ending::Frame, ""},
+      {-11min, Ending::TooOld,
+       "The observation for Rosario is 0 h 11 min ahead of the clock: no frame sent"},
+      {-(7h + 30min), Ending::TooOld,
+       "The observation for Rosario is 7 h 30 min ahead of the clock: no frame sent"},
   };
   for (const Case& c : cases) {
     Measurements m = metarLike();
@@ -315,6 +329,28 @@ TEST(MeasuredReport, AnObservationOlderThanTwoHoursIsShownButNotSent) {
     EXPECT_EQ(r.frame.empty(), c.ending != Ending::Frame);
     EXPECT_EQ(r.panel.temperature, "27");  // shown either way
     EXPECT_EQ(r.wind.compassLabel, "SSW");
+  }
+}
+
+// Another source's visibility as it gave it, where the page's is whole.
+TEST(MeasuredReport, VisibilityShowsTenthsBelowTenKilometres) {
+  struct Case {
+    Reading visibility;
+    std::string km;
+    double miles;
+  };
+  const Case cases[] = {
+      {{2400, Unit::Metres, {}}, "2.4", 1},   {{400, Unit::Metres, {}}, "0.4", 0},
+      {{6500, Unit::Metres, {}}, "6.5", 4},   {{10000, Unit::Metres, {}}, "10", 6},
+      {{1.5, Unit::StatuteMiles, {}}, "2.4", 2}, {{10, Unit::StatuteMiles, {}}, "16", 10},
+      {{0, Unit::Metres, {}}, "0", 0},
+  };
+  for (const Case& c : cases) {
+    Measurements m = metarLike();
+    m.visibility = c.visibility;
+    const WeatherReport r = MakeReport(m, {"Rosario", "", {}}, sampleUtc());
+    EXPECT_EQ(r.panel.visibility, c.km) << c.km;
+    EXPECT_EQ(r.stored.visibilityMiles, c.miles) << c.km;
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <chrono>
 
+#include "report/conditions_texts.h"
+#include "report/plausibility.h"
+
 namespace cirrolink {
 namespace {
 
@@ -15,6 +18,11 @@ const system_clock::time_point kNow = sys_days{2026y / December / 16} + 16h;
 
 std::optional<Reading> R(double value, Unit unit) { return Reading{value, unit, {}}; }
 constexpr auto none = std::nullopt;
+
+// The readings as the report takes them (the humidity worked out from the
+// dew point), and the conditions texts it words from them.
+Measurements judged(const Measurements& m) { return JudgeMeasurements(m).readings; }
+WeatherObservation textsOf(const Measurements& m) { return conditionsTexts(judged(m)); }
 
 void expectReading(const std::optional<Reading>& actual, const std::optional<Reading>& expected,
                    const char* what) {
@@ -134,12 +142,13 @@ TEST(MetarSource, RealReportsFromSeveralCountries) {
     expectReading(got.wind.gust, c.gust, "gust");
     expectReading(got.temperature, C(c.temperature), "temperature");
     expectReading(got.dewPoint, C(c.dewPoint), "dew point");
-    expectReading(got.humidity, c.humidity ? R(*c.humidity, Unit::Percent) : none, "humidity");
+    expectReading(judged(got).humidity, c.humidity ? R(*c.humidity, Unit::Percent) : none,
+                  "humidity");
     expectReading(got.pressure, c.pressure, "pressure");
     expectReading(got.visibility, c.visibility, "visibility");
     expectReading(got.rainLastHour, c.rainInches ? R(*c.rainInches, Unit::Inches) : none, "rain");
-    EXPECT_EQ(got.texts.viento, c.viento);
-    EXPECT_EQ(got.texts.cielo, c.cielo);
+    EXPECT_EQ(textsOf(got).viento, c.viento);
+    EXPECT_EQ(textsOf(got).cielo, c.cielo);
   }
 }
 
@@ -152,13 +161,13 @@ TEST(MetarSource, ConditionsTextsInThePageWording) {
       "Nieve d\xE9" "bil, neblina, nublado",
       "-9\xB0" "C",  // NWS wind chill of 27 °F in 13.8 mph
   };
-  EXPECT_EQ(us.measurements->texts, expectedUs);
+  EXPECT_EQ(textsOf(*us.measurements), expectedUs);
 
   const auto europe = MeasurementsFromMetar("EDDF 161450Z 24008KT CAVOK 12/03 Q1021", "EDDF", kNow);
   ASSERT_TRUE(europe.measurements) << europe.failure;
   const WeatherObservation expectedEurope{"Del OESTE SUDOESTE a 15 km/h", "12\xB0" "C", "54%",
                                           "10 km", "1021 milibares", "Despejado", "12\xB0" "C"};
-  EXPECT_EQ(europe.measurements->texts, expectedEurope);
+  EXPECT_EQ(textsOf(*europe.measurements), expectedEurope);
 }
 
 TEST(MetarSource, ObservationTimeTakesMonthAndYearFromTheClock) {
@@ -217,6 +226,44 @@ TEST(MetarSource, SeveralReportsAndTheStationFileGiveTheNewestForTheStation) {
     EXPECT_EQ(result.measurements->observedAt, c.expected);
     ASSERT_TRUE(result.measurements->temperature);
     EXPECT_EQ(result.measurements->temperature->value, c.temperature);
+  }
+}
+
+// The NWS station file's first line dates its report: the report's day and
+// time must be the line's, and the line's month and year then stand, so
+// that last month's file is old rather than today's.
+TEST(MetarSource, TheStationFilesDateLineDatesItsReport) {
+  struct Case {
+    const char* what;
+    std::string answer;
+    std::optional<system_clock::time_point> observedAt;  // nothing: refused
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"today's file", "2026/12/16 15:00\r\nSAAR 161500Z 36010KT 9999 24/18 Q1015\r\n",
+       sys_days{2026y / December / 16} + 15h, ""},
+      {"last month's file, the same day and time", "2026/11/16 15:00\nSAAR 161500Z 36010KT 24/18\n",
+       sys_days{2026y / November / 16} + 15h, ""},
+      {"last year's file", "\n2025/12/16 15:00\nSAAR 161500Z 36010KT 24/18\n",
+       sys_days{2025y / December / 16} + 15h, ""},
+      {"a report of another time", "2026/12/16 14:00\nSAAR 161500Z 36010KT 24/18\n", std::nullopt,
+       "the station file is dated 2026/12/16 14:00 but its report of SAAR was made at 161500Z: "
+       "no observation"},
+      {"a date no calendar has", "2026/02/30 15:00\nSAAR 301500Z 36010KT 24/18\n", std::nullopt,
+       "the station file is dated 2026/02/30 15:00, which is no date: no observation"},
+      {"a year no clock holds", "6202/12/16 15:00\nSAAR 161500Z 36010KT 24/18\n", std::nullopt,
+       "the station file is dated 6202/12/16 15:00, which is no date: no observation"},
+      {"a date line below the report dates nothing",
+       "SAAR 161500Z 36010KT 24/18\n2025/01/01 00:00\n", sys_days{2026y / December / 16} + 15h, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto result = MeasurementsFromMetar(c.answer, "SAAR", kNow);
+    EXPECT_EQ(result.failure, c.failure);
+    ASSERT_EQ(result.measurements.has_value(), c.observedAt.has_value());
+    if (c.observedAt) {
+      EXPECT_EQ(result.measurements->observedAt, *c.observedAt);
+    }
   }
 }
 

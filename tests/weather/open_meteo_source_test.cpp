@@ -4,11 +4,19 @@
 
 #include <chrono>
 
+#include "report/conditions_texts.h"
+#include "report/plausibility.h"
+
 namespace cirrolink {
 namespace {
 
 using namespace std::chrono;
 using Kind = WindMeasurement::Kind;
+
+// The conditions texts the report words from the readings it takes.
+WeatherObservation textsOf(const Measurements& m) {
+  return conditionsTexts(JudgeMeasurements(m).readings);
+}
 
 // The answer of the forecast service for Rosario, as it comes.
 std::string answer(std::string_view units, std::string_view current, std::string_view head = "") {
@@ -44,7 +52,7 @@ TEST(OpenMeteoSource, NormalAnswerGivesEveryReadingWithItsUnit) {
   EXPECT_FALSE(m.rainLastHour);
   const WeatherObservation expected{"Del NORTE NORESTE a 15 km/h", "24\xB0" "C", "62%", "",
                                     "1015 milibares", "Parcialmente nublado", "25\xB0" "C"};
-  EXPECT_EQ(m.texts, expected);
+  EXPECT_EQ(textsOf(m), expected);
 }
 
 TEST(OpenMeteoSource, NullValuesAreMissingReadings) {
@@ -62,7 +70,7 @@ TEST(OpenMeteoSource, NullValuesAreMissingReadings) {
   EXPECT_FALSE(m.humidity);
   EXPECT_FALSE(m.pressure);
   EXPECT_FALSE(m.apparentTemperature);
-  EXPECT_EQ(m.texts, (WeatherObservation{"N/D", "", "", "", "", "", ""}));
+  EXPECT_EQ(textsOf(m), (WeatherObservation{"N/D", "", "", "", "", "", ""}));
 }
 
 TEST(OpenMeteoSource, ReadsTheUnitsTheAnswerNames) {
@@ -90,8 +98,8 @@ TEST(OpenMeteoSource, ReadsTheUnitsTheAnswerNames) {
     ASSERT_TRUE(result.measurements) << result.failure;
     EXPECT_EQ(result.measurements->wind.speed, (Reading{10.0, c.speed, {}}));
     EXPECT_EQ(result.measurements->temperature, (Reading{10.0, c.temperature, {}}));
-    EXPECT_EQ(result.measurements->texts.viento, c.viento);
-    EXPECT_EQ(result.measurements->texts.temperatura, c.temperatura);
+    EXPECT_EQ(textsOf(*result.measurements).viento, c.viento);
+    EXPECT_EQ(textsOf(*result.measurements).temperatura, c.temperatura);
   }
 
   const auto unknown = MeasurementsFromOpenMeteo(
@@ -128,16 +136,54 @@ TEST(OpenMeteoSource, WindKinds) {
     ASSERT_TRUE(result.measurements) << result.failure;
     EXPECT_EQ(result.measurements->wind.kind, c.kind);
     EXPECT_EQ(result.measurements->wind.degrees, c.degrees);
-    EXPECT_EQ(result.measurements->texts.viento, c.viento);
+    EXPECT_EQ(textsOf(*result.measurements).viento, c.viento);
   }
 }
 
+// A local time less its offset is UTC; an offset no time zone has is a
+// garbled answer, whose time would be read hours wrong.
 TEST(OpenMeteoSource, LocalTimeIsTurnedIntoUtcByTheAnswersOffset) {
-  std::string local = answer(kMetricUnits, R"("time":"2026-12-16T12:15","temperature_2m":20)");
-  local.replace(local.find(R"("utc_offset_seconds":0)"), 22, R"("utc_offset_seconds":-10800)");
-  const auto result = MeasurementsFromOpenMeteo(local);
+  struct Case {
+    std::string offset;
+    std::optional<system_clock::time_point> utc;  // nothing: the answer is refused
+  };
+  const auto day = sys_days{2026y / December / 16};
+  const Case cases[] = {
+      {"-10800", day + 15h + 15min},
+      {"50400", day - 1h - 45min},  // +14 h, the easternmost zone
+      {"-50400", day + 26h + 15min},
+      {"50401", std::nullopt},
+      {"-86400", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::string local = answer(kMetricUnits, R"("time":"2026-12-16T12:15","temperature_2m":20)");
+    local.replace(local.find(R"("utc_offset_seconds":0)"), 22, R"("utc_offset_seconds":)" + c.offset);
+    const auto result = MeasurementsFromOpenMeteo(local);
+    ASSERT_EQ(result.measurements.has_value(), c.utc.has_value()) << c.offset << result.failure;
+    if (c.utc) {
+      EXPECT_EQ(result.measurements->observedAt, *c.utc) << c.offset;
+    } else {
+      EXPECT_EQ(result.failure, "the Open-Meteo answer gives a UTC offset of " + c.offset +
+                                    " s, beyond \xB1" "14 h: its time cannot be read");
+    }
+  }
+}
+
+// A figure a double cannot hold is no reading for its field; the rest of
+// the answer stands, and the same text inside a string is left alone.
+TEST(OpenMeteoSource, AFigureTooLargeForADoubleIsNoReadingForThatFieldOnly) {
+  const auto result = MeasurementsFromOpenMeteo(answer(
+      kMetricUnits, R"("time":"2026-12-16T15:00","temperature_2m":1e999,"pressure_msl":-1e999,)"
+                    R"("relative_humidity_2m":62,"wind_speed_10m":12,"wind_direction_10m":90)"));
   ASSERT_TRUE(result.measurements) << result.failure;
-  EXPECT_EQ(result.measurements->observedAt, sys_days{2026y / December / 16} + 15h + 15min);
+  EXPECT_FALSE(result.measurements->temperature);
+  EXPECT_FALSE(result.measurements->pressure);
+  EXPECT_EQ(result.measurements->humidity, (Reading{62, Unit::Percent, {}}));
+  EXPECT_EQ(result.measurements->wind.degrees, 90);
+
+  const auto refused = MeasurementsFromOpenMeteo(
+      R"({"error":true,"reason":"1e999 \"in quotes\" -2e999","generationtime_ms":1e999})");
+  EXPECT_EQ(refused.failure, "Open-Meteo refused the request: 1e999 \"in quotes\" -2e999");
 }
 
 TEST(OpenMeteoSource, AnswersWithoutConditionsFailWithTheReason) {
@@ -150,6 +196,9 @@ TEST(OpenMeteoSource, AnswersWithoutConditionsFailWithTheReason) {
       {"error answer",
        R"({"error":true,"reason":"Latitude must be in range of -90 to 90°. Given: 95.0."})",
        "Open-Meteo refused the request: Latitude must be in range of -90 to 90\xB0. Given: 95.0."},
+      {"a reason on two lines, shown on one",
+       "{\"error\":true,\"reason\":\"Bad request\\r\\nX-Injected: yes\"}",
+       "Open-Meteo refused the request: Bad request\\r\\nX-Injected: yes"},
       {"not JSON", "<html>502 Bad Gateway</html>", "the Open-Meteo answer is not JSON"},
       {"cut short", answer(kMetricUnits, R"("time":"2026-12-16T15:00")").substr(0, 80),
        "the Open-Meteo answer is not JSON"},

@@ -56,7 +56,7 @@ TEST(AnchorLine, IsTheFirstLineWithTheIconWithinThreeHundredLines) {
   }
 }
 
-TEST(ScratchPage, StoresThePageWithCrLfAndReadsItBack) {
+TEST(ScratchPage, StoresThePageWithCrLfAsTheSearchReadsIt) {
   const testing::TempDir dir;
   const auto file = dir.path() / kScratchPageName;
 
@@ -66,13 +66,13 @@ TEST(ScratchPage, StoresThePageWithCrLfAndReadsItBack) {
   const std::string downloaded = "<HTML>\r\n<IMG SRC=\"" + std::string(kIcon) + "/1.gif\">";
   ASSERT_TRUE(storeScratchPage(file, downloaded));
   EXPECT_EQ(readFileBytes(file), downloaded + "\r\n");
-  EXPECT_EQ(findAnchorLine(file, kIcon).line, "<IMG SRC=\"" + std::string(kIcon) + "/1.gif\">");
+  EXPECT_EQ(findAnchorLineInPage(downloaded, kIcon).line,
+            findAnchorLineInText(*readFileBytes(file), kIcon).line);
 
   ASSERT_TRUE(storeScratchPage(file, ""));
   EXPECT_EQ(readFileBytes(file), "\r\n");
-  EXPECT_FALSE(findAnchorLine(file, kIcon).line);
+  EXPECT_FALSE(findAnchorLineInPage("", kIcon).line);
 
-  EXPECT_FALSE(findAnchorLine(dir / "absent.txt", kIcon).line);
   EXPECT_FALSE(storeScratchPage(dir.path() / "no" / "such" / "folder.txt", "x"));
 }
 
@@ -102,14 +102,27 @@ TEST(ScratchPage, IsCreatedAfreshWhateverHadItsName) {
   EXPECT_EQ(readFileBytes(dir / "elsewhere"), "precious");
 }
 
-TEST(ScratchPage, SaysWhatWentWrongWithThePage) {
-  const testing::TempDir dir;
-  const auto file = dir.path() / kScratchPageName;
-  ASSERT_TRUE(storeScratchPage(file, ""));
-  EXPECT_EQ(findAnchorLine(file, kIcon).failure, "the site sent an empty page");
-  std::filesystem::remove(file);
-  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-  EXPECT_EQ(findAnchorLine(file, kIcon).failure, "the page file cannot be read: not a regular file");
+// A page as downloaded reads as the scratch file holds it: the closing CR LF
+// ends its last line, and a page without a byte is an empty page.
+TEST(AnchorLine, APageInMemoryReadsAsTheScratchFileWould) {
+  struct Case {
+    const char* what;
+    std::string page;
+    std::optional<std::string> anchor;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"no line end after the icon", "<HTML>\r\n" + std::string(kIcon), std::string(kIcon), ""},
+      {"bare line feeds stay in the line", "a\n" + std::string(kIcon) + "\nb",
+       "a\n" + std::string(kIcon) + "\nb", ""},
+      {"empty page", "", std::nullopt, "the site sent an empty page"},
+      {"no icon", "a\r\nb", std::nullopt, "the page ends after 2 lines without the icon address"},
+  };
+  for (const Case& c : cases) {
+    const AnchorLine anchor = findAnchorLineInPage(c.page, kIcon);
+    EXPECT_EQ(anchor.line, c.anchor) << c.what;
+    EXPECT_EQ(anchor.failure, c.failure) << c.what;
+  }
 }
 
 }  // namespace

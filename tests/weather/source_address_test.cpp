@@ -16,6 +16,8 @@ TEST(SourceAddress, TheAddressAloneDecidesTheSource) {
       {"https://aviationweather.gov/api/data/metar?ids=SAAR&format=raw", SourceKind::Metar, "SAAR"},
       {"http://127.0.0.1:8080/api/data/metar?format=raw&ids=saar", SourceKind::Metar, "SAAR"},
       {"http://host/api/data/metar?ids=SCEL,SAEZ", SourceKind::Metar, "SCEL"},
+      // Read as the service reads it: percent-decoded.
+      {"http://host/api/data/metar?%69ds=%53aar%2CSAEZ", SourceKind::Metar, "SAAR"},
       {"https://tgftp.nws.noaa.gov/data/observations/metar/stations/SKBO.TXT", SourceKind::Metar,
        "SKBO"},
       {"http://localhost:8080/data/observations/metar/stations/mmmx.txt", SourceKind::Metar, "MMMX"},

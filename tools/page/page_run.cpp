@@ -1,9 +1,6 @@
 #include "tools/page/page_run.h"
 
-#include <stdlib.h>  // mkdtemp
-
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "report/aprs_position.h"
@@ -13,12 +10,9 @@
 #include "text/line_reader.h"
 #include "text/message_text.h"
 #include "text/regular_file.h"
-#include "weather/extraction.h"
-#include "weather/metar_source.h"
-#include "weather/open_meteo_source.h"
-#include "weather/page_source.h"
-#include "weather/scratch_page.h"
 #include "weather/site_addresses.h"
+#include "weather/weather_answer.h"
+
 #include "cirrolink_version.h"
 
 namespace cirrolink {
@@ -41,13 +35,13 @@ constexpr const char* kUsage =
     "              time an observation's age is measured against, and the month\n"
     "              and year of a METAR report's day (default: the clock)\n"
     "  --icon-base page only: the site's icon address the anchor line names\n"
+    "Readings no station can measure are named and sent as no reading.\n"
     "Exit status: 0 frame, 1 the cycle would fail (an observation more than two\n"
-    "hours old included), 3 wind not available (no frame), 2 bad usage.\n";
-
-enum class SourceOption { Page, Metar, OpenMeteo };
+    "hours old or ahead of the clock included), 3 wind not available (no frame),\n"
+    "2 bad usage.\n";
 
 struct Options {
-  SourceOption source = SourceOption::Page;
+  SourceKind source = SourceKind::Page;
   std::string station;  // METAR: empty takes the newest report of any station
   std::string pageFile;
   std::string city;      // Windows-1252
@@ -95,9 +89,9 @@ std::optional<Options> parseArguments(const std::vector<std::string>& args, std:
       } else if (arg == "--icon-base") {
         options.iconBase = utf8ToCp1252(value);
       } else if (arg == "--source") {
-        if (value == "page") options.source = SourceOption::Page;
-        else if (value == "metar") options.source = SourceOption::Metar;
-        else if (value == "open-meteo") options.source = SourceOption::OpenMeteo;
+        if (value == "page") options.source = SourceKind::Page;
+        else if (value == "metar") options.source = SourceKind::Metar;
+        else if (value == "open-meteo") options.source = SourceKind::OpenMeteo;
         else {
           error = "--source wants page, metar or open-meteo, not \"" + value + "\"";
           return std::nullopt;
@@ -117,34 +111,12 @@ std::optional<Options> parseArguments(const std::vector<std::string>& args, std:
   }
   if (options.pageFile.empty()) error = "no FILE given";
   else if (!cityGiven) error = "no --city given";
-  else if (!options.station.empty() && options.source != SourceOption::Metar) {
+  else if (!options.station.empty() && options.source != SourceKind::Metar) {
     error = "--station is for --source metar only";
   }
   if (!error.empty()) return std::nullopt;
   return options;
 }
-
-// The page goes through a scratch meteo.txt as in the cycle, in a private
-// folder of its own that is removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cirrolink-page-XXXXXX");
-    if (mkdtemp(pattern.data())) folder_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  bool ok() const { return !folder_.empty(); }
-  std::filesystem::path file() const { return folder_ / kScratchPageName; }
-
- private:
-  std::filesystem::path folder_;
-};
 
 class Report {
  public:
@@ -219,33 +191,20 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
     return PageRunOutput{kPageCycleFails, report.out, report.err};
   };
 
-  std::optional<Measurements> measurements;
-  if (options->source == SourceOption::Page) {
-    ScratchFolder scratch;
-    if (!scratch.ok() || !storeScratchPage(scratch.file(), *page.bytes)) {
-      return cycleFails("cannot write the scratch page file");
-    }
-    const AnchorLine anchor = findAnchorLine(scratch.file(), options->iconBase);
-    if (!anchor.line) return cycleFails(anchor.failure);
-
-    const Extraction extraction = ExtractObservation(*anchor.line, options->iconBase);
-    if (!extraction.observation) return cycleFails(extraction.failure);
-    measurements = MeasurementsFromPage(*extraction.observation);
-  } else {
-    const SourceResult read =
-        options->source == SourceOption::Metar
-            ? MeasurementsFromMetar(*page.bytes, options->station, options->utc.value_or(now))
-            : MeasurementsFromOpenMeteo(*page.bytes);
-    if (!read.measurements) return cycleFails(read.failure);
-    measurements = read.measurements;
-  }
+  // A saved file carries no character set: taken as saved, as a server that
+  // declared none.
+  const SourceResult read = ReadWeatherAnswer({options->source, options->station}, *page.bytes,
+                                              false, options->iconBase, options->utc.value_or(now));
+  if (!read.measurements) return cycleFails(read.failure);
+  const Measurements& measurements = *read.measurements;
 
   // A position that receivers would misread is left out, as in the window.
   const std::string position = options->position.value_or("");
   const ReportRequest request{options->city, position, UnitCaptions{}};
-  const WeatherReport made = MakeReport(*measurements, request, options->utc.value_or(now));
+  const WeatherReport made = MakeReport(measurements, request, options->utc.value_or(now));
   for (const std::string& line : made.conditions) report.line(line);
   printPanel(report, made);
+  for (const std::string& note : made.implausible) report.line(note);
   switch (made.ending) {
     case WeatherReport::Ending::Fault:
       return cycleFails(made.whyNoFrame);
@@ -258,7 +217,7 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
     case WeatherReport::Ending::Frame:
       break;
   }
-  report.line(windDirectionLine(measurements->wind, made.wind));
+  report.line(windDirectionLine(measurements.wind, made.wind));
   if (options->position) {
     if (const auto notice = unusablePositionNotice(position)) report.line(*notice);
   }

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "text/web_address.h"
 #include "tools/wxsite/catalogue_places.h"
 #include "tools/wxsite/place_weather.h"
-#include "tools/wxsite/query.h"
 
 namespace cirrolink {
 namespace {
@@ -143,8 +143,9 @@ std::string modelTime(std::chrono::system_clock::time_point now) {
 
 OpenMeteoAnswer openMeteoAnswer(std::string_view target, std::chrono::system_clock::time_point now,
                                 OpenMeteoForm form) {
-  const auto latitudeText = queryValue(target, "latitude");
-  const auto longitudeText = queryValue(target, "longitude");
+  const std::string_view query = SplitWebAddress(target).query;
+  const auto latitudeText = QueryValue(query, "latitude");
+  const auto longitudeText = QueryValue(query, "longitude");
   if (!latitudeText || !longitudeText) return failure("Parameter 'latitude' and 'longitude' are required");
   const auto latitude = coordinate(latitudeText);
   const auto longitude = coordinate(longitudeText);
@@ -155,22 +156,22 @@ OpenMeteoAnswer openMeteoAnswer(std::string_view target, std::chrono::system_clo
     return failure("Longitude must be in range of -180 to 180 degrees. Given: " + *longitudeText + ".");
   }
   Units units;
-  if (const auto name = queryValue(target, "wind_speed_unit")) {
+  if (const auto name = QueryValue(query, "wind_speed_unit")) {
     units.speed = nullptr;
     for (const SpeedUnit& unit : kSpeedUnits) {
       if (unit.name == *name) units.speed = &unit;
     }
     if (!units.speed) return failure("Invalid value for wind_speed_unit: " + *name);
   }
-  if (const auto name = queryValue(target, "temperature_unit")) {
+  if (const auto name = QueryValue(query, "temperature_unit")) {
     if (*name != "celsius" && *name != "fahrenheit") return failure("Invalid value for temperature_unit: " + *name);
     units.fahrenheit = *name == "fahrenheit";
   }
-  if (const auto zone = queryValue(target, "timezone"); zone && *zone != "GMT" && *zone != "UTC") {
+  if (const auto zone = QueryValue(query, "timezone"); zone && *zone != "GMT" && *zone != "UTC") {
     return failure("The local weather site answers in GMT only, not in " + *zone);
   }
   std::vector<const Variable*> asked;
-  if (const auto current = queryValue(target, "current")) {
+  if (const auto current = QueryValue(query, "current")) {
     std::string_view list = *current;
     while (!list.empty()) {
       const std::string_view name = list.substr(0, list.find(','));

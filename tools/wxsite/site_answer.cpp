@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "text/cp1252.h"
+#include "text/web_address.h"
 #include "tools/wxpage/bundled_pages.h"
 #include "tools/wxpage/conditions_page.h"
 #include "tools/wxsite/catalogue_places.h"
 #include "tools/wxsite/metar_answer.h"
 #include "tools/wxsite/open_meteo_answer.h"
 #include "tools/wxsite/place_weather.h"
-#include "tools/wxsite/query.h"
 
 namespace cirrolink {
 namespace {
@@ -120,9 +120,10 @@ std::string stationReport(const CataloguePlace& place, SiteFault fault, SiteCloc
 // The Aviation Weather Center's data service: one line per station it
 // knows among ids=, nothing at all when it knows none.
 SiteAnswer metarReportsAnswer(std::string_view target, SiteFault fault, SiteClock::time_point now) {
-  const auto ids = queryValue(target, "ids");
+  const std::string_view query = SplitWebAddress(target).query;
+  const auto ids = QueryValue(query, "ids");
   if (!ids || ids->empty()) return plain(400, "Bad Request: ids= names the stations\n");
-  if (const auto format = queryValue(target, "format"); format && cp1252ToUpper(*format) != "RAW") {
+  if (const auto format = QueryValue(query, "format"); format && cp1252ToUpper(*format) != "RAW") {
     return plain(400, "Bad Request: the local weather site sends format=raw only\n");
   }
   SiteAnswer answer{200, std::string(kReportType), "", 0, false};
@@ -176,7 +177,7 @@ std::string_view siteFaultName(SiteFault fault) {
 }
 
 SiteAnswer answerFor(std::string_view target, const SiteOptions& options, std::chrono::system_clock::time_point now) {
-  std::string_view path = target.substr(0, target.find_first_of("?#"));
+  std::string_view path = SplitWebAddress(target).path;
   if (path == "/" || path == "/index.html") return {200, std::string(kPageType), indexPage(), 0, false};
 
   SiteFault fault = options.fault;

@@ -82,7 +82,7 @@ TEST(PageTool, ShowsAMetarReportLikeAPage) {
             "Temperature: -3 °C, 27 °F\n"
             "Humidity: 85\n"
             "Pressure: 1015\n"
-            "Visibility: 02 km, 2 mi\n"
+            "Visibility: 2.4 km, 2 mi\n"
             "Wind direction: 040 NE\n"
             "_12161451c040s014g025t027r003p...P...h85b10146<Chicago>\n");
 }

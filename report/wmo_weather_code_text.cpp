@@ -1,4 +1,4 @@
-#include "weather/wmo_weather_code_text.h"
+#include "report/wmo_weather_code_text.h"
 
 #include <array>
 #include <string_view>

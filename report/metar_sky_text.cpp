@@ -1,4 +1,4 @@
-#include "weather/metar_sky_text.h"
+#include "report/metar_sky_text.h"
 
 #include <array>
 #include <string_view>
@@ -95,11 +95,11 @@ std::string weatherPhrase(std::string_view group) {
   return phrase;
 }
 
-std::string cloudPhrase(const MetarReport& report) {
-  if (report.cavok || report.skyClear) return "despejado";
+std::string cloudPhrase(const SkyMeasurement& sky) {
+  if (sky.clear) return "despejado";
   std::string_view thickest;
   std::size_t rank = 0;
-  for (const auto& layer : report.clouds) {
+  for (const auto& layer : sky.clouds) {
     for (std::size_t i = 0; i < kCover.size(); ++i) {
       if (kCover[i].first == layer.cover && i + 1 > rank) {
         rank = i + 1;
@@ -112,15 +112,15 @@ std::string cloudPhrase(const MetarReport& report) {
 
 }  // namespace
 
-std::string metarSkyText(const MetarReport& report) {
+std::string metarSkyText(const SkyMeasurement& sky) {
   std::string text;
-  for (const auto& group : report.weather) {
+  for (const auto& group : sky.presentWeather) {
     const std::string phrase = weatherPhrase(group);
     if (phrase.empty()) continue;
     if (!text.empty()) text += ", ";
     text += phrase;
   }
-  if (const std::string clouds = cloudPhrase(report); !clouds.empty()) {
+  if (const std::string clouds = cloudPhrase(sky); !clouds.empty()) {
     if (!text.empty()) text += ", ";
     text += clouds;
   }

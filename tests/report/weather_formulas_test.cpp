@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "weather/feels_like.h"
-#include "weather/humidity.h"
+#include "report/feels_like.h"
+#include "report/humidity.h"
 
 namespace cirrolink {
 namespace {

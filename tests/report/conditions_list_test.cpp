@@ -1,4 +1,4 @@
-#include "weather/conditions_list.h"
+#include "report/conditions_list.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "weather/measurements.h"
+
 namespace cirrolink {
 
 // NWS wind chill (2001): defined for 50 °F or less with more than 3 mph of
@@ -19,5 +21,11 @@ double heatIndexF(double temperatureF, double humidityPercent);
 // (nothing when unknown, which rules the wind chill out).
 double feelsLikeC(double temperatureC, std::optional<double> windKmh,
                   std::optional<double> humidityPercent);
+
+// The same from readings in any unit; nothing without a temperature. A calm
+// is no wind; a wind without a speed rules the wind chill out.
+std::optional<Reading> feelsLikeReading(const std::optional<Reading>& temperature,
+                                        const WindMeasurement& wind,
+                                        const std::optional<Reading>& humidity);
 
 }  // namespace cirrolink

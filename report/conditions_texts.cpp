@@ -1,9 +1,10 @@
-#include "weather/conditions_texts.h"
+#include "report/conditions_texts.h"
 
 #include <cmath>
 
+#include "report/metar_sky_text.h"
+#include "report/wmo_weather_code_text.h"
 #include "weather/compass_points.h"
-#include "weather/feels_like.h"
 #include "weather/units.h"
 
 namespace cirrolink {
@@ -62,12 +63,17 @@ std::string humidityText(const std::optional<Reading>& humidity) {
 std::string visibilityText(const std::optional<Reading>& visibility) {
   const auto km = visibility ? usable(kilometres(*visibility)) : std::nullopt;
   if (!km || *km < 0) return {};
-  // Whole kilometres from 5 km on; below, tenths with the page's decimal comma.
-  if (*km >= 5.0) return wholeText(*km) + " km";
-  const long long tenths = std::llround(*km * 10.0);
+  // Whole kilometres from 5 km on, with the page's decimal comma below.
+  return kilometresFigure(*km, ',', 5.0) + " km";
+}
+
+std::string kilometresFigure(double km, char decimalMark, double wholeFrom) {
+  if (!isUsable(km) || km < 0) return {};
+  if (km >= wholeFrom) return wholeText(km);
+  const long long tenths = std::llround(km * 10.0);
   std::string text = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) text += "," + std::to_string(tenths % 10);
-  return text + " km";
+  if (tenths % 10 != 0) text += decimalMark + std::to_string(tenths % 10);
+  return text;
 }
 
 std::string pressureText(const std::optional<Reading>& pressure) {
@@ -75,15 +81,23 @@ std::string pressureText(const std::optional<Reading>& pressure) {
   return hpa ? wholeText(*hpa) + " milibares" : std::string();
 }
 
-std::optional<Reading> feelsLikeReading(const Measurements& m) {
-  const auto airCelsius = m.temperature ? usable(celsius(*m.temperature)) : std::nullopt;
-  if (!airCelsius) return std::nullopt;
-  std::optional<double> windKmh;
-  if (m.wind.kind == WindMeasurement::Kind::Calm) windKmh = 0.0;
-  else if (m.wind.speed) windKmh = usable(kilometresPerHour(*m.wind.speed));
-  std::optional<double> humidity;
-  if (m.humidity && m.humidity->unit == Unit::Percent) humidity = usable(m.humidity->value);
-  return Reading{feelsLikeC(*airCelsius, windKmh, humidity), Unit::Celsius, {}};
+std::string skyText(const SkyMeasurement& sky) {
+  std::string text = sky.weatherCode ? wmoWeatherCodeText(*sky.weatherCode) : std::string();
+  if (text.empty() && sky.cloudCoverPercent) text = cloudCoverText(*sky.cloudCoverPercent);
+  if (text.empty()) text = metarSkyText(sky);
+  return text;
+}
+
+WeatherObservation conditionsTexts(const Measurements& m) {
+  WeatherObservation texts;
+  texts.viento = windText(m.wind);
+  texts.temperatura = temperatureText(m.temperature);
+  texts.humedad = humidityText(m.humidity);
+  texts.visibilidad = visibilityText(m.visibility);
+  texts.presion = pressureText(m.pressure);
+  texts.cielo = skyText(m.sky);
+  texts.sensacion_termica = temperatureText(m.apparentTemperature);
+  return texts;
 }
 
 }  // namespace cirrolink

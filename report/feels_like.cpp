@@ -1,6 +1,8 @@
-#include "weather/feels_like.h"
+#include "report/feels_like.h"
 
 #include <cmath>
+
+#include "weather/units.h"
 
 namespace cirrolink {
 namespace {
@@ -42,6 +44,19 @@ double feelsLikeC(double temperatureC, std::optional<double> windKmh,
   }
   if (humidityPercent && t >= 80.0) return fahrenheitToCelsius(heatIndexF(t, *humidityPercent));
   return temperatureC;
+}
+
+std::optional<Reading> feelsLikeReading(const std::optional<Reading>& temperature,
+                                        const WindMeasurement& wind,
+                                        const std::optional<Reading>& humidity) {
+  const auto airCelsius = temperature ? celsius(*temperature) : std::nullopt;
+  if (!airCelsius) return std::nullopt;
+  std::optional<double> windKmh;
+  if (wind.kind == WindMeasurement::Kind::Calm) windKmh = 0.0;
+  else if (wind.speed) windKmh = kilometresPerHour(*wind.speed);
+  std::optional<double> percent;
+  if (humidity && humidity->unit == Unit::Percent) percent = humidity->value;
+  return Reading{feelsLikeC(*airCelsius, windKmh, percent), Unit::Celsius, {}};
 }
 
 }  // namespace cirrolink
