@@ -77,6 +77,12 @@ void AprsIsClient::send(const OutgoingFrame& frame) {
   // Otherwise the login under way takes the frame when it is verified.
 }
 
+void AprsIsClient::close() {
+  loginTimer_.stop();
+  retryTimer_.stop();
+  closeGracefully(socket_);
+}
+
 void AprsIsClient::logIn() {
   retryTimer_.stop();
   if (pending_) callSign_ = pending_->callSign;

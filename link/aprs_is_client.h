@@ -39,6 +39,7 @@ class AprsIsClient : public FrameLink {
 
   std::string name() const override { return "APRS-IS"; }
   void send(const OutgoingFrame& frame) override;
+  void close() override;
 
   bool loggedIn() const { return state_ == State::kLoggedIn; }
   // A login again after a drop is waiting for its moment.

@@ -44,6 +44,9 @@ class FrameLink : public QObject {
   virtual FrameForm form() const { return FrameForm::Direct; }
   // A frame still waiting for its answer is given up ("replaced") first.
   virtual void send(const OutgoingFrame& frame) = 0;
+  // The station ends: a connection is closed properly, after what is
+  // already on its way has been written.
+  virtual void close() {}
 
  signals:
   void finished(const cirrolink::LinkResult& result);

@@ -61,6 +61,11 @@ void KissLink::send(const OutgoingFrame& frame) {
   // Otherwise a connection is on its way and takes the frame when it comes.
 }
 
+void KissLink::close() {
+  connectTimer_.stop();
+  closeGracefully(socket_);
+}
+
 void KissLink::writePending() {
   if (!pending_) return;
   unwritten_ = pending_->size();

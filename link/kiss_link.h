@@ -22,6 +22,7 @@ class KissLink : public FrameLink {
 
   std::string name() const override;
   void send(const OutgoingFrame& frame) override;
+  void close() override;
 
  private:
   void writePending();

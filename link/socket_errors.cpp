@@ -14,4 +14,10 @@ std::string socketFailure(const QAbstractSocket& socket, QAbstractSocket::Socket
   return socket.errorString().toStdString();
 }
 
+void closeGracefully(QAbstractSocket& socket) {
+  if (socket.state() == QAbstractSocket::UnconnectedState) return;
+  socket.disconnectFromHost();
+  if (socket.state() != QAbstractSocket::UnconnectedState) socket.waitForDisconnected(2000);
+}
+
 }  // namespace cirrolink

@@ -1,8 +1,9 @@
-// cirrolink: the station, as a window or, for scripts, as one cycle with
-// no window at all.
+// cirrolink: the station, as a window, as one cycle for scripts, or as a
+// service with no window at all.
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstring>
@@ -13,9 +14,11 @@
 
 #include "station/core/data_folder.h"
 #include "station/core/station.h"
+#include "station/core/station_lock.h"
 #include "station/window/exit_when_shown.h"
 #include "station/window/form1.h"
 #include "station/once_run.h"
+#include "station/service_run.h"
 #include "station/window/pictures.h"
 #include "station/station_config.h"
 #include "station/window/window_screenshot.h"
@@ -51,9 +54,9 @@ int main(int argc, char* argv[]) {
       return report(options);
     }
   }
-  // --once never shows a window: it runs without the widgets, so it needs
-  // no display at all (cron, a terminal over ssh).
-  const bool headless = arguments.contains(QStringLiteral("--once"));
+  // --once and --service never show a window: they run without the
+  // widgets, so they need no display at all (cron, systemd, ssh).
+  const bool headless = arguments.contains(QStringLiteral("--once")) || arguments.contains(QStringLiteral("--service"));
   std::unique_ptr<QCoreApplication> app;
   if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
   else app = std::make_unique<QApplication>(argc, argv);
@@ -71,10 +74,19 @@ int main(int argc, char* argv[]) {
   }
   QCoreApplication::setApplicationName(QStringLiteral("cirrolink"));
   QCoreApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
-  if (options.once) {
+  std::string refusal;
+  const auto lock = cirrolink::StationLock::take(options.config.dataDir, &refusal);
+  if (!lock) {
+    std::fprintf(stderr, "cirrolink: %s\n", refusal.c_str());
+    if (!headless && !options.exitWhenShown && !options.screenshotFile) {
+      QMessageBox::warning(nullptr, QStringLiteral("Cirrolink"), QString::fromStdString(refusal));
+    }
+    return 1;
+  }
+  if (headless) {
     cirrolink::Station station(options.config);
     station.load();
-    return cirrolink::runOnce(station);
+    return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
   }
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
 

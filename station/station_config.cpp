@@ -5,7 +5,9 @@
 
 #include "link/ax25.h"
 #include "station/window/widget_text.h"
+#include "report/station_position.h"
 #include "text/cp1252.h"
+#include "text/message_text.h"
 #include "weather/site_addresses.h"
 #include "cirrolink_version.h"
 
@@ -29,6 +31,12 @@ bool isBareHost(const QString& text) {
 QCommandLineOption option(const char* name, const char* valueName, const QString& description) {
   return QCommandLineOption(QString::fromLatin1(name), description,
                             valueName ? QString::fromLatin1(valueName) : QString());
+}
+
+// A value from the command line as a message quotes it: cut short, with
+// control characters shown, never a second line.
+QString quoted(const QString& value) {
+  return QString::fromStdString(cutForMessage(value.toStdString()));
 }
 
 QCommandLineOption hiddenOption(const char* name, const char* valueName) {
@@ -95,8 +103,21 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
       QStringLiteral("APRS-IS passcode (default: computed from the call sign; -1 for CWOP ids)."));
   const QCommandLineOption noUiss =
       option("no-uiss", nullptr, QStringLiteral("Hand nothing to UISS; send on the links only."));
-  parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, uissWait, screenshot, screenshotAfter,
-                     exitWhenShown, call, kiss, aprsIs, passcode, noUiss});
+  const QCommandLineOption position = option(
+      "position", "LAT,LON",
+      QStringLiteral("The station's own place in decimal degrees, e.g. -32.95,-60.66, for this run: the KISS "
+                     "and APRS-IS reports then carry it (maps and CWOP place them)."));
+  const QCommandLineOption service = option(
+      "service", nullptr,
+      QStringLiteral("Run the station's schedule with no window and no display (for systemd): the first "
+                     "cycle 30 s after the start, then every N minutes as Cirro.ini says; one line per cycle "
+                     "on standard output. SIGTERM or SIGINT ends it, SIGHUP reads Cirro.ini and Links.ini "
+                     "again."));
+  // Shrinks every timer of the station, so that tests see minutes pass in
+  // moments.
+  const QCommandLineOption timerScale = hiddenOption("timer-scale", "FACTOR");
+  parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, service, uissWait, screenshot,
+                     screenshotAfter, exitWhenShown, timerScale, call, kiss, aprsIs, passcode, noUiss, position});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -133,10 +154,11 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     if (option == &iconBase && value.endsWith(iconPath)) value.chop(iconPath.size());
     if (!isWebAddress(value)) {
       return stop(QStringLiteral("--%1 needs an http:// or https:// address, not \"%2\"\n")
-                      .arg(option->names().first(), value), 2);
+                      .arg(option->names().first(), quoted(value)), 2);
     }
     if (option == &weatherHost && !isBareHost(value)) {
-      return stop(QStringLiteral("--weather-host takes a scheme, host and port only, not \"%1\"\n").arg(value), 2);
+      return stop(QStringLiteral("--weather-host takes a scheme, host and port only, not \"%1\"\n").arg(quoted(value)),
+                  2);
     }
     *target = value.toStdString();
   }
@@ -154,14 +176,14 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   };
   if (parser.isSet(timeout) && !milliseconds(timeout, &config.requestTimeoutMs)) {
     return stop(QStringLiteral("--timeout-ms needs a number of milliseconds from 1 to 3600000, not \"%1\"\n")
-                    .arg(parser.value(timeout)), 2);
+                    .arg(quoted(parser.value(timeout))), 2);
   }
   LinkOverrides& links = config.links;
   if (parser.isSet(call)) {
     const std::string text = cp1252ToUpper(fromWidgetText(parser.value(call)));
     if (!parseAx25Address(text)) {
       return stop(QStringLiteral("--call needs a call sign of 1 to 6 letters or digits, then -0 to -15 if any, "
-                                 "not \"%1\"\n").arg(parser.value(call)), 2);
+                                 "not \"%1\"\n").arg(quoted(parser.value(call))), 2);
     }
     links.callSign = text;
   }
@@ -170,7 +192,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     *target = parseHostPort(parser.value(*option).toStdString());
     if (!*target) {
       return stop(QStringLiteral("--%1 needs HOST:PORT with a port from 1 to 65535, not \"%2\"\n")
-                      .arg(option->names().first(), parser.value(*option)), 2);
+                      .arg(option->names().first(), quoted(parser.value(*option))), 2);
     }
   }
   if (parser.isSet(passcode)) {
@@ -179,19 +201,35 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     if (!links.passcode) return stop(QStringLiteral("--passcode needs a number from -1 to 32767\n"), 2);
   }
   links.noUiss = parser.isSet(noUiss);
+  if (parser.isSet(position)) {
+    const PositionReading read = readPosition(fromWidgetText(parser.value(position)));
+    if (!read.position) return stop(QStringLiteral("--position: %1\n").arg(toWidgetText(read.problem)), 2);
+    links.position = read.position;
+  }
   options.once = parser.isSet(once);
+  options.service = parser.isSet(service);
+  if (options.once && options.service) {
+    return stop(QStringLiteral("--once and --service are two ways to run: choose one\n"), 2);
+  }
+  if (parser.isSet(timerScale)) {
+    bool ok = false;
+    config.timerScale = parser.value(timerScale).toDouble(&ok);
+    if (!ok || !(config.timerScale >= 0.0001 && config.timerScale <= 1)) {
+      return stop(QStringLiteral("--timer-scale needs a factor from 0.0001 to 1\n"), 2);
+    }
+  }
   options.exitWhenShown = parser.isSet(exitWhenShown);
   if (parser.isSet(uissWait) && !milliseconds(uissWait, &config.uissWaitMs)) {
     return stop(QStringLiteral("--uiss-wait-ms needs a number of milliseconds from 1 to 3600000, not \"%1\"\n")
-                    .arg(parser.value(uissWait)), 2);
+                    .arg(quoted(parser.value(uissWait))), 2);
   }
   if (parser.isSet(screenshot)) options.screenshotFile = parser.value(screenshot);
   if (parser.isSet(screenshotAfter) && !milliseconds(screenshotAfter, &options.screenshotAfterMs)) {
     return stop(QStringLiteral("--screenshot-after needs a number of milliseconds, not \"%1\"\n")
-                    .arg(parser.value(screenshotAfter)), 2);
+                    .arg(quoted(parser.value(screenshotAfter))), 2);
   }
-  if (options.once && options.screenshotFile) {
-    return stop(QStringLiteral("--once never shows the window: it cannot take a --screenshot\n"), 2);
+  if ((options.once || options.service) && options.screenshotFile) {
+    return stop(QStringLiteral("--once and --service show no window: they cannot take a --screenshot\n"), 2);
   }
   return options;
 }

@@ -34,6 +34,8 @@ struct StationOptions {
   bool dataDirGiven = false;           // --data-dir; else the caller picks the folder
   // --once: start-up and one weather cycle, never showing the window.
   bool once = false;
+  // --service: the schedule with no window, until a signal ends it.
+  bool service = false;
   // --screenshot FILE: show the window, run one cycle and save a picture of
   // the window FILE, --screenshot-after MS after the cycle has ended.
   std::optional<QString> screenshotFile;

@@ -19,6 +19,7 @@ LinkSettings LinkOverrides::appliedTo(LinkSettings settings) const {
   }
   if (passcode) settings.passcode = passcode;
   if (noUiss) settings.uiss = false;
+  if (position) settings.position = position;
   return settings;
 }
 
@@ -63,6 +64,10 @@ void FrameDispatch::reload() {
   settings_ = overrides_.appliedTo(fileSettings_);
   rebuildLinks();
   emit statusChanged();
+}
+
+void FrameDispatch::close() {
+  for (FrameLink* link : links_) link->close();
 }
 
 bool FrameDispatch::saveSettings(const LinkSettings& settings, std::string* error) {
@@ -121,11 +126,14 @@ std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string
     }
   }
   emit statusChanged();
-  // Each link answers on its own, possibly at once (a frame it refuses).
+  // Each link answers on its own, possibly at once (a frame it refuses);
+  // the last answer, wherever it comes from, says the frame is done.
+  sending_ = true;
   for (std::size_t i = 0; i < links_.size(); ++i) {
     if (last_->links[i].result) continue;
     links_[i]->send(OutgoingFrame{callSign, unprotoPath, frames.in(links_[i]->form()), outcome.number});
   }
+  sending_ = false;
   if (last_->done()) emit frameDone(*last_);
   return outcome.number;
 }
@@ -136,7 +144,8 @@ void FrameDispatch::answered(std::size_t link, const LinkResult& result) {
   const bool wasDone = last_->done();
   last_->links[link].result = result;
   emit statusChanged();
-  if (!wasDone && last_->done()) emit frameDone(*last_);
+  // While the links are still being handed the frame, send() says it.
+  if (!sending_ && !wasDone && last_->done()) emit frameDone(*last_);
 }
 
 std::vector<std::string> FrameDispatch::statusLines() const {

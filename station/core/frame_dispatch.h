@@ -31,6 +31,7 @@ struct LinkOverrides {
   std::optional<HostPort> aprsIs;       // --aprs-is
   std::optional<int> passcode;          // --passcode
   bool noUiss = false;                  // --no-uiss
+  std::optional<GeoPosition> position;  // --position
 
   // The file's settings with these applied: naming a link turns it on.
   LinkSettings appliedTo(LinkSettings settings) const;
@@ -88,6 +89,8 @@ class FrameDispatch : public QObject {
   bool saveSettings(const LinkSettings& settings, std::string* error);
   // Reads the file again (a service told to reload).
   void reload();
+  // The station ends: every link closes its connection properly.
+  void close();
 
   bool uissEnabled() const { return settings_.uiss; }
   bool hasLinks() const { return !links_.empty(); }
@@ -122,6 +125,7 @@ class FrameDispatch : public QObject {
   std::vector<std::string> fileProblems_;
   std::vector<FrameLink*> links_;
   std::uint64_t frames_ = 0;
+  bool sending_ = false;
   std::optional<FrameOutcome> last_;
 };
 

@@ -313,8 +313,10 @@ void Station::stop() {
   minuteTimer_->stop();
   startupTimer_->stop();
   if (cycle_) cycle_->abandon();
-  // A frame waiting for its pause does not go out.
+  // A frame waiting for its pause does not go out; connections end
+  // properly.
   if (dispatch_) {
+    dispatch_->close();
     delete dispatch_;
     dispatch_ = nullptr;
   }

@@ -1,0 +1,92 @@
+#include "station/service_run.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <set>
+
+#include "station/core/station.h"
+#include "station/once_run.h"
+#include "station/unix_signals.h"
+#include "text/cp1252.h"
+
+namespace cirrolink {
+namespace {
+
+void printLine(std::FILE* stream, const std::string& cp1252Text) {
+  std::fprintf(stream, "%s\n", cp1252ToUtf8(cp1252Text).c_str());
+  std::fflush(stream);
+}
+
+std::string utcText(std::chrono::system_clock::time_point at) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(at);
+  const auto day = std::chrono::floor<std::chrono::days>(seconds);
+  const std::chrono::year_month_day date{day};
+  const std::chrono::hh_mm_ss time{seconds - day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                static_cast<long>(time.seconds().count()));
+  return text;
+}
+
+}  // namespace
+
+std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOutcome* links) {
+  std::string line = utcText(result.at) + " " + result.city + ": " + onceReport(result).line;
+  if (result.outcome != CycleResult::Outcome::Frame) {
+    if (!result.reason.empty() && result.reason != result.shown) line += " (" + result.reason + ")";
+    return line;
+  }
+  if (!beaconing) return line + " | not sent: beaconing is off";
+  if (!links || links->links.empty()) return line + " | not sent: no link is on";
+  for (const LinkOutcome& link : links->links) {
+    line += " | " + link.link + ": " + (!link.result ? "sending" : link.result->sent ? "sent" : link.result->reason);
+  }
+  return line;
+}
+
+int runService(Station& station) {
+  // Each problem is said once, when it first appears.
+  std::set<std::string> said;
+  const auto sayProblems = [&] {
+    for (const std::string& problem : station.problems()) {
+      if (said.insert(problem).second) printLine(stderr, "cirrolink: " + problem);
+    }
+  };
+  sayProblems();
+  QObject::connect(&station, &Station::statusChanged, &station, sayProblems);
+
+  // A cycle's line waits for its frame's last link to answer.
+  std::optional<CycleResult> waiting;
+  QObject::connect(&station, &Station::cycleEnded, &station, [&](const CycleResult& result) {
+    if (result.outcome == CycleResult::Outcome::Frame && station.beaconing()) {
+      waiting = result;
+      return;
+    }
+    printLine(stdout, serviceLine(result, station.beaconing(), nullptr));
+  });
+  QObject::connect(&station, &Station::frameDone, &station, [&](const FrameOutcome& outcome) {
+    if (!waiting) return;
+    printLine(stdout, serviceLine(*waiting, true, &outcome));
+    waiting.reset();
+  });
+
+  UnixSignals unixSignals;
+  QObject::connect(&unixSignals, &UnixSignals::terminate, &station, [&] {
+    printLine(stderr, "cirrolink: stopping");
+    station.stop();
+    QCoreApplication::exit(0);
+  });
+  QObject::connect(&unixSignals, &UnixSignals::hangUp, &station, [&] {
+    printLine(stderr, "cirrolink: reading Cirro.ini and Links.ini again");
+    station.reload();
+  });
+  station.startSchedule();
+  return QCoreApplication::exec();
+}
+
+}  // namespace cirrolink
