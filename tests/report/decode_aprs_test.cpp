@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "report/station_position.h"
 #include "tests/report/aprs_decoder.h"
 #include "tests/report/expected_frames.h"
 
@@ -25,6 +26,37 @@ double degrees(std::string text, std::size_t degreeDigits) {
                        std::stod(text.substr(degreeDigits, 5)) / 60;
   const char hemisphere = text.back();
   return hemisphere == 'S' || hemisphere == 'W' ? -value : value;
+}
+
+// Every weather field the frame carries, as the decoder read it; no
+// reading where the frame sent dots.
+void expectWeatherRead(const DecodedReport& d, const FrameReadings& r, bool positioned,
+                       const std::string& city) {
+  const auto speed = fieldValue(r.speed);
+  // The decoder shows a direction only together with a speed.
+  EXPECT_EQ(d.direction, speed ? fieldValue(r.direction) : std::nullopt);
+  ASSERT_EQ(d.windMph.has_value(), speed.has_value());
+  if (speed) {
+    // After a position the decoder takes the speed for knots and shows mph.
+    const double shown = positioned ? *speed * 1.15078 : *speed;
+    EXPECT_NEAR(*d.windMph, shown, 0.051);
+  }
+  EXPECT_EQ(d.temperature, fieldValue(r.temperature));
+  auto humidity = fieldValue(r.humidity);
+  if (humidity == 0) humidity = 100;  // "h00" is saturated air
+  EXPECT_EQ(d.humidity, humidity);
+  const auto pressure = fieldValue(r.pressure);
+  ASSERT_EQ(d.barometerInHg.has_value(), pressure.has_value());
+  if (pressure) {
+    EXPECT_NEAR(*d.barometerInHg, *pressure / 10.0 / 33.86, 0.006);
+  }
+  EXPECT_EQ(d.gustMph, fieldValue(r.gust));
+  const auto rain = fieldValue(r.rainLastHour);
+  ASSERT_EQ(d.rainLastHourInches.has_value(), rain.has_value());
+  if (rain) {
+    EXPECT_NEAR(*d.rainLastHourInches, *rain / 100.0, 0.001);
+  }
+  EXPECT_EQ(d.comment, "<" + aprsCommentText(city) + ">");
 }
 
 TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
@@ -52,31 +84,33 @@ TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
       EXPECT_FALSE(d.latitude);
     }
 
-    const auto speed = fieldValue(e.readings.speed);
-    // The decoder shows a direction only together with a speed.
-    EXPECT_EQ(d.direction, speed ? fieldValue(e.readings.direction) : std::nullopt);
-    ASSERT_EQ(d.windMph.has_value(), speed.has_value());
-    if (speed) {
-      // After a position the decoder takes the speed for knots and shows mph.
-      const double shown = positioned ? *speed * 1.15078 : *speed;
-      EXPECT_NEAR(*d.windMph, shown, 0.051);
-    }
-    EXPECT_EQ(d.temperature, fieldValue(e.readings.temperature));
-    auto humidity = fieldValue(e.readings.humidity);
-    if (humidity == 0) humidity = 100;  // "h00" is saturated air
-    EXPECT_EQ(d.humidity, humidity);
-    const auto pressure = fieldValue(e.readings.pressure);
-    ASSERT_EQ(d.barometerInHg.has_value(), pressure.has_value());
-    if (pressure) {
-      EXPECT_NEAR(*d.barometerInHg, *pressure / 10.0 / 33.86, 0.006);
-    }
-    EXPECT_EQ(d.gustMph, fieldValue(e.readings.gust));
-    const auto rain = fieldValue(e.readings.rainLastHour);
-    ASSERT_EQ(d.rainLastHourInches.has_value(), rain.has_value());
-    if (rain) {
-      EXPECT_NEAR(*d.rainLastHourInches, *rain / 100.0, 0.001);
-    }
-    EXPECT_EQ(d.comment, "<" + aprsCommentText(e.city) + ">");
+    expectWeatherRead(d, e.readings, positioned, e.city);
+  }
+}
+
+// The direct links' frames: the decoder must find the station's position,
+// to half a hundredth of a minute, and every weather field.
+TEST(DecodeAprs, ReadsBackEveryDirectFrame) {
+  std::vector<std::string> frames;
+  for (const ExpectedDirectFrame& e : expectedDirectFrames()) frames.push_back(e.frame);
+  std::string error;
+  const auto decoded = decodeFrames(frames, error);
+  ASSERT_TRUE(decoded) << error;
+
+  constexpr double kHalfHundredthOfAMinute = 0.005 / 60 + 1e-9;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const ExpectedDirectFrame& e = expectedDirectFrames()[i];
+    const DecodedReport& d = (*decoded)[i];
+    SCOPED_TRACE(e.what + ": " + e.frame);
+    ASSERT_TRUE(d.seen);
+    EXPECT_TRUE(d.complaints.empty()) << d.complaints.front();
+    EXPECT_TRUE(d.kind.starts_with("Weather Report")) << d.kind;
+    const auto position = readPosition(e.position).position;
+    ASSERT_TRUE(position);
+    ASSERT_TRUE(d.latitude && d.longitude);
+    EXPECT_NEAR(*d.latitude, position->latitude, kHalfHundredthOfAMinute);
+    EXPECT_NEAR(*d.longitude, position->longitude, kHalfHundredthOfAMinute);
+    expectWeatherRead(d, e.readings, true, e.city);
   }
 }
 
