@@ -59,20 +59,26 @@ void expectWeatherRead(const DecodedReport& d, const FrameReadings& r, bool posi
   EXPECT_EQ(d.comment, "<" + aprsCommentText(city) + ">");
 }
 
-TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
+// Feeds every row's frame to the decoder in one run, then checks each: the
+// decoder echoed it, had nothing to complain about, and read what `check` expects.
+template <typename Row, typename Check>
+void decodeEach(const std::vector<Row>& rows, Check check) {
   std::vector<std::string> frames;
-  for (const ExpectedFrame& e : expectedFrames()) frames.push_back(e.frame);
+  for (const Row& row : rows) frames.push_back(row.frame);
   std::string error;
   const auto decoded = decodeFrames(frames, error);
   ASSERT_TRUE(decoded) << error;
-
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const ExpectedFrame& e = expectedFrames()[i];
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const DecodedReport& d = (*decoded)[i];
-    SCOPED_TRACE(e.what + ": " + e.frame);
+    SCOPED_TRACE(rows[i].what + ": " + rows[i].frame);
     ASSERT_TRUE(d.seen);
     EXPECT_TRUE(d.complaints.empty()) << d.complaints.front();
+    check(rows[i], d);
+  }
+}
 
+TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
+  decodeEach(expectedFrames(), [](const ExpectedFrame& e, const DecodedReport& d) {
     const bool positioned = e.frame.starts_with("@");
     EXPECT_TRUE(d.kind.starts_with(positioned ? "Weather Report" : "Positionless Weather Report"))
         << d.kind;
@@ -83,27 +89,15 @@ TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
     } else {
       EXPECT_FALSE(d.latitude);
     }
-
     expectWeatherRead(d, e.readings, positioned, e.city);
-  }
+  });
 }
 
 // The direct links' frames: the decoder must find the station's position,
 // to half a hundredth of a minute, and every weather field.
 TEST(DecodeAprs, ReadsBackEveryDirectFrame) {
-  std::vector<std::string> frames;
-  for (const ExpectedDirectFrame& e : expectedDirectFrames()) frames.push_back(e.frame);
-  std::string error;
-  const auto decoded = decodeFrames(frames, error);
-  ASSERT_TRUE(decoded) << error;
-
-  constexpr double kHalfHundredthOfAMinute = 0.005 / 60 + 1e-9;
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const ExpectedDirectFrame& e = expectedDirectFrames()[i];
-    const DecodedReport& d = (*decoded)[i];
-    SCOPED_TRACE(e.what + ": " + e.frame);
-    ASSERT_TRUE(d.seen);
-    EXPECT_TRUE(d.complaints.empty()) << d.complaints.front();
+  decodeEach(expectedDirectFrames(), [](const ExpectedDirectFrame& e, const DecodedReport& d) {
+    constexpr double kHalfHundredthOfAMinute = 0.005 / 60 + 1e-9;
     EXPECT_TRUE(d.kind.starts_with("Weather Report")) << d.kind;
     const auto position = readPosition(e.position).position;
     ASSERT_TRUE(position);
@@ -111,7 +105,7 @@ TEST(DecodeAprs, ReadsBackEveryDirectFrame) {
     EXPECT_NEAR(*d.latitude, position->latitude, kHalfHundredthOfAMinute);
     EXPECT_NEAR(*d.longitude, position->longitude, kHalfHundredthOfAMinute);
     expectWeatherRead(d, e.readings, true, e.city);
-  }
+  });
 }
 
 }  // namespace
