@@ -36,6 +36,10 @@ install(FILES ${man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/station/org.cirrolink.Cirrolink.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The station as a systemd user service (`cirrolink --service`). User
+# units live under lib/systemd/user whatever the multiarch library folder.
+install(FILES ${PROJECT_SOURCE_DIR}/station/cirrolink.service DESTINATION lib/systemd/user)
+
 # What the package holds, built without the tests: scripts/package.sh builds
 # this target, and CPack's install step then builds nothing more.
 add_custom_target(cirrolink_package_contents DEPENDS
@@ -59,7 +63,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies come from the shared libraries the programs link
-# (dpkg-shlibdeps); the shlibs file lets others depend on libHeadingTape.
+# (dpkg-shlibdeps), which CPack adds to the ones named here; the shlibs
+# file lets others depend on libHeadingTape. No library names the
+# certificate authorities, and without them no https source can be checked.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

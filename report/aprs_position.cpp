@@ -1,5 +1,8 @@
 #include "report/aprs_position.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace cirrolink {
 namespace {
 
@@ -35,7 +38,28 @@ bool isCoordinate(std::string_view text, std::size_t degreeDigits, double maxDeg
   return degrees < maxDegrees || value == 0;
 }
 
+// "DDMM.mmH" (degreeDigits 2) or "DDDMM.mmH" (3), rounded to the nearest
+// hundredth of a minute, into the next degree when it reaches 60'. The
+// degrees come from decimal text, whose exact halves (0.00225° = 0.135')
+// binary holds a hair below: the product is first rounded to a millionth
+// so that a half rounds up as written.
+std::string coordinate(double degrees, int degreeDigits, char positive, char negative) {
+  const double hundredths = std::round(std::fabs(degrees) * 6000 * 1e6) / 1e6;
+  const long long total = std::llround(hundredths);
+  // What rounds to zero is on the equator or the prime meridian, not south or west of it.
+  const char hemisphere = degrees < 0 && total > 0 ? negative : positive;
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*lld%02lld.%02lld%c", degreeDigits, total / 6000,
+                total % 6000 / 100, total % 100, hemisphere);
+  return text;
+}
+
 }  // namespace
+
+std::optional<std::string> aprsWeatherStationPosition(const GeoPosition& p) {
+  if (!(std::fabs(p.latitude) <= 90) || !(std::fabs(p.longitude) <= 180)) return std::nullopt;
+  return coordinate(p.latitude, 2, 'N', 'S') + "/" + coordinate(p.longitude, 3, 'E', 'W') + "_";
+}
 
 bool isUsableAprsPosition(std::string_view p) {
   return p.size() == 19 && isCoordinate(p.substr(0, 8), 2, 90, "NS") && p[8] == '/' &&

@@ -13,9 +13,17 @@
 #include <string>
 #include <string_view>
 
+#include "report/station_position.h"
+
 namespace cirrolink {
 
 bool isUsableAprsPosition(std::string_view baliza_Wx);
+
+// The station's own position in that form, to hundredths of a minute,
+// with the weather station symbol: -32.95,-60.66 gives
+// "3257.00S/06039.60W_". Nothing for a latitude outside ±90 or a
+// longitude outside ±180.
+std::optional<std::string> aprsWeatherStationPosition(const GeoPosition& position);
 
 // The line the window shows in its status place when the frames go without
 // a position, or nothing when baliza_Wx is usable.

@@ -28,8 +28,9 @@ std::string twoDigits(unsigned value) {
   return text;
 }
 
-// No source gives the rain of the last 24 hours or since midnight.
-std::string weatherFields(const FrameReadings& r, std::string_view city) {
+// Every field after the wind. No source gives the rain of the last 24
+// hours or since midnight.
+std::string weatherFields(const FrameReadings& r) {
   std::string text;
   text += 'g' + r.gust;
   text += 't' + r.temperature;
@@ -38,10 +39,15 @@ std::string weatherFields(const FrameReadings& r, std::string_view city) {
   text += 'P' + aprsNoReading(AprsField::RainSinceMidnight);
   text += 'h' + r.humidity;
   text += 'b' + r.pressure;
-  text += '<';
-  text += aprsCommentText(city);
-  text += '>';
   return text;
+}
+
+std::string comment(std::string_view city) { return '<' + aprsCommentText(city) + '>'; }
+
+// DDHHMM "z": the time stamp of a report with a position.
+std::string zuluDayTime(std::chrono::system_clock::time_point time) {
+  const UtcStamp stamp = utcStamp(time);
+  return twoDigits(stamp.day) + twoDigits(stamp.hour) + twoDigits(stamp.minute) + "z";
 }
 
 }  // namespace
@@ -59,21 +65,27 @@ std::string aprsCommentText(std::string_view city) {
 std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view baliza_Wx,
                                 std::string_view city,
                                 std::chrono::system_clock::time_point utcTime) {
-  const UtcStamp stamp = utcStamp(utcTime);
-  std::string frame;
-  if (!isUsableAprsPosition(baliza_Wx)) {
-    // Positionless weather report: "_" MMDDHHMM, "c" direction, "s" speed.
-    frame = "_" + twoDigits(stamp.month) + twoDigits(stamp.day) + twoDigits(stamp.hour) +
-            twoDigits(stamp.minute);
-    frame += "c" + readings.direction + "s" + readings.speed;
-  } else {
+  if (isUsableAprsPosition(baliza_Wx)) {
     // Position report with a DDHHMM zulu time stamp, then direction/speed.
-    frame = "@" + twoDigits(stamp.day) + twoDigits(stamp.hour) + twoDigits(stamp.minute) + "z";
-    frame += baliza_Wx;
-    frame += readings.direction + "/" + readings.speed;
+    return "@" + zuluDayTime(utcTime) + std::string(baliza_Wx) + ComposeWeatherPart(readings) +
+           comment(city);
   }
-  frame += weatherFields(readings, city);
-  return frame;
+  // Positionless weather report: "_" MMDDHHMM, "c" direction, "s" speed.
+  const UtcStamp stamp = utcStamp(utcTime);
+  return "_" + twoDigits(stamp.month) + twoDigits(stamp.day) + twoDigits(stamp.hour) +
+         twoDigits(stamp.minute) + "c" + readings.direction + "s" + readings.speed +
+         weatherFields(readings) + comment(city);
+}
+
+std::string ComposeCompleteWeatherReport(const FrameReadings& readings, std::string_view stationPosition,
+                                         std::string_view city,
+                                         std::chrono::system_clock::time_point utcTime) {
+  return "/" + zuluDayTime(utcTime) + std::string(stationPosition) + ComposeWeatherPart(readings) +
+         comment(city);
+}
+
+std::string ComposeWeatherPart(const FrameReadings& readings) {
+  return readings.direction + "/" + readings.speed + weatherFields(readings);
 }
 
 }  // namespace cirrolink

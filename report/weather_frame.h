@@ -38,6 +38,21 @@ std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view 
                                 std::string_view city,
                                 std::chrono::system_clock::time_point utcTime);
 
+// The Complete Weather Report for the direct links, with the station's own
+// position (from aprsWeatherStationPosition) and the frame's time stamp:
+//
+//   /DDHHMMz<position>_DDD/SSSgGGGtTTTrRRRp...P...hHHbBBBBB<city>
+//
+// "/" is a position with a time and without APRS messaging: an unattended
+// station answers no messages.
+std::string ComposeCompleteWeatherReport(const FrameReadings& readings, std::string_view stationPosition,
+                                         std::string_view city,
+                                         std::chrono::system_clock::time_point utcTime);
+
+// The weather part alone, as other APRS programs read it from wxnow.txt:
+// DDD/SSSgGGGtTTTrRRRp...P...hHHbBBBBB (no time, no position, no comment).
+std::string ComposeWeatherPart(const FrameReadings& readings);
+
 // The city as the frame's comment carries it: cut at the first control
 // character, and "|" and "~", which APRS reserves, made spaces.
 std::string aprsCommentText(std::string_view city);

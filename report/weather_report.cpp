@@ -63,8 +63,10 @@ class ReportBuilder {
       return std::move(report_);
     }
     report_.ending = WeatherReport::Ending::Frame;
-    report_.frame = ComposeWeatherFrame(frame_, request_.balizaWx, request_.city,
-                                        m_.observedAt.value_or(now));
+    report_.readings = frame_;
+    report_.frameTime = m_.observedAt.value_or(now);
+    report_.city = request_.city;
+    report_.frame = ComposeWeatherFrame(frame_, request_.balizaWx, request_.city, report_.frameTime);
     return std::move(report_);
   }
 

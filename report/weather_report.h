@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "report/readings.h"
+#include "report/weather_frame.h"
 #include "weather/measurements.h"
 
 namespace cirrolink {
@@ -50,6 +51,11 @@ struct WeatherReport {
   Ending ending = Ending::Fault;
   std::string frame;
   std::string whyNoFrame;
+  // What `frame` was made of, for the report's other forms (frame_forms.h);
+  // set with the frame.
+  FrameReadings readings;
+  std::chrono::system_clock::time_point frameTime;  // the time it is stamped with
+  std::string city;                                  // its comment
 };
 
 // An observation older than this is not sent.

@@ -13,7 +13,7 @@ packages=(
   direwolf
   wine64 g++-mingw-w64-x86-64-posix
   xvfb xauth fonts-dejavu-core
-  dpkg-dev file appstream
+  dpkg-dev file appstream systemd
 )
 
 missing=()

@@ -48,6 +48,22 @@ for program in cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host; 
     fail "no manual page for $program"
 done
 
+# Every live source is https: without the certificate authorities no
+# cycle could check a server.
+dpkg-query -W -f='${Depends}' cirrolink | grep -qw 'ca-certificates' ||
+  fail "the package does not depend on ca-certificates: $(dpkg-query -W -f='${Depends}' cirrolink)"
+
+# The systemd user unit, checked as a user's manager reads it. The check
+# needs no running systemd, only a runtime folder; it prints what it does
+# not like and still exits 0, so any word from it fails the test.
+unit=/usr/lib/systemd/user/cirrolink.service
+[ -f "$unit" ] || fail "the package installs no systemd user unit at $unit"
+grep -qx 'ExecStart=/usr/bin/cirrolink --service' "$unit" || fail "$unit does not start cirrolink --service"
+mkdir -m 700 "$work/runtime"
+verify=$(XDG_RUNTIME_DIR="$work/runtime" systemd-analyze --user verify --man=no "$unit" 2>&1) ||
+  fail "systemd-analyze verify refused $unit: $verify"
+[ -z "$verify" ] || fail "systemd-analyze verify found fault with $unit: $verify"
+
 # The installed station, once, for a bundled city, against the installed
 # site: the per-user data folder takes the installed catalogue on the first
 # run, and --weather-host points its real addresses at the port the site took.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "report/station_position.h"
 #include "tests/report/aprs_decoder.h"
 #include "tests/report/expected_frames.h"
 
@@ -27,20 +28,57 @@ double degrees(std::string text, std::size_t degreeDigits) {
   return hemisphere == 'S' || hemisphere == 'W' ? -value : value;
 }
 
-TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
+// Every weather field the frame carries, as the decoder read it; no
+// reading where the frame sent dots.
+void expectWeatherRead(const DecodedReport& d, const FrameReadings& r, bool positioned,
+                       const std::string& city) {
+  const auto speed = fieldValue(r.speed);
+  // The decoder shows a direction only together with a speed.
+  EXPECT_EQ(d.direction, speed ? fieldValue(r.direction) : std::nullopt);
+  ASSERT_EQ(d.windMph.has_value(), speed.has_value());
+  if (speed) {
+    // After a position the decoder takes the speed for knots and shows mph.
+    const double shown = positioned ? *speed * 1.15078 : *speed;
+    EXPECT_NEAR(*d.windMph, shown, 0.051);
+  }
+  EXPECT_EQ(d.temperature, fieldValue(r.temperature));
+  auto humidity = fieldValue(r.humidity);
+  if (humidity == 0) humidity = 100;  // "h00" is saturated air
+  EXPECT_EQ(d.humidity, humidity);
+  const auto pressure = fieldValue(r.pressure);
+  ASSERT_EQ(d.barometerInHg.has_value(), pressure.has_value());
+  if (pressure) {
+    EXPECT_NEAR(*d.barometerInHg, *pressure / 10.0 / 33.86, 0.006);
+  }
+  EXPECT_EQ(d.gustMph, fieldValue(r.gust));
+  const auto rain = fieldValue(r.rainLastHour);
+  ASSERT_EQ(d.rainLastHourInches.has_value(), rain.has_value());
+  if (rain) {
+    EXPECT_NEAR(*d.rainLastHourInches, *rain / 100.0, 0.001);
+  }
+  EXPECT_EQ(d.comment, "<" + aprsCommentText(city) + ">");
+}
+
+// Feeds every row's frame to the decoder in one run, then checks each: the
+// decoder echoed it, had nothing to complain about, and read what `check` expects.
+template <typename Row, typename Check>
+void decodeEach(const std::vector<Row>& rows, Check check) {
   std::vector<std::string> frames;
-  for (const ExpectedFrame& e : expectedFrames()) frames.push_back(e.frame);
+  for (const Row& row : rows) frames.push_back(row.frame);
   std::string error;
   const auto decoded = decodeFrames(frames, error);
   ASSERT_TRUE(decoded) << error;
-
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const ExpectedFrame& e = expectedFrames()[i];
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     const DecodedReport& d = (*decoded)[i];
-    SCOPED_TRACE(e.what + ": " + e.frame);
+    SCOPED_TRACE(rows[i].what + ": " + rows[i].frame);
     ASSERT_TRUE(d.seen);
     EXPECT_TRUE(d.complaints.empty()) << d.complaints.front();
+    check(rows[i], d);
+  }
+}
 
+TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
+  decodeEach(expectedFrames(), [](const ExpectedFrame& e, const DecodedReport& d) {
     const bool positioned = e.frame.starts_with("@");
     EXPECT_TRUE(d.kind.starts_with(positioned ? "Weather Report" : "Positionless Weather Report"))
         << d.kind;
@@ -51,33 +89,23 @@ TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
     } else {
       EXPECT_FALSE(d.latitude);
     }
+    expectWeatherRead(d, e.readings, positioned, e.city);
+  });
+}
 
-    const auto speed = fieldValue(e.readings.speed);
-    // The decoder shows a direction only together with a speed.
-    EXPECT_EQ(d.direction, speed ? fieldValue(e.readings.direction) : std::nullopt);
-    ASSERT_EQ(d.windMph.has_value(), speed.has_value());
-    if (speed) {
-      // After a position the decoder takes the speed for knots and shows mph.
-      const double shown = positioned ? *speed * 1.15078 : *speed;
-      EXPECT_NEAR(*d.windMph, shown, 0.051);
-    }
-    EXPECT_EQ(d.temperature, fieldValue(e.readings.temperature));
-    auto humidity = fieldValue(e.readings.humidity);
-    if (humidity == 0) humidity = 100;  // "h00" is saturated air
-    EXPECT_EQ(d.humidity, humidity);
-    const auto pressure = fieldValue(e.readings.pressure);
-    ASSERT_EQ(d.barometerInHg.has_value(), pressure.has_value());
-    if (pressure) {
-      EXPECT_NEAR(*d.barometerInHg, *pressure / 10.0 / 33.86, 0.006);
-    }
-    EXPECT_EQ(d.gustMph, fieldValue(e.readings.gust));
-    const auto rain = fieldValue(e.readings.rainLastHour);
-    ASSERT_EQ(d.rainLastHourInches.has_value(), rain.has_value());
-    if (rain) {
-      EXPECT_NEAR(*d.rainLastHourInches, *rain / 100.0, 0.001);
-    }
-    EXPECT_EQ(d.comment, "<" + aprsCommentText(e.city) + ">");
-  }
+// The direct links' frames: the decoder must find the station's position,
+// to half a hundredth of a minute, and every weather field.
+TEST(DecodeAprs, ReadsBackEveryDirectFrame) {
+  decodeEach(expectedDirectFrames(), [](const ExpectedDirectFrame& e, const DecodedReport& d) {
+    constexpr double kHalfHundredthOfAMinute = 0.005 / 60 + 1e-9;
+    EXPECT_TRUE(d.kind.starts_with("Weather Report")) << d.kind;
+    const auto position = readPosition(e.position).position;
+    ASSERT_TRUE(position);
+    ASSERT_TRUE(d.latitude && d.longitude);
+    EXPECT_NEAR(*d.latitude, position->latitude, kHalfHundredthOfAMinute);
+    EXPECT_NEAR(*d.longitude, position->longitude, kHalfHundredthOfAMinute);
+    expectWeatherRead(d, e.readings, true, e.city);
+  });
 }
 
 }  // namespace

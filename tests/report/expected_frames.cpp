@@ -241,4 +241,46 @@ const std::vector<ExpectedFrame>& expectedFrames() {
   return kFrames;
 }
 
+const std::vector<ExpectedDirectFrame>& expectedDirectFrames() {
+  const auto t = sampleUtc();
+  static const std::vector<ExpectedDirectFrame> kFrames = {
+      {"south and west", "-32.95,-60.66", fields("022", "008", "057", "45", "10140"), "Rosario", t,
+       "/161530z3257.00S/06039.60W_022/008g...t057r...p...P...h45b10140<Rosario>"},
+      {"north and east, with gust and rain", "55.7558,37.6173",
+       fields("270", "011", "023", "79", "10190", "022", "012"), "Moscow", t - 30min,
+       "/161500z5545.35N/03737.04E_270/011g022t023r012p...P...h79b10190<Moscow>"},
+      {"zero", "0,0", fields("000", "000", "080", "99", "10100"), "Null", t,
+       "/161530z0000.00N/00000.00E_000/000g...t080r...p...P...h99b10100<Null>"},
+      {"a hair south and west of zero is zero", "-0.00001,-0.00001",
+       fields("000", "000", "080", "99", "10100"), "Null", t,
+       "/161530z0000.00N/00000.00E_000/000g...t080r...p...P...h99b10100<Null>"},
+      // 0.135' is held a hair below 0.135 in binary.
+      {"half a hundredth of a minute rounds away from zero", "-0.00225,0.00225",
+       fields("000", "000", "080", "99", "10100"), "Null", t,
+       "/161530z0000.14S/00000.14E_000/000g...t080r...p...P...h99b10100<Null>"},
+      {"89.99 north, 179.99 east; saturated air below zero", "89.99,179.99",
+       fields("360", "003", "-04", "00", "09987"), "Norte", t,
+       "/161530z8959.40N/17959.40E_360/003g...t-04r...p...P...h00b09987<Norte>"},
+      {"89.99 south, 179.99 west", "-89.99,-179.99", fields("180", "040", "-99", "05", "09500", "055"),
+       "Sur", t, "/161530z8959.40S/17959.40W_180/040g055t-99r...p...P...h05b09500<Sur>"},
+      {"north pole on the date line", "90,180", fields("045", "010", "-40", "80", "10000"), "Polo", t,
+       "/161530z9000.00N/18000.00E_045/010g...t-40r...p...P...h80b10000<Polo>"},
+      {"south pole on the date line", "-90,-180", fields("045", "010", "-40", "80", "10000"), "Polo", t,
+       "/161530z9000.00S/18000.00W_045/010g...t-40r...p...P...h80b10000<Polo>"},
+      {"59.995 minutes carry into the next degree", "32.9999166666667,-60.9999166666667",
+       fields("022", "008", "057", "45", "10140"), "Rosario", t,
+       "/161530z3300.00N/06100.00W_022/008g...t057r...p...P...h45b10140<Rosario>"},
+      {"59.9949 minutes stay in their degree", "32.999915,-60.999915",
+       fields("022", "008", "057", "45", "10140"), "Rosario", t,
+       "/161530z3259.99N/06059.99W_022/008g...t057r...p...P...h45b10140<Rosario>"},
+      {"59.995 minutes carry up to 90 and 180", "-89.9999166666667,179.9999166666667",
+       fields("022", "008", "057", "45", "10140"), "Borde", t,
+       "/161530z9000.00S/18000.00E_022/008g...t057r...p...P...h45b10140<Borde>"},
+      {"no readings: dots of each width, first minute of a month", "-34.6,-58.38",
+       fields("...", "...", "...", "..", "....."), "Buenos Aires", sys_days{2025y / 1 / 1} + 0h + 0min,
+       "/010000z3436.00S/05822.80W_.../...g...t...r...p...P...h..b.....<Buenos Aires>"},
+  };
+  return kFrames;
+}
+
 }  // namespace cirrolink

@@ -40,6 +40,19 @@ struct ExpectedFrame {
 
 const std::vector<ExpectedFrame>& expectedFrames();
 
+// A Complete Weather Report the direct links send with the station's own
+// position, given as Links.ini's Position= gives it.
+struct ExpectedDirectFrame {
+  std::string what;
+  std::string position;  // "LAT,LON" in decimal degrees
+  FrameReadings readings;
+  std::string city;
+  std::chrono::system_clock::time_point utc;
+  std::string frame;
+};
+
+const std::vector<ExpectedDirectFrame>& expectedDirectFrames();
+
 // 2024-12-16 15:30 UTC, the time stamp of most expected frames.
 std::chrono::system_clock::time_point sampleUtc();
 
