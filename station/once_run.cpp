@@ -79,6 +79,14 @@ int runOnce(Station& station) {
   };
   QObject::connect(&station, &Station::frameDone, &station, [&](const FrameOutcome& outcome) {
     if (!sending) return;
+    if (outcome.links.empty()) {
+      // Beaconing on and nowhere to send: a script must not take the frame
+      // on standard output for one that went out.
+      printLine(stderr, "cirrolink: beaconing is on, but no link is on (UISS off and no KISS or APRS-IS in "
+                        "Links.ini or on the command line): the frame was not sent");
+      leave(kOnceNoLink);
+      return;
+    }
     const int linkCode = reportLinks(outcome);
     leave(linkCode ? linkCode : code);
   });

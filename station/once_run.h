@@ -24,6 +24,8 @@ OnceReport onceReport(const CycleResult& result);
 // Exit status when the frame went into UISS's command slot but UISS did
 // not take it within the wait.
 inline constexpr int kOnceNotTaken = 3;
+// Exit status when beaconing is on but no link is on to send the frame.
+inline constexpr int kOnceNoLink = 3;
 
 // Runs one cycle on a station whose start-up has run, inside the
 // application's event loop, and gives the exit status.

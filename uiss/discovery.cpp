@@ -81,6 +81,7 @@ UissDiscovery DiscoverUiss(RegistryStore& store) {
     } else {
       found.problem = std::string("UISS has not published its folder (") +
                       std::string(uiss::kPathKey) + "): no station position";
+      found.absent = true;
     }
     found.failed = true;
     return found;

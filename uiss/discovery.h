@@ -22,6 +22,9 @@ struct UissDiscovery {
   // Why the store refused the announcement (hand-overs will fail alike);
   // empty when it took it.
   std::string registryProblem;
+  // UISS has not published its folder: it is not installed here (the
+  // usual case on a computer that sends by TNC or APRS-IS).
+  bool absent = false;
   // True when the step itself failed: UISS.ini could not be opened, or it
   // ends right after "[APRS]". A file without an "[APRS]" line is no
   // failure; it only leaves the position empty (and says so in `problem`).

@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "link/ax25.h"
 #include "link/kiss_link.h"
+#include "station/core/wxnow_link.h"
 #include "cirrolink_version.h"
 
 namespace cirrolink {
+namespace {
+
+// Why a frame from this call sign over this path cannot go on the air.
+std::optional<std::string> addressProblem(const std::string& callSign, const std::string& unprotoPath) {
+  if (const auto wrong = callSignProblem(callSign)) return wrong;
+  const UiFrameResult built = makeUiFrame(callSign, kAprsDestination, unprotoPath, "");
+  if (!built.frame) return built.error;
+  return std::nullopt;
+}
+
+}  // namespace
 
 LinkSettings LinkOverrides::appliedTo(LinkSettings settings) const {
   if (callSign) settings.callSign = *callSign;
@@ -98,6 +111,10 @@ void FrameDispatch::rebuildLinks() {
     aprsIs.version = CIRROLINK_VERSION;
     links_.push_back(new AprsIsClient(std::move(aprsIs), this));
   }
+  if (!settings_.wxNowFile.empty()) {
+    // A relative path lies in the data folder, beside this file.
+    links_.push_back(new WxNowLink(file_.parent_path() / settings_.wxNowFile, &QDateTime::currentDateTime, this));
+  }
   for (std::size_t i = 0; i < links_.size(); ++i) {
     connect(links_[i], &FrameLink::finished, this, [this, i](const LinkResult& result) { answered(i, result); });
   }
@@ -116,13 +133,12 @@ std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string
     return outcome.number;
   }
   // UISS sends under its own call sign; the other links take it from UISS
-  // while UISS is on and has one.
+  // while UISS is on and has one. One check for every link that puts the
+  // frame on the air, UISS included: what no TNC would take goes nowhere.
   const std::string callSign = settings_.uiss && !uissCallSign.empty() ? uissCallSign : settings_.callSign;
-  const bool directLinks = !settings_.uiss || links_.size() > 1;
-  if (const auto refused = directLinks ? callSignProblem(callSign) : std::nullopt) {
+  if (const auto refused = addressProblem(callSign, unprotoPath)) {
     for (std::size_t i = 0; i < links_.size(); ++i) {
-      if (settings_.uiss && i == 0) continue;
-      last_->links[i].result = LinkResult{false, *refused, outcome.number};
+      if (links_[i]->form() != FrameForm::Weather) last_->links[i].result = LinkResult{false, *refused, outcome.number};
     }
   }
   emit statusChanged();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "report/aprs_position.h"
+#include "report/frame_forms.h"
 #include "report/numbers.h"
 #include "station/core/first_run.h"
 #include "station/core/weather_cycle.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kSaveFailedNote = "Settings not saved: ";
 constexpr std::string_view kSettingsHeldNote = ": settings are not saved until you change one";
 constexpr std::string_view kCatalogueNote = "Catalogue: ";
 constexpr std::string_view kUissNote = "UISS: ";
+constexpr std::string_view kNoPositionNote = "No station position: ";
 
 // Leaving the interval box tidies what it shows; that alone is no change
 // the operator made.
@@ -107,8 +109,8 @@ bool Station::handOverArmed() const {
   return false;
 }
 
-void Station::note(std::string problem) {
-  notes_.add(std::move(problem));
+void Station::note(std::string problem, std::string detail) {
+  notes_.add(std::move(problem), std::move(detail));
   emit statusChanged();
 }
 
@@ -165,6 +167,7 @@ void Station::load() {
   }
   replaceNote(kCatalogueNote, cities_.error);
   noteUissPosition();
+  notePosition();
   // Beaconing starts on; a file (or a new station) that turns it off stops
   // the minute count as a click would.
   if (settings_.enabled != 1) applyScheduleStep(schedule_.beaconingChanged(settings_.enabled));
@@ -185,7 +188,12 @@ bool Station::loadSettings() {
     load = applySettingsFile(read.bytes, start);
   }
   settings_ = load.settings;
-  if (firstRun_) note(std::string(kNewStationNote));
+  if (firstRun_) {
+    note(std::string(kNewStationNote),
+         "There is no Cirro.ini yet, so the station shows your country's capital and sends nothing. "
+         "Pick your own city, set the call sign and the links (right-click, Links\x85) and check "
+         "Enabled to start beaconing.");
+  }
   settingsHeld_.reset();
   if (const auto protection = settingsFileProtection(file, read)) {
     settingsHeld_ = intervalNormalised(settings_);
@@ -201,6 +209,12 @@ UissDiscovery Station::discoverUiss() {
 }
 
 void Station::noteUissPosition() {
+  // An operator who sends without UISS needs no word about it.
+  if (!dispatch().settings().uiss) return;
+  if (uiss_.absent) {
+    note("UISS not found \x97 Links\x85 to send by TNC or APRS-IS", uiss_.problem);
+    return;
+  }
   if (!uiss_.registryProblem.empty() && uiss_.problem.find(uiss_.registryProblem) == std::string::npos) {
     note(std::string(kUissNote) + uiss_.registryProblem);
   }
@@ -217,6 +231,18 @@ void Station::reload() {
   cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
   replaceNote(kCatalogueNote, cities_.error);
   dispatch().reload();
+  notePosition();
+}
+
+void Station::notePosition() {
+  // Reports without a position are weather without a place: maps and CWOP
+  // pass them by.
+  const LinkSettings& links = dispatch().settings();
+  const bool unplaced = (links.kiss || links.aprsIs) && !links.position;
+  replaceNote(kNoPositionNote, unplaced ? std::optional<std::string>(
+                                              "maps and CWOP will not place the KISS and APRS-IS reports "
+                                              "(Links\x85 to set the station's position)")
+                                        : std::nullopt);
 }
 
 // ---------------------------------------------------------------- settings
@@ -333,27 +359,31 @@ void Station::runCycle(std::function<void()> then) {
   }
   afterCycle_ = std::move(then);
   CycleRequest request{settings_.city, settings_.country, units(), balizaWx_};
-  shownFrame_.clear();
+  shownFrames_ = {};
   cycle().start(request);
 }
 
 void Station::cycleFinished(const CycleResult& result) {
-  shownFrame_ = result.frame;
+  shownFrames_ = {};
+  if (result.outcome == CycleResult::Outcome::Frame) {
+    shownFrames_ = {result.frame, directFrame(*result.report, dispatch().settings().position),
+                    weatherPart(*result.report)};
+  }
   std::function<void()> then = std::move(afterCycle_);
   afterCycle_ = nullptr;
   emit cycleEnded(result);
-  if (result.outcome == CycleResult::Outcome::Frame && beaconing()) send(result.frame);
+  if (result.outcome == CycleResult::Outcome::Frame && beaconing()) send();
   if (then) then();
 }
 
 void Station::forceTx() {
-  if (!shownFrame_.empty()) send(shownFrame_);
+  if (!shownFrames_.uiss.empty()) send();
 }
 
-void Station::send(const std::string& frame) {
+void Station::send() {
   // AX.25 addresses are capitals; the box is upper-cased only when the
   // operator leaves it.
-  dispatch().send(StationFrames{frame, frame, ""}, cp1252ToUpper(settings_.unproto), uiss_.callSign);
+  dispatch().send(shownFrames_, cp1252ToUpper(settings_.unproto), uiss_.callSign);
 }
 
 }  // namespace cirrolink

@@ -31,13 +31,8 @@ namespace cirrolink {
 
 class WeatherCycle;
 
-// Said once on a station that has no Cirro.ini yet, with the detail for
-// whoever asks for more.
+// Said once on a station that has no Cirro.ini yet.
 inline constexpr std::string_view kNewStationNote = "New station: pick your city, set Links\x85 and turn beaconing on";
-inline constexpr std::string_view kNewStationDetail =
-    "There is no Cirro.ini yet, so the station shows your country's capital and sends nothing. "
-    "Pick your own city, set the call sign and the links (right-click, Links\x85) and check "
-    "Enabled to start beaconing.";
 
 class Station : public QObject {
   Q_OBJECT
@@ -104,7 +99,7 @@ class Station : public QObject {
   // A frame waits for the pause before it goes to UISS.
   bool handOverArmed() const;
   // The frame on show, which Force Tx sends again; empty without one.
-  const std::string& shownFrame() const { return shownFrame_; }
+  const std::string& shownFrame() const { return shownFrames_.uiss; }
   FrameDispatch& dispatch();
 
   // The problems to tell the operator: the notes, then what was wrong in
@@ -112,6 +107,8 @@ class Station : public QObject {
   std::vector<std::string> problems() const;
   // The problems, then each link's last result.
   std::vector<std::string> statusLines() const;
+  // What a status line means at more length (its tooltip).
+  const std::string& statusDetail(const std::string& line) const { return notes_.detail(line); }
 
   std::filesystem::path dataFile(std::string_view name) const { return setup_.dataDir / name; }
   const StationSetup& setup() const { return setup_; }
@@ -132,8 +129,9 @@ class Station : public QObject {
   void noteUissPosition();
   void applyScheduleStep(const ScheduleStep& step);
   void cycleFinished(const CycleResult& result);
-  void send(const std::string& frame);
-  void note(std::string problem);
+  void send();
+  void note(std::string problem, std::string detail = {});
+  void notePosition();
   void replaceNote(std::string_view prefix, const std::optional<std::string>& problem);
   WeatherCycle& cycle();
   QTimer* makeTimer(const char* name, int intervalMs);
@@ -157,7 +155,7 @@ class Station : public QObject {
   CityList cities_;
   UissDiscovery uiss_;
   std::string balizaWx_;
-  std::string shownFrame_;
+  StationFrames shownFrames_;  // the report on show, in every form
   StationNotes notes_;
   bool stopped_ = false;
 };

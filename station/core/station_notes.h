@@ -4,6 +4,7 @@
 // later note of the same kind takes the place of the earlier one.
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,15 @@ namespace cirrolink {
 
 class StationNotes {
  public:
-  void add(std::string note) {
+  // `detail` says more, for whoever asks (the note's tooltip).
+  void add(std::string note, std::string detail = {}) {
+    if (!detail.empty()) details_[note] = std::move(detail);
     if (std::find(notes_.begin(), notes_.end(), note) == notes_.end()) notes_.push_back(std::move(note));
+  }
+  // The detail of a note, or the note itself when it has none.
+  const std::string& detail(const std::string& note) const {
+    const auto found = details_.find(note);
+    return found == details_.end() ? note : found->second;
   }
   // Puts `prefix` + `problem` in place of any note that starts with
   // `prefix`; with no problem, only takes the old note away.
@@ -29,6 +37,7 @@ class StationNotes {
 
  private:
   std::vector<std::string> notes_;
+  std::map<std::string, std::string> details_;
 };
 
 }  // namespace cirrolink

@@ -193,7 +193,7 @@ void Form1::showNotes() {
   QStringList shown, detail;
   for (const std::string& line : station_->statusLines()) {
     shown << toWidgetText(line);
-    detail << toWidgetText(line == kNewStationNote ? kNewStationDetail : line);
+    detail << toWidgetText(station_->statusDetail(line));
   }
   const QString all = shown.join(QStringLiteral(" · "));
   statusLabel_->setText(statusLabel_->fontMetrics().elidedText(all, Qt::ElideRight, statusLabel_->width()));

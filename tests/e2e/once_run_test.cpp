@@ -171,8 +171,10 @@ TEST_F(OnceRun, SaysWhetherUissTookTheFrame) {
       {"UISS running", [&] { startStandIn("LU1ABC-13", "=3257.00S/06039.00W_"); }, 0,
        "the frame went to UISS and UISS took it"},
       {"UISS not running", [&] { standIn.reset(); }, 3, "UISS did not take it within 700 ms"},
+      // UISS's call sign cannot be read either: the frame is refused
+      // before any write, and the store's fault is said at start.
       {"a corrupt store", [&] { ASSERT_TRUE(writeFileBytes(registry, std::string(4096, 'x'))); }, 1,
-       "the frame did not reach UISS: the registry cannot be read or written"},
+       "UISS: the registry cannot be read or written"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
