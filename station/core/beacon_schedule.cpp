@@ -30,6 +30,11 @@ ScheduleStep BeaconSchedule::minuteElapsed(double interval, int check1) {
   return step;
 }
 
+ScheduleStep BeaconSchedule::restart() {
+  temporiz_ = 0;
+  return {.runCycle = false, .minuteTimerOn = {}, .title = titleFor(0)};
+}
+
 std::string normaliseInterval(double leadingNumber) {
   const double value = std::fabs(leadingNumber);
   char buffer[400];

@@ -31,6 +31,10 @@ class BeaconSchedule {
   // a cycle runs (beaconing on) and the count starts again.
   ScheduleStep minuteElapsed(double interval, int check1);
 
+  // The settings were read again: the count starts afresh, towards the
+  // interval they give.
+  ScheduleStep restart();
+
   static std::string titleFor(std::int64_t minutes);
 
  private:

@@ -228,6 +228,7 @@ void Station::noteUissPosition() {
 
 void Station::reload() {
   loadSettings();
+  applyScheduleStep(schedule_.restart());
   cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
   replaceNote(kCatalogueNote, cities_.error);
   dispatch().reload();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <thread>
 
 #include "programs.h"
@@ -158,6 +159,62 @@ TEST_F(LinksOnce, ACallSignThatIsNoAx25AddressIsRefusedBeforeAnythingIsSent) {
   const ProgramRun none = runOnce({"--no-uiss", "--kiss", "127.0.0.1:" + std::to_string(freeLoopbackPort())});
   EXPECT_EQ(none.exitStatus, 1) << none.out << none.err;
   EXPECT_NE(none.err.find("no call sign is set"), std::string::npos) << none.err;
+}
+
+TEST_F(LinksOnce, WithAPositionAprsIsGetsACompleteWeatherReport) {
+  for (const bool fromFile : {false, true}) {
+    SCOPED_TRACE(fromFile ? "Links.ini" : "--position");
+    OneShotAprsIs server("verified");
+    std::vector<std::string> args = {"--no-uiss", "--call", "N0CALL-13", "--aprs-is",
+                                     "127.0.0.1:" + std::to_string(server.port())};
+    std::filesystem::remove(dataDir / "Links.ini");
+    if (fromFile) {
+      ASSERT_TRUE(writeFileBytes(dataDir / "Links.ini", "Cirrolink Links 1.0\r\nPosition=-32.95,-60.66\r\n"));
+    } else {
+      args.insert(args.end(), {"--position", "-32.95,-60.66"});
+    }
+    const ProgramRun run = runOnce(args);
+    ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+    const std::vector<std::string> lines = server.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    // No timestamped position before: the station's own, with the weather
+    // station symbol, then the weather fields as ever.
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("N0CALL-13>APCL04,TCPIP\\*:/[0-9]{6}z3257\\.00S/06039\\.60W_"
+                                                       "[0-9.]{3}/[0-9.]{3}g.*<Rosario>")))
+        << lines[1];
+    EXPECT_EQ(run.err.find("maps and CWOP will not place"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(LinksOnce, WithoutAPositionTheRunSaysMapsWillNotPlaceTheReports) {
+  OneShotAprsIs server("verified");
+  const ProgramRun run =
+      runOnce({"--no-uiss", "--call", "N0CALL-13", "--aprs-is", "127.0.0.1:" + std::to_string(server.port())});
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_NE(run.err.find("maps and CWOP will not place the KISS and APRS-IS reports"), std::string::npos) << run.err;
+}
+
+TEST_F(LinksOnce, ABadPositionOrNowhereToSendSendsNothing) {
+  OneShotAprsIs server("verified");
+  const std::string aprsIs = "127.0.0.1:" + std::to_string(server.port());
+  const ProgramRun outside = runOnce({"--no-uiss", "--call", "N0CALL-13", "--aprs-is", aprsIs, "--position", "91,0"});
+  EXPECT_EQ(outside.exitStatus, 2) << outside.out << outside.err;
+  EXPECT_NE(outside.err.find("--position: the latitude 91 is outside -90 to 90"), std::string::npos) << outside.err;
+  EXPECT_TRUE(outside.out.empty()) << outside.out;
+
+  const ProgramRun nowhere = runOnce({"--no-uiss"});
+  EXPECT_EQ(nowhere.exitStatus, 3) << nowhere.out << nowhere.err;
+  EXPECT_TRUE(lastLine(nowhere.out).ends_with("<Rosario>")) << nowhere.out;
+  EXPECT_NE(nowhere.err.find("no link is on"), std::string::npos) << nowhere.err;
+}
+
+TEST_F(LinksOnce, APathNoTncWouldTakeGoesToNoLinkUissIncluded) {
+  startStandIn("LU1ABC-13", "=3257.00S/06039.00W_");
+  writeSettings("Rosario", "Argentina", 1, "WIDE2-1,TCPIP*");
+  const ProgramRun run = runOnce({"--uiss-wait-ms", "700"});
+  EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
+  EXPECT_NE(run.err.find("the frame did not reach UISS: the path element \"TCPIP*\""), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("UISS took it"), std::string::npos) << run.err;
 }
 
 }  // namespace

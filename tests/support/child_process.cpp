@@ -143,6 +143,10 @@ std::optional<int> ChildProcess::stop() {
   return exitStatus_;
 }
 
+void ChildProcess::sendSignal(int number) {
+  if (pid_ > 0 && !exited_) ::kill(pid_, number);
+}
+
 int freeLoopbackPort(int low, int high) {
   std::random_device seed;
   std::mt19937 pick(seed());

@@ -46,6 +46,11 @@ class ChildProcess {
   // when the program ended on its own terms.
   std::optional<int> stop();
 
+  // Sends the program a signal (SIGHUP, SIGKILL ...).
+  void sendSignal(int number);
+
+  pid_t pid() const { return pid_; }
+
  private:
   void pump(std::chrono::milliseconds timeout);
   bool reap(bool block);

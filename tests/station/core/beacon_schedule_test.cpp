@@ -83,5 +83,16 @@ TEST(BeaconSchedule, IntervalTextAfterLeavingTheBox) {
   for (const auto& [number, text] : cases) EXPECT_EQ(normaliseInterval(number), text) << number;
 }
 
+TEST(BeaconSchedule, ARestartCountsAfreshTowardsTheNewInterval) {
+  BeaconSchedule schedule;
+  for (int i = 0; i < 7; ++i) schedule.minuteElapsed(10, 1);
+  const ScheduleStep restarted = schedule.restart();
+  EXPECT_EQ(restarted.title, "Cirrolink 0");
+  EXPECT_FALSE(restarted.runCycle);
+  EXPECT_EQ(schedule.minutes(), 0);
+  // A shorter interval read at the restart is met, not passed by.
+  EXPECT_TRUE(schedule.minuteElapsed(1, 1).runCycle);
+}
+
 }  // namespace
 }  // namespace cirrolink
