@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "programs.h"
+#include "report/aprs_decoder.h"
 #include "text/line_reader.h"
 #include "cirrolink_version.h"
 
@@ -184,6 +185,32 @@ TEST_F(LinksOnce, WithAPositionAprsIsGetsACompleteWeatherReport) {
         << lines[1];
     EXPECT_EQ(run.err.find("maps and CWOP will not place"), std::string::npos) << run.err;
   }
+}
+
+TEST_F(LinksOnce, DireWolfPlacesTheReportWithAPosition) {
+  if (!std::filesystem::exists(kDirewolf)) GTEST_SKIP() << "direwolf (Debian package direwolf) is not installed";
+  const int port = freeLoopbackPort();
+  ASSERT_TRUE(writeFileBytes(dir / "direwolf.conf", "ADEVICE null null\nCHANNEL 0\nMYCALL N0CALL\nMODEM 1200\n"
+                                                     "AGWPORT 0\nKISSPORT " + std::to_string(port) + "\n"));
+  ChildProcess direwolf({kDirewolf, "-t", "0", "-q", "hd", "-c", (dir / "direwolf.conf").string()});
+  ASSERT_TRUE(direwolf.waitForLine(Stream::kOut,
+                                   "Ready to accept KISS TCP client application 0 on port " + std::to_string(port), 15s))
+      << direwolf.output(Stream::kOut);
+  const ProgramRun run = runOnce({"--no-uiss", "--call", "N0CALL-13", "--kiss", "127.0.0.1:" + std::to_string(port),
+                                  "--position", "-32.95,-60.66"});
+  ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  const auto aired = direwolf.waitForLine(Stream::kOut, "[0L] ", 15s);
+  ASSERT_TRUE(aired) << direwolf.output(Stream::kOut);
+  // What went on the air, read by Dire Wolf's own decoder.
+  std::string error;
+  const auto decoded = decodeFrames({aired->substr(aired->find(':') + 1)}, error);
+  ASSERT_TRUE(decoded) << error;
+  const DecodedReport& report = decoded->front();
+  EXPECT_TRUE(report.kind.starts_with("Weather Report")) << report.kind;
+  ASSERT_TRUE(report.latitude && report.longitude);
+  EXPECT_NEAR(*report.latitude, -32.95, 0.0001);
+  EXPECT_NEAR(*report.longitude, -60.66, 0.0001);
+  EXPECT_TRUE(report.direction && report.temperature && report.humidity && report.barometerInHg);
 }
 
 TEST_F(LinksOnce, WithoutAPositionTheRunSaysMapsWillNotPlaceTheReports) {
