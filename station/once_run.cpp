@@ -95,6 +95,9 @@ int runOnce(Station& station) {
     code = report.exitCode;
     printLine(stdout, report.line);
     if (!report.detail.empty()) printLine(stderr, "cirrolink: " + report.detail);
+    if (result.report) {
+      for (const std::string& note : result.report->implausible) printLine(stderr, "cirrolink: " + note);
+    }
     if (result.outcome != CycleResult::Outcome::Frame) {
       leave(code);
       return;

@@ -25,6 +25,7 @@ constexpr std::string_view kSettingsHeldNote = ": settings are not saved until y
 constexpr std::string_view kCatalogueNote = "Catalogue: ";
 constexpr std::string_view kUissNote = "UISS: ";
 constexpr std::string_view kNoPositionNote = "No station position: ";
+constexpr std::string_view kDroppedNote = "Readings dropped: ";
 
 // Leaving the interval box tidies what it shows; that alone is no change
 // the operator made.
@@ -365,6 +366,15 @@ void Station::runCycle(std::function<void()> then) {
 }
 
 void Station::cycleFinished(const CycleResult& result) {
+  // A reading no surface can give is dropped from the frame; the operator
+  // hears of it once, until a cycle without one.
+  std::optional<std::string> dropped;
+  if (result.report && !result.report->implausible.empty()) {
+    std::string joined;
+    for (const std::string& one : result.report->implausible) joined += (joined.empty() ? "" : "; ") + one;
+    dropped = joined;
+  }
+  replaceNote(kDroppedNote, dropped);
   shownFrames_ = {};
   if (result.outcome == CycleResult::Outcome::Frame) {
     shownFrames_ = {result.frame, directFrame(*result.report, dispatch().settings().position),

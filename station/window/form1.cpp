@@ -21,6 +21,7 @@
 #include "report/numbers.h"
 #include "station/window/form1_layout.h"
 #include "station/window/interval_validator.h"
+#include "station/window/picker_search.h"
 #include "station/window/pictures.h"
 #include "station/window/tray_capability.h"
 #include "station/window/tray_record.h"
@@ -160,6 +161,9 @@ Form1::Form1(StationConfig config, QWidget* parent)
     if (!showingSettings_) Check1_Click();
   });
   connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
+  // Both pickers take typing: "cordoba" finds "Córdoba".
+  attachPickerSearch(Combo1);
+  attachPickerSearch(Combo2);
   // What the operator types is the station's at once; the station never
   // reads a control. What the window itself puts there came from the station.
   connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
