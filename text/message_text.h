@@ -1,7 +1,9 @@
 #pragma once
-// Texts from outside (an address, a city, a file name) quoted in a message
-// are cut, so that one absurd line of a file cannot flood the operator's
-// screen or a log.
+// Texts from outside (an address, a city, a file name, a service's reason)
+// quoted in a message are cut, so that one absurd line of a file cannot
+// flood the operator's screen or a log, and their control characters are
+// shown escaped, so that a quoted text can neither start a line of its own
+// nor hide what follows it.
 
 #include <string>
 #include <string_view>
@@ -10,11 +12,38 @@ namespace cirrolink {
 
 inline constexpr std::size_t kQuotedTextLimit = 200;
 
+// The control character as a message shows it: "\r", "\n", "\t", "\x00".
+inline std::string escapedControl(char c) {
+  switch (c) {
+    case '\r': return "\\r";
+    case '\n': return "\\n";
+    case '\t': return "\\t";
+    default: break;
+  }
+  constexpr char kHex[] = "0123456789abcdef";
+  const auto byte = static_cast<unsigned char>(c);
+  return {'\\', 'x', kHex[byte >> 4], kHex[byte & 0x0F]};
+}
+
+inline bool isControlCharacter(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
 // The text itself when it has at most `limit` characters; else its first
-// `limit` characters, "...", and how long it really was.
+// `limit` characters, "...", and how long it really was. Control characters
+// come escaped either way.
 inline std::string cutForMessage(std::string_view text, std::size_t limit = kQuotedTextLimit) {
-  if (text.size() <= limit) return std::string(text);
-  return std::string(text.substr(0, limit)) + "... (" + std::to_string(text.size()) + " characters)";
+  std::string shown;
+  for (char c : text.substr(0, limit)) {
+    if (isControlCharacter(c)) {
+      shown += escapedControl(c);
+    } else {
+      shown += c;
+    }
+  }
+  if (text.size() <= limit) return shown;
+  return shown + "... (" + std::to_string(text.size()) + " characters)";
 }
 
 }  // namespace cirrolink
