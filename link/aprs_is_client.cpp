@@ -69,6 +69,8 @@ void AprsIsClient::send(const OutgoingFrame& frame) {
     return;
   }
   if (pending_) finish(false, "replaced by a newer frame");
+  // A connection that has been quiet for a window since clears the mark.
+  if (fullFeed_ && state_ == State::kLoggedIn) floods(0);
   if (fullFeed_) {
     emit finished(LinkResult{false, std::string(kFullFeed), frame.number});
     return;
@@ -113,7 +115,10 @@ void AprsIsClient::readServer() {
   char chunk[4096];
   for (qint64 n; (n = socket_.read(chunk, sizeof chunk)) > 0;) {
     if (floods(n)) {
+      // Tried again after a pause, as after a drop, even when the flood
+      // came before the login answer.
       fullFeed_ = true;
+      reconnecting_ = true;
       dropped(std::string(kFullFeed));
       return;
     }
