@@ -16,6 +16,8 @@ namespace cirrolink {
 namespace {
 
 constexpr std::string_view kTitle = "Cirrolink Links 1.0";
+// Far more than the file ever holds; a bigger one is no links file.
+constexpr std::size_t kLinksFileLimit = 64 * 1024;
 
 std::optional<bool> readSwitch(std::string_view text) {
   if (text == "1") return true;
@@ -183,7 +185,7 @@ LinksLoad loadLinksFile(const std::filesystem::path& file) {
   // Saves are made in this thread and are never under way while the file
   // is read, so every leftover is from a save that was cut short.
   removeReplaceLeftovers(file, std::filesystem::file_time_type::clock::now());
-  const FileBytes read = readRegularFile(file, 64 * 1024);
+  const FileBytes read = readRegularFile(file, kLinksFileLimit);
   const std::string name(kLinksFileName);
   LinksLoad load = parseLinksFile(read.bytes);
   for (std::string& problem : load.problems) problem = name + ": " + problem;
@@ -197,7 +199,7 @@ LinksLoad loadLinksFile(const std::filesystem::path& file) {
 
 bool saveLinksFile(const std::filesystem::path& file, const LinkSettings& settings, std::string* error) {
   // The operator's own choice is kept, as for Cirro.ini.
-  if (const auto protection = settingsFileProtection(file, readRegularFile(file, 64 * 1024))) {
+  if (const auto protection = settingsFileProtection(file, readRegularFile(file, kLinksFileLimit))) {
     *error = *protection + "; it is kept as it is";
     return false;
   }
