@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "link/aprs_is_client.h"
 #include "link/kiss_link.h"
 #include "tests/link/loopback_peers.h"
@@ -104,14 +107,21 @@ class SilentProxy {
 TEST(DirectLinks, NeverGoThroughAWebProxy) {
   testing::linkTestApplication();
   // Qt never sends a loopback address or "localhost" to a proxy, so the
-  // peers are reached by the machine's own name, when it names a loopback
-  // address.
+  // peers are reached by the machine's own name, when /etc/hosts gives it a
+  // loopback address (looked up there only: no test asks a name server).
   const QString name = QHostInfo::localHostName();
   QHostAddress loopback;
-  for (const QHostAddress& address : QHostInfo::fromName(name).addresses())
-    if (address.isLoopback()) loopback = address;
+  std::ifstream hosts("/etc/hosts");
+  for (std::string line; std::getline(hosts, line) && loopback.isNull();) {
+    std::istringstream fields(line.substr(0, line.find('#')));
+    std::string address, alias;
+    fields >> address;
+    while (fields >> alias)
+      if (QString::fromStdString(alias) == name && QHostAddress(QString::fromStdString(address)).isLoopback())
+        loopback = QHostAddress(QString::fromStdString(address));
+  }
   if (loopback.isNull() || name.startsWith("localhost"))
-    GTEST_SKIP() << "the machine's name does not name a loopback address";
+    GTEST_SKIP() << "/etc/hosts gives the machine's name no loopback address";
 
   for (const Link link : {Link::kKiss, Link::kAprsIs}) {
     SCOPED_TRACE(link == Link::kKiss ? "KISS" : "APRS-IS");
