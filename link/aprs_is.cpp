@@ -2,10 +2,10 @@
 
 #include "link/ax25.h"
 #include "text/ascii_case.h"
+#include "text/cp1252.h"
 
 namespace cirrolink {
 namespace {
-
 
 // The next word of the line, spaces before it skipped.
 std::string_view nextWord(std::string_view& line) {
@@ -53,7 +53,7 @@ std::string aprsIsLoginLine(std::string_view callSign, int passcode, std::string
 
 std::string aprsIsPacketLine(std::string_view callSign, std::string_view frame) {
   std::string line = std::string(callSign) + ">" + std::string(kAprsDestination) + ",TCPIP*:";
-  for (char c : frame)
+  for (char c : cp1252ToUtf8(frame))
     if (c != '\r' && c != '\n') line += c;
   return line + "\r\n";
 }

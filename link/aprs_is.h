@@ -24,8 +24,9 @@ int loginPasscode(std::string_view callSign, std::optional<int> given);
 std::string aprsIsLoginLine(std::string_view callSign, int passcode, std::string_view version);
 
 // "CALL>APCL04,TCPIP*:frame" with CR LF: a station on the internet gives
-// TCPIP* as its path. CR and LF inside the frame would end the line early
-// and are left out.
+// TCPIP* as its path. The frame is Windows-1252, as the program holds it;
+// the line carries it as UTF-8, as APRS-IS clients read it. CR and LF
+// inside the frame would end the line early and are left out.
 std::string aprsIsPacketLine(std::string_view callSign, std::string_view frame);
 
 enum class LoginAnswer { kNone, kVerified, kUnverified };

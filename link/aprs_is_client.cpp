@@ -1,10 +1,18 @@
 #include "link/aprs_is_client.h"
 
+#include <QNetworkProxy>
+
 #include "link/aprs_is.h"
 #include "link/socket_errors.h"
 
 namespace cirrolink {
 namespace {
+
+constexpr std::string_view kFullFeed = "the server sends a full feed: use a filtered port such as 14580";
+// APRS-IS lines are at most 512 bytes; the login answer is far shorter.
+constexpr std::size_t kLineLimit = 512;
+// What Qt keeps of the server's bytes before we read them.
+constexpr qint64 kSocketBufferLimit = 16 * 1024;
 
 std::string minutesText(std::chrono::milliseconds span) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(span).count();
@@ -17,6 +25,10 @@ std::string minutesText(std::chrono::milliseconds span) {
 
 AprsIsClient::AprsIsClient(AprsIsSettings settings, QObject* parent)
     : FrameLink(parent), settings_(std::move(settings)), nextRetry_(settings_.firstRetry) {
+  line_.reserve(kLineLimit);
+  // APRS-IS is no HTTP: a proxy meant for the web never carries it.
+  socket_.setProxy(QNetworkProxy::NoProxy);
+  socket_.setReadBufferSize(kSocketBufferLimit);
   loginTimer_.setSingleShot(true);
   loginTimer_.setInterval(settings_.loginTimeout);
   connect(&loginTimer_, &QTimer::timeout, this, [this] {
@@ -30,10 +42,12 @@ AprsIsClient::AprsIsClient(AprsIsSettings settings, QObject* parent)
 
   connect(&socket_, &QTcpSocket::connected, this, [this] {
     state_ = State::kLoggingIn;
+    windowStart_ = settings_.now();
+    windowBytes_ = 0;
     socket_.write(QByteArray::fromStdString(
         aprsIsLoginLine(callSign_, loginPasscode(callSign_, settings_.passcode), settings_.version)));
   });
-  connect(&socket_, &QTcpSocket::readyRead, this, &AprsIsClient::readLines);
+  connect(&socket_, &QTcpSocket::readyRead, this, &AprsIsClient::readServer);
   connect(&socket_, &QTcpSocket::bytesWritten, this, [this](qint64 written) {
     if (!writing_) return;
     unwritten_ -= written;
@@ -55,6 +69,12 @@ void AprsIsClient::send(const OutgoingFrame& frame) {
     return;
   }
   if (pending_) finish(false, "replaced by a newer frame");
+  // A connection that has been quiet for a window since clears the mark.
+  if (fullFeed_ && state_ == State::kLoggedIn) floods(0);
+  if (fullFeed_) {
+    emit finished(LinkResult{false, std::string(kFullFeed), frame.number});
+    return;
+  }
   if (lastSent_) {
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(settings_.now() - *lastSent_);
     if (since < settings_.minimumInterval) {
@@ -88,48 +108,88 @@ void AprsIsClient::logIn() {
   if (pending_) callSign_ = pending_->callSign;
   if (callSign_.empty()) return;
   state_ = State::kConnecting;
-  received_.clear();
+  line_.clear();
+  skippingLine_ = false;
   loginTimer_.start();
   socket_.connectToHost(QString::fromStdString(settings_.server.host),
                         static_cast<quint16>(std::stoi(settings_.server.port)));
 }
 
-void AprsIsClient::readLines() {
-  received_ += socket_.readAll();
+void AprsIsClient::readServer() {
+  // Read in place, a chunk at a time: after the login nothing the server
+  // sends is used, only counted, so a busy server costs no allocation.
+  char chunk[4096];
+  for (qint64 n; (n = socket_.read(chunk, sizeof chunk)) > 0;) {
+    if (floods(n)) {
+      // Tried again after a pause, as after a drop, even when the flood
+      // came before the login answer.
+      fullFeed_ = true;
+      reconnecting_ = true;
+      dropped(std::string(kFullFeed));
+      return;
+    }
+    if (state_ == State::kLoggingIn && !readLoginLines({chunk, static_cast<std::size_t>(n)})) return;
+  }
+}
+
+bool AprsIsClient::floods(qint64 bytes) {
+  windowBytes_ += static_cast<std::uint64_t>(bytes);
+  const auto now = settings_.now();
+  const auto elapsed = now - windowStart_;
+  if (elapsed < settings_.floodWindow) return false;
+  const double seconds = std::chrono::duration<double>(elapsed).count();
+  if (static_cast<double>(windowBytes_) > static_cast<double>(settings_.floodBytesPerSecond) * seconds) return true;
+  fullFeed_ = false;
+  windowStart_ = now;
+  windowBytes_ = 0;
+  return false;
+}
+
+bool AprsIsClient::readLoginLines(std::string_view bytes) {
   // The server's lines end with CR LF; we read them only to learn the
   // login verdict, and answer none of them.
-  for (qsizetype end; (end = received_.indexOf('\n')) >= 0;) {
-    QByteArray line = received_.left(end);
-    received_.remove(0, end + 1);
-    if (line.endsWith('\r')) line.chop(1);
-    if (state_ != State::kLoggingIn) continue;
-    LoginAnswer answer = readLoginAnswer(line.toStdString(), callSign_);
-    // A CWOP id logs in with -1 and is never verified; the CWOP servers
-    // take its weather all the same.
-    if (answer == LoginAnswer::kUnverified && isCwopLogin()) answer = LoginAnswer::kVerified;
-    switch (answer) {
-      case LoginAnswer::kVerified:
-        loginTimer_.stop();
-        state_ = State::kLoggedIn;
-        reconnecting_ = false;
-        loggedInAt_ = settings_.now();
-        writePending();
-        break;
-      case LoginAnswer::kUnverified:
-        // The server would drop every packet: say so and do not try again
-        // until the next frame (a wrong passcode stays wrong).
-        loginTimer_.stop();
-        socket_.abort();
-        state_ = State::kIdle;
-        reconnecting_ = false;
-        finish(false, "login not verified");
-        return;
-      case LoginAnswer::kNone:
-        break;
-    }
+  while (!bytes.empty() && state_ == State::kLoggingIn) {
+    const auto end = bytes.find('\n');
+    const std::string_view piece = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    if (piece.size() > kLineLimit - line_.size()) skippingLine_ = true;
+    if (!skippingLine_) line_.append(piece);
+    if (end == std::string_view::npos) break;  // the line goes on in the next chunk
+    const bool goOn = skippingLine_ || readLoginLine(line_);
+    line_.clear();
+    skippingLine_ = false;
+    if (!goOn) return false;
   }
-  // A server that never ends a line must not fill our memory.
-  if (received_.size() > 64 * 1024) received_.clear();
+  return true;
+}
+
+bool AprsIsClient::readLoginLine(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  LoginAnswer answer = readLoginAnswer(line, callSign_);
+  // A CWOP id logs in with -1 and is never verified; the CWOP servers
+  // take its weather all the same.
+  if (answer == LoginAnswer::kUnverified && isCwopLogin()) answer = LoginAnswer::kVerified;
+  switch (answer) {
+    case LoginAnswer::kVerified:
+      loginTimer_.stop();
+      state_ = State::kLoggedIn;
+      reconnecting_ = false;
+      loggedInAt_ = settings_.now();
+      writePending();
+      return true;
+    case LoginAnswer::kUnverified:
+      // The server would drop every packet: say so and do not try again
+      // until the next frame (a wrong passcode stays wrong).
+      loginTimer_.stop();
+      socket_.abort();
+      state_ = State::kIdle;
+      reconnecting_ = false;
+      finish(false, "login not verified");
+      return false;
+    case LoginAnswer::kNone:
+      break;
+  }
+  return true;
 }
 
 void AprsIsClient::writePending() {

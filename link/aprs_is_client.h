@@ -4,14 +4,19 @@
 // frames; the station answers nothing the server sends, logs in again with
 // a growing pause after the server dropped it, and never sends more than
 // one frame per minimum interval (five minutes: the servers and the
-// weather networks ask for no more).
+// weather networks ask for no more). A server that sends a full feed (the
+// commonest wrong port) is cut off, as it would keep the station busy
+// reading packets it never uses.
 
 #include <QTcpSocket>
 #include <QTimer>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "link/frame_link.h"
 #include "link/host_port.h"
@@ -29,6 +34,10 @@ struct AprsIsSettings {
   // to the longest.
   std::chrono::milliseconds firstRetry{std::chrono::seconds(5)};
   std::chrono::milliseconds longestRetry{std::chrono::minutes(5)};
+  // A filtered port sends a few lines a minute; more than this for a whole
+  // window is a full feed or a flood, and the connection is closed.
+  std::uint64_t floodBytesPerSecond = 4096;
+  std::chrono::milliseconds floodWindow{std::chrono::seconds(10)};
   std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
 };
 
@@ -50,7 +59,10 @@ class AprsIsClient : public FrameLink {
   enum class State { kIdle, kConnecting, kLoggingIn, kLoggedIn };
 
   void logIn();
-  void readLines();
+  void readServer();
+  bool floods(qint64 bytes);
+  bool readLoginLines(std::string_view bytes);
+  bool readLoginLine(std::string_view line);
   void writePending();
   void dropped(const std::string& reason);
   void finish(bool sent, std::string reason);
@@ -69,7 +81,16 @@ class AprsIsClient : public FrameLink {
   std::optional<std::chrono::steady_clock::time_point> lastSent_;
   std::chrono::milliseconds nextRetry_;
   std::chrono::steady_clock::time_point loggedInAt_;
-  QByteArray received_;
+  // The line being read while logging in, in a buffer reserved once; a
+  // longer line than the buffer holds is skipped (the login answer is short).
+  std::string line_;
+  bool skippingLine_ = false;
+  // What the server sent since the window started.
+  std::chrono::steady_clock::time_point windowStart_;
+  std::uint64_t windowBytes_ = 0;
+  // Set when the server was cut off for a full feed, until a connection
+  // sends no more than a filtered port would for a whole window.
+  bool fullFeed_ = false;
 };
 
 }  // namespace cirrolink

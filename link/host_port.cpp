@@ -1,5 +1,6 @@
 #include "link/host_port.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace cirrolink {
@@ -11,7 +12,13 @@ std::optional<HostPort> parseHostPort(std::string_view text) {
   const std::string_view port = text.substr(colon + 1);
   if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
     host = host.substr(1, host.size() - 2);
-  if (host.empty() || host.find_first_of("[] ") != std::string_view::npos) return std::nullopt;
+  // A blank or a control character cannot be part of a host name; refusing
+  // it keeps a mistyped name from ever being looked up.
+  const bool blankOrControl = std::any_of(host.begin(), host.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == 0x7F;
+  });
+  if (host.empty() || blankOrControl || host.find_first_of("[]") != std::string_view::npos) return std::nullopt;
   int number = 0;
   const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), number);
   if (ec != std::errc() || end != port.data() + port.size() || number < 1 || number > 65535)

@@ -1,13 +1,19 @@
 #include "link/kiss_link.h"
 
+#include <QNetworkProxy>
+
 #include "link/ax25.h"
 #include "link/kiss.h"
 #include "link/socket_errors.h"
+#include "text/cp1252.h"
 
 namespace cirrolink {
 
 KissLink::KissLink(HostPort tnc, int connectTimeoutMs, QObject* parent)
     : FrameLink(parent), tnc_(std::move(tnc)) {
+  // KISS is no HTTP, and a TNC is near: a proxy meant for the web never
+  // carries it.
+  socket_.setProxy(QNetworkProxy::NoProxy);
   connectTimer_.setSingleShot(true);
   connectTimer_.setInterval(connectTimeoutMs);
   connect(&connectTimer_, &QTimer::timeout, this, [this] {
@@ -25,7 +31,7 @@ KissLink::KissLink(HostPort tnc, int connectTimeoutMs, QObject* parent)
   });
   // The TNC echoes nothing we need (frames it heard); read them so that its
   // side never stalls on a full buffer.
-  connect(&socket_, &QTcpSocket::readyRead, this, [this] { socket_.readAll(); });
+  connect(&socket_, &QTcpSocket::readyRead, this, [this] { socket_.skip(socket_.bytesAvailable()); });
   connect(&socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
     connectTimer_.stop();
     const std::string reason = socketFailure(socket_, error);
@@ -44,7 +50,8 @@ void KissLink::send(const OutgoingFrame& frame) {
     return;
   }
   if (pending_) finish(false, "replaced by a newer frame");
-  const UiFrameResult built = makeUiFrame(frame.callSign, kAprsDestination, frame.unprotoPath, frame.info);
+  const UiFrameResult built =
+      makeUiFrame(frame.callSign, kAprsDestination, frame.unprotoPath, cp1252ToUtf8(frame.info));
   if (!built.frame) {
     emit finished(LinkResult{false, built.error, frame.number});
     return;

@@ -2,7 +2,8 @@
 // A KISS TNC over TCP (Dire Wolf's KISS port) for the station's window:
 // builds the AX.25 UI frame (source the station, destination APCL04, the
 // unproto path, PID F0) and writes it as one KISS data frame without ever
-// blocking the event loop. The connection stays open between frames and is
+// blocking the event loop. The text goes on the air as UTF-8, as APRS
+// receivers read it. The connection stays open between frames and is
 // made again on the next frame after it broke.
 
 #include <QTcpSocket>

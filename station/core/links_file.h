@@ -15,7 +15,10 @@
 //   Position=-32.95,-60.66
 //   WxNowFile=
 //
-// Lines end with CR LF, text is Windows-1252.
+// Lines end with CR LF, text is Windows-1252. A wrong value never falls
+// back to a default: the links that need it are off until it is mended,
+// so that a mistyped private server never sends the operator's passcode to
+// the public network.
 
 #include <filesystem>
 #include <optional>
@@ -48,19 +51,36 @@ struct LinkSettings {
   bool operator==(const LinkSettings&) const = default;
 };
 
-struct LinksLoad {
-  LinkSettings settings;
-  std::vector<std::string> problems;  // one clear sentence per bad or missing value
+// A value the file holds that could not be used, as the file holds it, so
+// that the dialog can show it to be mended instead of a default.
+struct RejectedValue {
+  std::string key;
+  std::string value;
+
+  bool operator==(const RejectedValue&) const = default;
 };
 
-// Reads the file's bytes; a value that is missing or wrong keeps its
-// default and is named in `problems`. No file at all (nothing) is the
-// first run: the defaults, and no problem.
+struct LinksLoad {
+  LinkSettings settings;  // in force: every link that needs a wrong value is off
+  LinkSettings written;   // as the file has them, before those links went off
+  std::vector<RejectedValue> rejected;
+  std::vector<std::string> problems;  // one clear sentence per wrong value
+  // Why the file must not be replaced (read-only, unreadable); nothing
+  // when it may be.
+  std::optional<std::string> protection;
+};
+
+// Reads the file's bytes. A wrong value is named in `problems` with the
+// links it turns off; a key left out keeps its default. No file at all
+// (nothing) is the first run: the defaults, and no problem.
 LinksLoad parseLinksFile(const std::optional<std::string>& bytes);
 std::string composeLinksFile(const LinkSettings& settings);
 
+// Reads the file, says when others can read it, and removes what saves cut
+// short left beside it (they may hold the passcode).
 LinksLoad loadLinksFile(const std::filesystem::path& file);
-// Written atomically and readable by its owner only; false with the reason.
+// Written atomically and readable by its owner only; a read-only or
+// unreadable file is kept as it is. False with the reason.
 bool saveLinksFile(const std::filesystem::path& file, const LinkSettings& settings, std::string* error);
 
 // Checks one value as the file and the dialog take it; nothing when it is

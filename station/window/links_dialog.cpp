@@ -3,22 +3,49 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "station/core/frame_dispatch.h"
 #include "station/window/widget_text.h"
 #include "text/cp1252.h"
+#include "text/message_text.h"
 #include "text/trim.h"
 
 namespace cirrolink {
 namespace {
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, const std::string& text) {
+// A field never narrower than the longest of the texts it is meant to show
+// whole: its default value and its hint.
+void fitTexts(QLineEdit* edit, const QStringList& texts) {
+  const QFontMetrics metrics(edit->font());
+  int widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+  // Room for the cursor after the last character, and Qt's own margin of
+  // two pixels on either side of the text.
+  widest += metrics.averageCharWidth() + 4;
+  const QMargins text = edit->textMargins();
+  const QMargins contents = edit->contentsMargins();
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  const QSize inner(widest + text.left() + text.right() + contents.left() + contents.right(), metrics.height());
+  edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, edit).width());
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, const std::string& text, const QString& hint = {},
+                    const QString& widestText = {}) {
   auto* edit = new QLineEdit(toWidgetText(text), parent);
   edit->setObjectName(QString::fromLatin1(name));
+  edit->setPlaceholderText(hint);
+  fitTexts(edit, {edit->text(), hint, widestText});
   return edit;
 }
 
@@ -29,53 +56,170 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, b
   return box;
 }
 
+// A line of text that keeps its lines as written: a label that wraps
+// itself is given too little height when the dialog is at its smallest.
+QLabel* note(QWidget* parent, const char* name, const QString& text = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+// A link's group: its switch, its fields, then its newest result.
+QGroupBox* linkGroup(QWidget* parent, const QString& title, QCheckBox* on, QFormLayout* fields, QLabel* result) {
+  auto* group = new QGroupBox(title, parent);
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(on);
+  if (fields) layout->addLayout(fields);
+  layout->addWidget(result);
+  return group;
+}
+
+// The newest frame's result on the link the status line names `name`
+// ("UISS", "KISS 127.0.0.1:8001", "APRS-IS").
+QString lastResult(const std::optional<FrameOutcome>& outcome, const std::string& name) {
+  if (outcome) {
+    for (const LinkOutcome& link : outcome->links) {
+      if (link.link != name && !link.link.starts_with(name + " ")) continue;
+      const std::string shown = !link.result ? "sending" : link.result->sent ? "sent" : link.result->reason;
+      return QStringLiteral("Last frame: ") + toWidgetText(shown);
+    }
+  }
+  return QStringLiteral("Last frame: none yet");
+}
+
+constexpr const char* kDefaultServer = "rotate.aprs2.net:14580";
+
 }  // namespace
 
-LinksDialog::LinksDialog(FrameDispatch& links, QWidget* parent) : QDialog(parent), links_(links) {
+LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidget* parent)
+    : QDialog(parent), links_(links), cityPosition_(std::move(cityPosition)) {
   setObjectName(QStringLiteral("linksDialog"));
   setWindowTitle(QStringLiteral("Links"));
-  const LinkSettings& s = links.fileSettings();
+  // The file as it is now, with any value it holds that is wrong, so that
+  // the operator mends that value instead of a default taking its place.
+  const LinksLoad file = loadLinksFile(links.file());
+  const LinkSettings& s = file.written;
 
   uiss_ = checkBox(this, "uiss", QStringLiteral("Hand frames to UISS"), s.uiss);
-  callSign_ = lineEdit(this, "callSign", s.callSign);
-  callSign_->setPlaceholderText(QStringLiteral("used when UISS gives none, e.g. N0CALL-13"));
-  kiss_ = checkBox(this, "kiss", QStringLiteral("KISS TNC over TCP"), s.kiss);
-  kissServer_ = lineEdit(this, "kissServer", formatHostPort(s.kissServer));
-  aprsIs_ = checkBox(this, "aprsIs", QStringLiteral("APRS-IS"), s.aprsIs);
-  aprsIsServer_ = lineEdit(this, "aprsIsServer", formatHostPort(s.aprsIsServer));
-  passcode_ = lineEdit(this, "passcode", s.passcode ? std::to_string(*s.passcode) : "");
+  kiss_ = checkBox(this, "kiss", QStringLiteral("Send frames to a KISS TNC over TCP"), s.kiss);
+  kissServer_ = lineEdit(this, "kissServer", formatHostPort(s.kissServer), {}, QStringLiteral("192.168.100.200:8001"));
+  aprsIs_ = checkBox(this, "aprsIs", QStringLiteral("Send frames to APRS-IS"), s.aprsIs);
+  aprsIsServer_ = lineEdit(this, "aprsIsServer", formatHostPort(s.aprsIsServer), {}, QString::fromLatin1(kDefaultServer));
+  passcode_ = lineEdit(this, "passcode", s.passcode ? std::to_string(*s.passcode) : "",
+                       QStringLiteral("computed from the call sign"));
   passcode_->setEchoMode(QLineEdit::Password);
-  passcode_->setPlaceholderText(QStringLiteral("computed from the call sign"));
-  problem_ = new QLabel(this);
-  problem_->setObjectName(QStringLiteral("problem"));
-  problem_->setWordWrap(true);
+  callSign_ = lineEdit(this, "callSign", s.callSign, QStringLiteral("used when UISS gives none, e.g. N0CALL-13"));
+  position_ = lineEdit(this, "position", s.position ? formatPosition(*s.position) : "",
+                       QStringLiteral("latitude,longitude, e.g. -32.95,-60.66"));
+  wxNowFile_ = lineEdit(this, "wxNowFile", s.wxNowFile, QStringLiteral("empty: no file is written"));
+  const std::pair<std::string_view, QLineEdit*> keyFields[] = {{"Call", callSign_},
+                                                               {"KISSServer", kissServer_},
+                                                               {"APRSISServer", aprsIsServer_},
+                                                               {"Passcode", passcode_},
+                                                               {"Position", position_}};
+  for (const RejectedValue& rejected : file.rejected)
+    for (const auto& [key, edit] : keyFields)
+      if (rejected.key == key) edit->setText(toWidgetText(rejected.value));
+
+  useCity_ = new QPushButton(QStringLiteral("Use the city's position"), this);
+  useCity_->setObjectName(QStringLiteral("useCityPosition"));
+  useCity_->setEnabled(static_cast<bool>(cityPosition_));
+  connect(useCity_, &QPushButton::clicked, this, &LinksDialog::useCityPosition);
+  uissResult_ = note(this, "uissResult");
+  kissResult_ = note(this, "kissResult");
+  aprsIsResult_ = note(this, "aprsIsResult");
+  problem_ = note(this, "problem");
+  problem_->setWordWrap(true);  // a file's problems may be long
   problem_->hide();
 
-  auto* form = new QFormLayout;
-  form->addRow(uiss_);
-  form->addRow(QStringLiteral("Call sign:"), callSign_);
-  form->addRow(kiss_);
-  form->addRow(QStringLiteral("TNC (host:port):"), kissServer_);
-  form->addRow(aprsIs_);
-  form->addRow(QStringLiteral("Server (host:port):"), aprsIsServer_);
-  form->addRow(QStringLiteral("Passcode:"), passcode_);
+  // Fields take the width the dialog gives them, whatever the style's habit.
+  const auto formLayout = [](QWidget* owner = nullptr) {
+    auto* form = new QFormLayout(owner);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+  };
+  auto* kissFields = formLayout();
+  kissFields->addRow(QStringLiteral("TNC (host:port):"), kissServer_);
+  auto* aprsIsFields = formLayout();
+  aprsIsFields->addRow(QStringLiteral("Server (host:port):"), aprsIsServer_);
+  aprsIsFields->addRow(QStringLiteral("Passcode:"), passcode_);
+
+  auto* station = new QGroupBox(QStringLiteral("The station"), this);
+  auto* stationFields = formLayout(station);
+  stationFields->addRow(QStringLiteral("Call sign:"), callSign_);
+  auto* positionRow = new QHBoxLayout;
+  positionRow->addWidget(position_, 1);
+  positionRow->addWidget(useCity_);
+  stationFields->addRow(QStringLiteral("Position:"), positionRow);
+  stationFields->addRow(note(this, "positionNote",
+                             QStringLiteral("The position should be the station's own place: reports\n"
+                                            "with a position are placed on maps and filed by CWOP.")));
+  stationFields->addRow(QStringLiteral("wxnow.txt file:"), wxNowFile_);
+  stationFields->addRow(note(this, "wxNowNote",
+                             QStringLiteral("Other APRS programs beacon the weather from this file,\n"
+                                            "written after each cycle.")));
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+  save_ = buttons->button(QDialogButtonBox::Save);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     if (save()) accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(form);
+  layout->addWidget(linkGroup(this, QStringLiteral("UISS"), uiss_, nullptr, uissResult_));
+  layout->addWidget(linkGroup(this, QStringLiteral("KISS TNC"), kiss_, kissFields, kissResult_));
+  layout->addWidget(linkGroup(this, QStringLiteral("APRS-IS"), aprsIs_, aprsIsFields, aprsIsResult_));
+  layout->addWidget(station);
   layout->addWidget(problem_);
+  layout->addStretch(1);
   layout->addWidget(buttons);
+
+  // What is wrong in the file is said at once; a file its owner protected
+  // is shown but never replaced from here.
+  std::vector<std::string> said = file.problems;
+  if (file.protection) {
+    said.push_back(*file.protection + ": it is kept as it is, and changes here cannot be saved");
+    save_->setEnabled(false);
+  }
+  std::string joined;
+  for (const std::string& line : said) joined += (joined.empty() ? "" : "\n") + line;
+  if (!joined.empty()) showProblem(joined);
+  showLastResults();
+  connect(&links_, &FrameDispatch::statusChanged, this, &LinksDialog::showLastResults);
+}
+
+void LinksDialog::showLastResults() {
+  const auto& outcome = links_.lastOutcome();
+  uissResult_->setText(lastResult(outcome, "UISS"));
+  kissResult_->setText(lastResult(outcome, "KISS"));
+  aprsIsResult_->setText(lastResult(outcome, "APRS-IS"));
+}
+
+void LinksDialog::useCityPosition() {
+  const std::optional<GeoPosition> city = cityPosition_ ? cityPosition_() : std::nullopt;
+  if (city) position_->setText(toWidgetText(formatPosition(*city)));
+  else showProblem("the picked city has no known position");
+}
+
+void LinksDialog::showProblem(const std::string& problem) {
+  problem_->setText(toWidgetText(problem));
+  problem_->show();
+  // Tall enough for its lines at the dialog's narrowest, so that they are
+  // never cut off at its smallest.
+  layout()->activate();
+  const QMargins margins = layout()->contentsMargins();
+  const int narrowest = minimumSizeHint().width() - margins.left() - margins.right();
+  problem_->setMinimumHeight(problem_->heightForWidth(narrowest));
 }
 
 std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) const {
+  const auto typed = [](const QLineEdit* edit) { return std::string(trimSpaces(fromWidgetText(edit->text()))); };
   LinkSettings s;
   s.uiss = uiss_->isChecked();
   s.kiss = kiss_->isChecked();
   s.aprsIs = aprsIs_->isChecked();
-  s.callSign = cp1252ToUpper(std::string(trimSpaces(fromWidgetText(callSign_->text()))));
+  s.callSign = cp1252ToUpper(typed(callSign_));
   if (!s.callSign.empty() || ((s.kiss || s.aprsIs) && !s.uiss)) {
     if (const auto wrong = callSignProblem(s.callSign)) {
       *problem = *wrong;
@@ -84,15 +228,15 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
   }
   const std::pair<QLineEdit*, HostPort*> servers[] = {{kissServer_, &s.kissServer}, {aprsIsServer_, &s.aprsIsServer}};
   for (const auto& [edit, target] : servers) {
-    const std::string text(trimSpaces(fromWidgetText(edit->text())));
+    const std::string text = typed(edit);
     const auto server = parseHostPort(text);
     if (!server) {
-      *problem = "\"" + text + "\" is not HOST:PORT (a port from 1 to 65535)";
+      *problem = "\"" + cutForMessage(text) + "\" is not HOST:PORT (a port from 1 to 65535)";
       return std::nullopt;
     }
     *target = *server;
   }
-  const std::string code(trimSpaces(fromWidgetText(passcode_->text())));
+  const std::string code = typed(passcode_);
   if (!code.empty()) {
     s.passcode = readPasscode(code);
     if (!s.passcode) {
@@ -100,6 +244,15 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
       return std::nullopt;
     }
   }
+  if (const std::string place = typed(position_); !place.empty()) {
+    const PositionReading read = readPosition(place);
+    if (!read.position) {
+      *problem = read.problem;
+      return std::nullopt;
+    }
+    s.position = read.position;
+  }
+  s.wxNowFile = typed(wxNowFile_);
   return s;
 }
 
@@ -107,20 +260,21 @@ bool LinksDialog::save() {
   std::string problem;
   const auto settings = typedSettings(&problem);
   if (settings && links_.saveSettings(*settings, &problem)) return true;
-  problem_->setText(toWidgetText(problem));
-  problem_->show();
+  showProblem(problem);
   return false;
 }
 
-void showLinksDialog(FrameDispatch& links, QWidget* parent) {
-  LinksDialog dialog(links, parent);
+void showLinksDialog(FrameDispatch& links, QWidget* parent, CityPosition cityPosition) {
+  LinksDialog dialog(links, std::move(cityPosition), parent);
   dialog.exec();
 }
 
-void addLinksMenuEntry(QMenu& menu, FrameDispatch& links, QWidget* parent) {
+void addLinksMenuEntry(QMenu& menu, FrameDispatch& links, QWidget* parent, CityPosition cityPosition) {
   QAction* entry = menu.addAction(QStringLiteral("Links…"));
   entry->setObjectName(QStringLiteral("linksMenuEntry"));
-  QObject::connect(entry, &QAction::triggered, parent, [&links, parent] { showLinksDialog(links, parent); });
+  QObject::connect(entry, &QAction::triggered, parent, [&links, parent, cityPosition] {
+    showLinksDialog(links, parent, cityPosition);
+  });
 }
 
 }  // namespace cirrolink

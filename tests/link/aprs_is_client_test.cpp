@@ -1,94 +1,38 @@
 // The APRS-IS client against a small APRS-IS server of the test's own on
-// loopback, which greets, answers the login as told and records every line
-// it receives.
+// loopback.
 #include "link/aprs_is_client.h"
 
-#include <QCoreApplication>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "support/child_process.h"
+#include "tests/link/loopback_peers.h"
 
 namespace cirrolink {
 namespace {
 
 using namespace std::chrono_literals;
 
-QCoreApplication& application() {
-  static int argc = 1;
-  static char name[] = "link_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  return *QCoreApplication::instance();
-}
-
-class LoopbackAprsIs : public QObject {
- public:
-  // kAsRealServers: verified for a right passcode, unverified for -1.
-  enum class Answer { kVerified, kUnverified, kNothing, kAsRealServers };
-  Answer answer = Answer::kVerified;
-  bool dropAfterFirstPacket = false;
-  QStringList lines;  // every line received, on every connection
-  int connections = 0;
-
-  LoopbackAprsIs() {
-    server_.listen(QHostAddress::LocalHost);
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-      QTcpSocket* peer = server_.nextPendingConnection();
-      peers_ << peer;
-      ++connections;
-      peer->write("# aprsc 2.1 test\r\n");
-      connect(peer, &QTcpSocket::readyRead, this, [this, peer] {
-        while (peer->canReadLine()) {
-          const QString line = QString::fromLatin1(peer->readLine()).trimmed();
-          lines << line;
-          if (line.startsWith("user ")) {
-            const QString call = line.section(' ', 1, 1);
-            const bool verified = answer == Answer::kVerified ||
-                                  (answer == Answer::kAsRealServers && line.section(' ', 3, 3) != "-1");
-            if (answer == Answer::kNothing) continue;
-            peer->write("# logresp " + call.toLatin1() + (verified ? " verified" : " unverified") +
-                        ", server T2TEST\r\n");
-          } else if (dropAfterFirstPacket && packets() == 1) {
-            peer->disconnectFromHost();
-          }
-        }
-      });
-    });
-  }
-  HostPort address() const { return {"127.0.0.1", std::to_string(server_.serverPort())}; }
-  void dropEveryone() {
-    for (QTcpSocket* peer : peers_) peer->abort();
-    peers_.clear();
-  }
-  qsizetype packets() const {
-    return std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains(">APCL04,"); });
-  }
-
- private:
-  QTcpServer server_;
-  QList<QTcpSocket*> peers_;
-};
+using testing::LoopbackAprsIs;
 
 class AprsIsClientTest : public ::testing::Test {
  protected:
-  QCoreApplication& app = application();  // before any socket
+  QCoreApplication& app = testing::linkTestApplication();  // before any socket
   LoopbackAprsIs server;
   std::chrono::steady_clock::time_point clock{};
   std::vector<LinkResult> results;
 
   std::unique_ptr<AprsIsClient> client(HostPort address, std::chrono::milliseconds loginTimeout = 3s) {
     AprsIsSettings s;
+    s.loginTimeout = loginTimeout;
+    s.now = [this] { return clock; };
+    return client(std::move(address), std::move(s));
+  }
+  std::unique_ptr<AprsIsClient> client(HostPort address, AprsIsSettings s) {
     s.server = std::move(address);
     s.version = "1.0.0";
-    s.loginTimeout = loginTimeout;
     s.firstRetry = 50ms;
-    s.now = [this] { return clock; };
     auto made = std::make_unique<AprsIsClient>(std::move(s));
     QObject::connect(made.get(), &FrameLink::finished, [this](const LinkResult& r) { results.push_back(r); });
     return made;
@@ -213,6 +157,66 @@ TEST_F(AprsIsClientTest, EachFailureSaysWhy) {
     EXPECT_EQ(server.packets(), 0);
     EXPECT_FALSE(aprsIs->reconnectScheduled());
   }
+}
+
+TEST_F(AprsIsClientTest, AServerThatFloodsIsCutOffAndTheNextFrameSaysWhy) {
+  struct Case {
+    std::string name;
+    int bytesPerMs;  // what the server sends after the login
+    bool cut;
+  };
+  const Case cases[] = {
+      {"a filtered port", 0, false},
+      {"a full feed", 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    results.clear();
+    LoopbackAprsIs feed;
+    feed.floodBytesPerMs = c.bytesPerMs;
+    AprsIsSettings s;
+    s.floodWindow = 100ms;
+    s.floodBytesPerSecond = 4096;
+    s.longestRetry = 10s;  // the first pause (50 ms) stays well inside a test
+    auto aprsIs = client(feed.address(), s);
+    aprsIs->send(frame("@first"));
+    ASSERT_TRUE(answered(1));
+    EXPECT_TRUE(results[0].sent) << results[0].reason;
+    if (!c.cut) {
+      // Three windows with nothing but the greeting: the connection stays.
+      QTest::qWait(300);
+      EXPECT_TRUE(aprsIs->loggedIn());
+      EXPECT_EQ(feed.openConnections(), 1);
+      continue;
+    }
+    // Cut off, and logged in again after a pause as for a drop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aprsIs->reconnectScheduled(); }, 5000));
+    EXPECT_EQ(aprsIs->reconnectPause(), 50ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed.connections >= 2; }, 5000));
+    // Until a connection stays quiet for a window, a frame says why it
+    // does not go, and nothing more is sent there.
+    aprsIs->send(frame("@second"));
+    ASSERT_TRUE(answered(2));
+    EXPECT_FALSE(results[1].sent);
+    EXPECT_EQ(results[1].reason, "the server sends a full feed: use a filtered port such as 14580");
+    EXPECT_EQ(feed.packets(), 1);
+  }
+}
+
+TEST_F(AprsIsClientTest, ALongLineBeforeTheLoginAnswerIsSkippedWhole) {
+  LoopbackAprsIs quiet;
+  quiet.answer = LoopbackAprsIs::Answer::kNothing;
+  auto aprsIs = client(quiet.address());
+  aprsIs->send(frame("@first"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.lines.size() == 1; }, 5000));
+  // A line of 100 kB whose tail alone would read as the answer; then the
+  // answer itself.
+  quiet.sendToEveryone(QByteArray(100000, ' ') + "# logresp N0CALL-13 verified\r\n");
+  QTest::qWait(100);
+  EXPECT_FALSE(aprsIs->loggedIn());
+  quiet.sendToEveryone("# logresp N0CALL-13 verified, server T2TEST\r\n");
+  ASSERT_TRUE(answered(1));
+  EXPECT_TRUE(results[0].sent) << results[0].reason;
 }
 
 }  // namespace

@@ -104,6 +104,10 @@ TEST(Kiss, ReadsHostAndPort) {
       {"host:65536", std::nullopt, std::nullopt},
       {"host:80x", std::nullopt, std::nullopt},
       {"host:", std::nullopt, std::nullopt},
+      {"host:-1", std::nullopt, std::nullopt},
+      {"my host:14580", std::nullopt, std::nullopt},
+      {"host\t:14580", std::nullopt, std::nullopt},
+      {"host\n:14580", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
     const auto parsed = parseHostPort(c.text);

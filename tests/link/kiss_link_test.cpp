@@ -1,10 +1,6 @@
-// The station's KISS link against a TNC of the test's own on loopback,
-// which records every byte it receives.
+// The station's KISS link against a TNC of the test's own on loopback.
 #include "link/kiss_link.h"
 
-#include <QCoreApplication>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,27 +8,13 @@
 #include "link/ax25.h"
 #include "link/kiss.h"
 #include "support/child_process.h"
+#include "tests/link/loopback_peers.h"
 
 namespace cirrolink {
 namespace {
 
 class KissLinkTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "link_client_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
-
-  void SetUp() override {
-    tnc.listen(QHostAddress::LocalHost);
-    QObject::connect(&tnc, &QTcpServer::newConnection, [this] {
-      QTcpSocket* peer = tnc.nextPendingConnection();
-      QObject::connect(peer, &QTcpSocket::readyRead, [this, peer] { received += peer->readAll(); });
-    });
-  }
-
   std::unique_ptr<KissLink> link(std::string port) {
     auto made = std::make_unique<KissLink>(HostPort{"127.0.0.1", std::move(port)}, 2000);
     QObject::connect(made.get(), &FrameLink::finished, [this](const LinkResult& r) { results.push_back(r); });
@@ -47,13 +29,13 @@ class KissLinkTest : public ::testing::Test {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   }
 
-  QTcpServer tnc;
-  QByteArray received;
+  QCoreApplication& app = testing::linkTestApplication();  // before any socket
+  testing::LoopbackTnc tnc;
   std::vector<LinkResult> results;
 };
 
 TEST_F(KissLinkTest, SendsEachFrameOnceOverOneConnection) {
-  auto kiss = link(std::to_string(tnc.serverPort()));
+  auto kiss = link(std::to_string(tnc.port()));
   const OutgoingFrame first{"N0CALL-13", "WIDE2-1", "@first"};
   const OutgoingFrame second{"N0CALL-13", "WIDE2-1", "@second"};
   const OutgoingFrame third{"N0CALL-13", "WIDE2-1", "@third"};
@@ -68,9 +50,9 @@ TEST_F(KissLinkTest, SendsEachFrameOnceOverOneConnection) {
   EXPECT_EQ(results[1].reason, "the last frame is still being sent");
   EXPECT_TRUE(results[2].sent) << results[2].reason;
   const QByteArray expected = onTheWire(first) + onTheWire(second);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= expected.size(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tnc.received.size() >= expected.size(); }, 5000));
   QTest::qWait(100);
-  EXPECT_EQ(received, expected);
+  EXPECT_EQ(tnc.received, expected);
 }
 
 TEST_F(KissLinkTest, ATncThatIsNotThereIsAFailureThatSaysSo) {

@@ -70,21 +70,16 @@ bool readPositionLine(const std::string& line, DecodedReport& report) {
 
 }  // namespace
 
-std::optional<std::vector<DecodedReport>> decodeFrames(const std::vector<std::string>& frames,
-                                                       std::string& error) {
+std::optional<std::string> runDecodeAprs(const std::string& input, std::string& error) {
   std::string folder = (std::filesystem::temp_directory_path() / "cirrolink-aprs-XXXXXX");
   if (!mkdtemp(folder.data())) {
     error = "cannot make a temporary folder";
     return std::nullopt;
   }
-  const auto input = std::filesystem::path(folder) / "frames.txt";
-  std::string monitor;
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    monitor += sourceCall(i) + ">APRS:" + frames[i] + "\n";
-  }
+  const auto file = std::filesystem::path(folder) / "frames.txt";
   std::string output;
-  if (writeFileBytes(input, monitor)) {
-    const std::string command = "decode_aprs '" + input.string() + "' 2>&1";
+  if (writeFileBytes(file, input)) {
+    const std::string command = "decode_aprs '" + file.string() + "' 2>&1";
     if (FILE* pipe = popen(command.c_str(), "r")) {
       char buffer[65536];
       std::size_t n;
@@ -98,13 +93,26 @@ std::optional<std::vector<DecodedReport>> decodeFrames(const std::vector<std::st
   }
   std::filesystem::remove_all(folder);
   if (!error.empty()) return std::nullopt;
+  std::string plain;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) plain += withoutColours(line) + "\n";
+  return plain;
+}
+
+std::optional<std::vector<DecodedReport>> decodeFrames(const std::vector<std::string>& frames,
+                                                       std::string& error) {
+  std::string monitor;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    monitor += sourceCall(i) + ">APRS:" + frames[i] + "\n";
+  }
+  const auto output = runDecodeAprs(monitor, error);
+  if (!output) return std::nullopt;
 
   std::vector<DecodedReport> reports(frames.size());
   DecodedReport* current = nullptr;
   std::size_t next = 0;
-  std::istringstream lines(output);
-  for (std::string raw; std::getline(lines, raw);) {
-    const std::string line = withoutColours(raw);
+  std::istringstream lines(*output);
+  for (std::string line; std::getline(lines, line);) {
     if (next < frames.size() && line.starts_with(sourceCall(next) + ">APRS:")) {
       current = &reports[next++];
       current->seen = true;

@@ -23,6 +23,11 @@ struct DecodedReport {
   std::vector<std::string> complaints; // any other line: warnings, errors
 };
 
+// decode_aprs's report on `input` as the decoder reads it (monitor lines,
+// or a KISS frame as two-digit hexadecimal numbers), colours taken out.
+// Nothing, with `error` set, when decode_aprs cannot be run.
+std::optional<std::string> runDecodeAprs(const std::string& input, std::string& error);
+
 // One decoded report per frame (the APRS information field), in order.
 // Nothing, with `error` set, when decode_aprs cannot be run.
 std::optional<std::vector<DecodedReport>> decodeFrames(const std::vector<std::string>& frames,

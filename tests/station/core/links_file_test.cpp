@@ -27,39 +27,63 @@ TEST(LinksFile, ReadsBackWhatItWritesAndNoFileIsTheDefaults) {
   EXPECT_EQ(none.settings, LinkSettings{});
 }
 
-TEST(LinksFile, BadOrMissingValuesKeepTheirDefaultAndSaySo) {
+TEST(LinksFile, AWrongValueTurnsOffTheLinksThatNeedItAndNeverFallsBackToADefault) {
+  enum On { kUiss = 1, kKiss = 2, kAprsIs = 4 };
   struct Case {
-    std::string line;
+    std::vector<std::string> lines;
     std::string problem;
+    int on;  // the links left on
   };
+  const std::string ten(10000, 'a');
   const Case cases[] = {
-      {"UISS=yes", "UISS \"yes\" is not 0 or 1; using 1"},
-      {"Call=n0call-16", "Call \"n0call-16\" is not a call sign"},
-      {"KISSServer=localhost", "KISSServer \"localhost\" is not HOST:PORT; using 127.0.0.1:8001"},
-      {"APRSISServer=host:99999", "APRSISServer \"host:99999\" is not HOST:PORT; using rotate.aprs2.net:14580"},
-      {"Passcode=123456", "Passcode is not empty (computed from the call sign) or a number"},
-      {"Colour=blue", "line 2 (\"Colour\") is no setting of this file"},
-      {"passcode=123456", "line 2 (\"passcode\") is no setting of this file"},
-      {"Passcode 123456", "line 2 is no setting of this file"},
+      {{"APRSIS=1", "APRSISServer=private.example:0"},
+       "APRSISServer \"private.example:0\" is not HOST:PORT (a port from 1 to 65535); the APRS-IS link is off", kUiss},
+      {{"APRSIS=1", "APRSISServer=private.example:70000"}, "APRSISServer \"private.example:70000\" is not", kUiss},
+      {{"APRSIS=1", "APRSISServer=private.example:-1"}, "APRSISServer \"private.example:-1\" is not", kUiss},
+      {{"APRSIS=1", "APRSISServer=private example:14580"}, "APRSISServer \"private example:14580\" is not", kUiss},
+      {{"APRSIS=1", "APRSISServer=:14580"}, "APRSISServer \":14580\" is not", kUiss},
+      {{"APRSIS=1", "APRSISServer="}, "APRSISServer \"\" is not", kUiss},
+      // The order of the lines does not matter.
+      {{"APRSISServer=private.example:0", "APRSIS=1"}, "APRSISServer \"private.example:0\" is not", kUiss},
+      {{"APRSIS=1", "Passcode=123456"},
+       "Passcode is not empty (computed from the call sign) or a number from -1 to 32767; the APRS-IS link is off",
+       kUiss},
+      {{"KISS=1", "KISSServer=localhost"}, "KISSServer \"localhost\" is not HOST:PORT (a port from 1 to 65535); the KISS link is off",
+       kUiss},
+      {{"KISS=1", "KISSServer=" + ten},
+       "KISSServer \"" + std::string(200, 'a') + "... (10000 characters)\" is not HOST:PORT", kUiss},
+      {{"KISS=1", "KISSServer=127.0.0.1\n:8001"}, "KISSServer \"127.0.0.1\\n:8001\" is not", kUiss},
+      {{"KISS=2"}, "KISS \"2\" is not 0 or 1; the KISS link is off", kUiss},
+      {{"UISS=yes", "KISS=1"}, "UISS \"yes\" is not 0 or 1; the UISS link is off", kKiss},
+      {{"KISS=1", "APRSIS=1", "Call=n0call-16"}, "Call \"n0call-16\" is not a call sign", kUiss},
+      {{"KISS=1", "Position=91,0"}, "Position \"91,0\" is not empty or the latitude", kUiss},
+      {{"KISS=1", "Colour=blue"}, "line 3 (\"Colour\") is no setting of this file; it is ignored", kUiss | kKiss},
+      {{"passcode=123456"}, "line 2 (\"passcode\") is no setting of this file", kUiss},
+      {{"Passcode 123456"}, "line 2 is no setting of this file", kUiss},
   };
-  const LinkSettings defaults;
   for (const Case& c : cases) {
-    std::string file = composeLinksFile(defaults);
-    const std::string key = c.line.substr(0, c.line.find('='));
-    const auto at = file.find("\r\n" + key + "=");
-    if (at != std::string::npos) file.erase(at + 2, file.find("\r\n", at + 2) - at);
-    file.insert(file.find("\r\n") + 2, c.line + "\r\n");
-    const LinksLoad load = parseLinksFile(file);
-    ASSERT_EQ(load.problems.size(), 1u) << c.line;
-    EXPECT_EQ(load.problems[0].rfind(c.problem, 0), 0u) << load.problems[0];
-    EXPECT_EQ(load.settings, defaults) << c.line;
-    // A passcode is never repeated in a message.
-    EXPECT_EQ(load.problems[0].find("123456"), std::string::npos);
+    std::vector<std::string> lines = {"Cirrolink Links 1.0"};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    const LinksLoad load = parseLinksFile(joinCrLf(lines));
+    SCOPED_TRACE(lines.back());
+    ASSERT_EQ(load.problems.size(), 1u);
+    EXPECT_TRUE(load.problems[0].starts_with(c.problem)) << load.problems[0];
+    EXPECT_LT(load.problems[0].size(), 400u);
+    EXPECT_EQ(load.problems[0].find("123456"), std::string::npos) << "a passcode is never repeated";
+    EXPECT_EQ(load.settings.uiss, (c.on & kUiss) != 0);
+    EXPECT_EQ(load.settings.kiss, (c.on & kKiss) != 0);
+    EXPECT_EQ(load.settings.aprsIs, (c.on & kAprsIs) != 0);
+    // The servers are never swapped for the defaults while a link is on.
+    EXPECT_EQ(load.settings.aprsIsServer, LinkSettings{}.aprsIsServer);
   }
+  // The value as written is kept for the dialog, and the switch as written.
+  const LinksLoad load = parseLinksFile(joinCrLf({"APRSIS=1", "APRSISServer=private.example:0"}));
+  EXPECT_TRUE(load.written.aprsIs);
+  EXPECT_EQ(load.rejected, (std::vector<RejectedValue>{{"APRSISServer", "private.example:0"}}));
+
   // A key left out takes its default without a word: a file may hold only
   // what its owner changed.
   const LinksLoad missing = parseLinksFile(joinCrLf({"Cirrolink Links 1.0", "UISS=0"}));
-  EXPECT_FALSE(missing.settings.uiss);
   EXPECT_TRUE(missing.problems.empty());
   LinkSettings expected;
   expected.uiss = false;
@@ -73,16 +97,17 @@ TEST(LinksFile, KeepsThePositionAndTheWxNowFile) {
   const std::string file = composeLinksFile(s);
   EXPECT_NE(file.find("\r\nPosition=-32.95,-60.66\r\n"), std::string::npos) << file;
   EXPECT_EQ(parseLinksFile(file).settings, s);
-  const LinksLoad bad = parseLinksFile(joinCrLf({"Cirrolink Links 1.0", "Position=91,0"}));
-  ASSERT_EQ(bad.problems.size(), 1u);
-  EXPECT_TRUE(bad.problems[0].starts_with("Position \"91,0\" is not empty or the latitude")) << bad.problems[0];
-  EXPECT_FALSE(bad.settings.position);
 }
 
 TEST(LinksFile, IsReadableByItsOwnerOnlyAndReplacedWhole) {
   testing::TempDir dir;
   const auto file = dir / "Links.ini";
-  ASSERT_TRUE(writeFileBytes(file, "old"));
+  const std::vector<std::string> othersMayRead = {"Links.ini can be read by others: it may hold the passcode"};
+  for (const auto& [mode, problems] : {std::pair{0644, othersMayRead}, {0640, othersMayRead}, {0600, {}}}) {
+    ASSERT_TRUE(writeFileBytes(file, "Cirrolink Links 1.0\r\n"));
+    ::chmod(file.c_str(), mode);
+    EXPECT_EQ(loadLinksFile(file).problems, problems) << std::oct << mode;
+  }
   ::chmod(file.c_str(), 0644);
   LinkSettings s;
   s.passcode = 13023;
@@ -91,9 +116,69 @@ TEST(LinksFile, IsReadableByItsOwnerOnlyAndReplacedWhole) {
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_EQ(loadLinksFile(file).settings, s);
+  const LinksLoad back = loadLinksFile(file);
+  EXPECT_EQ(back.settings, s);
+  EXPECT_TRUE(back.problems.empty()) << back.problems.front();
   EXPECT_FALSE(saveLinksFile(dir / "no" / "Links.ini", s, &error));
   EXPECT_NE(error, "");
+}
+
+TEST(LinksFile, AReadOnlyOrUnreadableFileIsKept) {
+  struct Case {
+    std::string name;
+    void (*make)(const std::filesystem::path&);
+    std::string protection;  // empty: the file may be replaced
+  };
+  const Case cases[] = {
+      {"writable", [](const std::filesystem::path& f) { writeFileBytes(f, "UISS=0\r\n"); }, ""},
+      {"read-only",
+       [](const std::filesystem::path& f) {
+         writeFileBytes(f, "UISS=0\r\n");
+         ::chmod(f.c_str(), 0400);
+       },
+       "Links.ini is read-only"},
+      {"a FIFO", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); },
+       "Links.ini cannot be read: not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const auto file = dir / "Links.ini";
+    c.make(file);
+    const LinksLoad load = loadLinksFile(file);
+    EXPECT_EQ(load.protection.value_or(""), c.protection);
+    std::string error;
+    LinkSettings s;
+    s.kiss = true;
+    EXPECT_EQ(saveLinksFile(file, s, &error), c.protection.empty()) << error;
+    if (c.protection.empty()) continue;
+    EXPECT_EQ(error, c.protection + "; it is kept as it is");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    if (S_ISREG(info.st_mode)) EXPECT_EQ(readFileBytes(file), "UISS=0\r\n");
+    else EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  }
+}
+
+TEST(LinksFile, WhatACutShortSaveLeftIsRemovedWhenTheFileIsRead) {
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"Links.ini.saving-Ab12Cd", true},
+      {"Links.ini.saving-short", false},  // not six letters: not ours
+      {"Links.ini.backup", false},
+      {"Cirro.ini.saving-Ab12Cd", false},
+  };
+  testing::TempDir dir;
+  const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(writeFileBytes(dir / c.name, "Passcode=13023\r\n"));
+    std::filesystem::last_write_time(dir / c.name, hourAgo);
+  }
+  loadLinksFile(dir / "Links.ini");
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.removed) << c.name;
 }
 
 }  // namespace
