@@ -7,14 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "weather/geo_position.h"
+
 namespace cirrolink {
-
-struct GeoPosition {
-  double latitude = 0;   // -90 (south) .. 90 (north)
-  double longitude = 0;  // -180 (west) .. 180 (east)
-
-  bool operator==(const GeoPosition&) const = default;
-};
 
 struct PositionReading {
   std::optional<GeoPosition> position;

@@ -17,14 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "weather/geo_position.h"
+
 namespace cirrolink {
 
 inline constexpr std::string_view kCityPositionsFileName = "wx_places.txt";
-
-struct GeoPosition {
-  double latitude = 0;
-  double longitude = 0;
-};
 
 // The position of `city` in `country` (Windows-1252, as the pickers hold
 // them), or nothing: the table cannot be read, does not list the city, or

@@ -14,6 +14,7 @@
 #include "text/cp1252.h"
 #include "text/regular_file.h"
 #include "uiss/module1.h"
+#include "weather/city_positions.h"
 #include "weather/site_addresses.h"
 
 namespace cirrolink {
@@ -248,6 +249,10 @@ void Station::notePosition() {
 }
 
 // ---------------------------------------------------------------- settings
+
+std::optional<GeoPosition> Station::cityPosition() const {
+  return FindCityPosition(dataFile(kCityPositionsFileName), settings_.country, settings_.city);
+}
 
 UnitCaptions Station::units() const {
   UnitCaptions units;

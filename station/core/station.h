@@ -90,6 +90,8 @@ class Station : public QObject {
   const CountryList& countries() const { return countries_; }
   const CityList& cities() const { return cities_; }
   const UissDiscovery& uiss() const { return uiss_; }
+  // Where the picked city lies, from the table shipped with the catalogue.
+  std::optional<GeoPosition> cityPosition() const;
   // UISS's position for the hand-over's frames, when UISS gave one.
   const std::string& balizaWx() const { return balizaWx_; }
   std::int64_t minutes() const { return schedule_.minutes(); }

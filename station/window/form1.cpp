@@ -142,7 +142,7 @@ Form1::Form1(StationConfig config, QWidget* parent)
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
-    addLinksMenuEntry(menu, station_->dispatch(), this);
+    addLinksMenuEntry(menu, station_->dispatch(), this, [this] { return station_->cityPosition(); });
     menu.exec(mapToGlobal(at));
   });
 
@@ -349,7 +349,7 @@ QMenu* Form1::makeTrayMenu() {
   // buttons: no data while a cycle runs, no Force Tx before a frame.
   QAction* getData = menu->addAction(QStringLiteral("Get Data"), Command2, &QToolButton::click);
   QAction* forceTx = menu->addAction(QStringLiteral("Force Tx"), Command6, &QToolButton::click);
-  addLinksMenuEntry(*menu, station_->dispatch(), this);
+  addLinksMenuEntry(*menu, station_->dispatch(), this, [this] { return station_->cityPosition(); });
   menu->addSeparator();
   menu->addAction(QStringLiteral("Exit"), this, &Form1::Command7_Click);
   connect(menu, &QMenu::aboutToShow, this, [this, getData, forceTx] {
