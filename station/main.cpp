@@ -15,6 +15,7 @@
 #include "station/core/station.h"
 #include "station/window/exit_when_shown.h"
 #include "station/window/form1.h"
+#include "station/history_csv_run.h"
 #include "station/once_run.h"
 #include "station/window/pictures.h"
 #include "station/station_config.h"
@@ -51,9 +52,10 @@ int main(int argc, char* argv[]) {
       return report(options);
     }
   }
-  // --once never shows a window: it runs without the widgets, so it needs
-  // no display at all (cron, a terminal over ssh).
-  const bool headless = arguments.contains(QStringLiteral("--once"));
+  // --once and --history-csv never show a window: they run without the
+  // widgets, so they need no display at all (cron, a terminal over ssh).
+  const bool headless =
+      arguments.contains(QStringLiteral("--once")) || arguments.contains(QStringLiteral("--history-csv"));
   std::unique_ptr<QCoreApplication> app;
   if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
   else app = std::make_unique<QApplication>(argc, argv);
@@ -69,6 +71,7 @@ int main(int argc, char* argv[]) {
     }
     options.config.dataDir = choice.folder;
   }
+  if (options.historyCsv) return cirrolink::printHistoryCsv(options.config.dataDir, options.historySince);
   QCoreApplication::setApplicationName(QStringLiteral("cirrolink"));
   QCoreApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
   if (options.once) {
@@ -80,6 +83,9 @@ int main(int argc, char* argv[]) {
 
   cirrolink::Form1 window(options.config);
   window.Form_Load();
+  if (options.screenshotFile && options.showHistory) {
+    return cirrolink::runHistoryScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
+  }
   if (options.screenshotFile) return cirrolink::runScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
   std::optional<cirrolink::ExitWhenShown> exitWhenShown;
   if (options.exitWhenShown) exitWhenShown.emplace(window);

@@ -6,6 +6,7 @@
 #include "link/ax25.h"
 #include "station/window/widget_text.h"
 #include "text/cp1252.h"
+#include "text/utc_time.h"
 #include "weather/site_addresses.h"
 #include "cirrolink_version.h"
 
@@ -35,6 +36,33 @@ QCommandLineOption hiddenOption(const char* name, const char* valueName) {
   QCommandLineOption hidden = option(name, valueName, QString());
   hidden.setFlags(QCommandLineOption::HiddenFromHelp);
   return hidden;
+}
+
+// --history-csv with --since, and --show; nothing, or what is wrong.
+std::optional<QString> readHistoryOptions(const QCommandLineParser& parser, const QCommandLineOption& historyCsv,
+                                          const QCommandLineOption& since, const QCommandLineOption& show,
+                                          StationOptions& options) {
+  options.historyCsv = parser.isSet(historyCsv);
+  if (options.historyCsv && (options.once || options.screenshotFile)) {
+    return QStringLiteral("--history-csv only prints the history: it goes with neither --once nor --screenshot\n");
+  }
+  if (parser.isSet(since)) {
+    if (!options.historyCsv) return QStringLiteral("--since goes with --history-csv\n");
+    options.historySince = parseUtcMinute(parser.value(since).toStdString());
+    if (!options.historySince) {
+      return QStringLiteral("--since needs a time in UTC as YYYY-MM-DDTHH:MM, e.g. 2026-12-17T14:35, not \"%1\"\n")
+          .arg(parser.value(since));
+    }
+  }
+  if (parser.isSet(show)) {
+    const QString window = parser.value(show);
+    if (!options.screenshotFile) return QStringLiteral("--show goes with --screenshot\n");
+    if (window != QLatin1String("window") && window != QLatin1String("history")) {
+      return QStringLiteral("--show takes window or history, not \"%1\"\n").arg(window);
+    }
+    options.showHistory = window == QLatin1String("history");
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -95,8 +123,17 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
       QStringLiteral("APRS-IS passcode (default: computed from the call sign; -1 for CWOP ids)."));
   const QCommandLineOption noUiss =
       option("no-uiss", nullptr, QStringLiteral("Hand nothing to UISS; send on the links only."));
+  const QCommandLineOption historyCsv = option(
+      "history-csv", nullptr,
+      QStringLiteral("Print the station's history (history.sqlite in the data folder) as CSV, oldest "
+                     "first, and end; it only reads, so it works while the station runs."));
+  const QCommandLineOption since = option(
+      "since", "YYYY-MM-DDTHH:MM",
+      QStringLiteral("With --history-csv: only the cycles at or after this time (UTC)."));
+  // Which window --screenshot pictures: "window" (the default) or "history".
+  const QCommandLineOption show = hiddenOption("show", "WINDOW");
   parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, uissWait, screenshot, screenshotAfter,
-                     exitWhenShown, call, kiss, aprsIs, passcode, noUiss});
+                     exitWhenShown, call, kiss, aprsIs, passcode, noUiss, historyCsv, since, show});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -193,6 +230,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   if (options.once && options.screenshotFile) {
     return stop(QStringLiteral("--once never shows the window: it cannot take a --screenshot\n"), 2);
   }
+  if (const auto problem = readHistoryOptions(parser, historyCsv, since, show, options)) return stop(*problem, 2);
   return options;
 }
 

@@ -233,6 +233,7 @@ void Station::setUnits(const UnitCaptions& units) {
   settings_.unit1 = units.temperature;
   settings_.unit2 = units.windSpeed;
   settings_.unit3 = units.visibility;
+  emit unitsChanged();
 }
 
 const CityList& Station::pickCountry(std::string country) {
@@ -340,7 +341,9 @@ void Station::cycleFinished(const CycleResult& result) {
   std::function<void()> then = std::move(afterCycle_);
   afterCycle_ = nullptr;
   emit cycleEnded(result);
-  if (result.outcome == CycleResult::Outcome::Frame && beaconing()) send(result.frame);
+  std::optional<std::uint64_t> sent;
+  if (result.outcome == CycleResult::Outcome::Frame && beaconing()) sent = send(result.frame);
+  recordCycle(result, sent);
   if (then) then();
 }
 
@@ -348,10 +351,10 @@ void Station::forceTx() {
   if (!shownFrame_.empty()) send(shownFrame_);
 }
 
-void Station::send(const std::string& frame) {
+std::uint64_t Station::send(const std::string& frame) {
   // AX.25 addresses are capitals; the box is upper-cased only when the
   // operator leaves it.
-  dispatch().send(StationFrames{frame, frame, ""}, cp1252ToUpper(settings_.unproto), uiss_.callSign);
+  return dispatch().send(StationFrames{frame, frame, ""}, cp1252ToUpper(settings_.unproto), uiss_.callSign);
 }
 
 }  // namespace cirrolink

@@ -143,6 +143,12 @@ std::optional<int> ChildProcess::stop() {
   return exitStatus_;
 }
 
+void ChildProcess::kill() {
+  if (pid_ <= 0 || reap(false)) return;
+  ::kill(pid_, SIGKILL);
+  reap(true);
+}
+
 int freeLoopbackPort(int low, int high) {
   std::random_device seed;
   std::mt19937 pick(seed());

@@ -46,6 +46,10 @@ class ChildProcess {
   // when the program ended on its own terms.
   std::optional<int> stop();
 
+  // SIGKILL at once, as a crash or a power cut would end it, and waits
+  // for it to be gone.
+  void kill();
+
  private:
   void pump(std::chrono::milliseconds timeout);
   bool reap(bool block);
