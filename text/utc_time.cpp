@@ -36,8 +36,7 @@ std::optional<sys_seconds> parseUtcMinute(std::string_view text) {
   return parseMinuteFields(text);
 }
 
-std::string isoUtc(system_clock::time_point at) {
-  const sys_seconds whole = floor<seconds>(at);
+std::string isoUtc(sys_seconds whole) {
   const sys_days date = floor<days>(whole);
   const year_month_day ymd{date};
   const hh_mm_ss time{whole - date};

@@ -12,8 +12,9 @@ namespace cirrolink {
 // "2026-12-17T14:35": a minute, UTC, as an operator types it.
 std::optional<std::chrono::sys_seconds> parseUtcMinute(std::string_view text);
 
-// "2026-12-17T14:35:00Z", to the second (the fraction dropped).
-std::string isoUtc(std::chrono::system_clock::time_point at);
+// "2026-12-17T14:35:00Z". In whole seconds: a clock's nanoseconds would
+// overflow past the year 2262, and an operator may type any year.
+std::string isoUtc(std::chrono::sys_seconds at);
 // The same text read back; nothing for anything else.
 std::optional<std::chrono::sys_seconds> parseIsoUtc(std::string_view text);
 

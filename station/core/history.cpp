@@ -142,12 +142,18 @@ class History::Worker {
         continue;
       }
       Job job = jobs_.front();
-      const bool last = stopping_;
+      const bool ending = stopping_;
       lock.unlock();
       const JobEnd end = job(*this);
       lock.lock();
-      busy = end == JobEnd::Busy && !last;
-      if (!busy) jobs_.pop_front();
+      busy = end == JobEnd::Busy;
+      if (busy && ending) {
+        // The program is ending and the file is still locked: one wait is
+        // enough, the rows still waiting are given up.
+        jobs_.clear();
+        busy = false;
+      }
+      if (!busy && !jobs_.empty()) jobs_.pop_front();
     }
   }
 

@@ -112,7 +112,7 @@ HistoryRow readRow(Statement& s) {
 
 // "20261217-143500" for the name a damaged file is kept under.
 std::string compactStamp(std::chrono::system_clock::time_point now) {
-  const std::string iso = isoUtc(now);  // 2026-12-17T14:35:00Z
+  const std::string iso = isoUtc(std::chrono::floor<std::chrono::seconds>(now));  // 2026-12-17T14:35:00Z
   return iso.substr(0, 4) + iso.substr(5, 2) + iso.substr(8, 2) + "-" + iso.substr(11, 2) + iso.substr(14, 2) +
          iso.substr(17, 2);
 }

@@ -193,18 +193,16 @@ TEST_F(HistoryWindowTest, ExportCsvWritesWhatTheCommandLinePrints) {
   EXPECT_EQ(readFileBytes(elsewhere / "week.csv"), historyCsvOfFile(dataDir / kHistoryFileName, std::nullopt).text);
 }
 
-TEST_F(HistoryWindowTest, TheTrayMenuOpensTheHistoryBesideLinks) {
+TEST_F(HistoryWindowTest, TheTrayMenusEntryOpensOneHistoryWindow) {
   auto form = openQuietWindow();
   form->Command1_Click();
   auto* tray = form->findChild<QSystemTrayIcon*>(QStringLiteral("trayIcon"));
   ASSERT_NE(tray, nullptr);
-  const QList<QAction*> entries = tray->contextMenu()->actions();
-  const auto links = std::find_if(entries.begin(), entries.end(), [](QAction* a) { return a->text() == "Links…"; });
-  ASSERT_NE(links, entries.end());
-  ASSERT_NE(links + 1, entries.end());
-  EXPECT_EQ((*(links + 1))->text(), "History…");
-  (*(links + 1))->trigger();
-  EXPECT_NE(form->findChild<HistoryWindow*>(), nullptr);
+  auto* entry = tray->contextMenu()->findChild<QAction*>(QStringLiteral("historyMenuEntry"));
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  entry->trigger();  // brings the open one forward
+  EXPECT_EQ(form->findChildren<HistoryWindow*>().size(), 1);
 }
 
 TEST_F(HistoryWindowTest, AHistoryThatCannotBeKeptIsANoteAndTheFrameGoesAllTheSame) {
