@@ -1,7 +1,8 @@
 // What the history costs the station. A row per cycle: what the window's
 // thread spends handing it over, what the writer spends on it in WAL
 // mode, and the whole way from hand-over to "written". And the History
-// window's charts of 48 hours at one cycle a minute (2,880 cycles) drawn.
+// window's charts of 48 hours at one cycle a minute (2,880 cycles) drawn,
+// and what one more cycle costs them.
 
 #include <QApplication>
 #include <QPixmap>
@@ -86,6 +87,25 @@ void BM_DrawChartsOf48HoursAtOneCycleAMinute(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawChartsOf48HoursAtOneCycleAMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a new cycle costs the open History window: one more point on each
+// line, the span moved on a minute, and the charts painted again.
+void BM_AppendOneCycleToThe48HourCharts(benchmark::State& state) {
+  application();
+  HistoryCharts charts;
+  charts.resize(940, 560);
+  charts.show();
+  QPixmap picture(charts.size());
+  const auto to = twoDays().back().cycleUtc;
+  charts.draw(twoDays(), to - hours(48), to, UnitCaptions{});
+  HistoryRow next = twoDays()[twoDays().size() - 2];
+  for (auto _ : state) {
+    next.cycleUtc += minutes(1);
+    charts.append(next, next.cycleUtc - hours(48), next.cycleUtc);
+    charts.render(&picture);
+  }
+}
+BENCHMARK(BM_AppendOneCycleToThe48HourCharts)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cirrolink

@@ -69,23 +69,28 @@ const std::vector<ChartSpec>& chartSpecs() {
 
 constexpr const char* kUnitProperty = "historyUnit";
 
-// The stretches of a line between failed cycles: a cycle without a frame,
-// or one whose source gave no such reading, breaks the line.
+// Where a row puts a line's point; nothing where the line breaks: a cycle
+// without a frame, or one whose source gave no such reading.
+std::optional<QPointF> pointOf(const HistoryRow& row, const Line& line, const ChartUnit& unit) {
+  const std::optional<double>& value = row.*line.field;
+  if (!row.message.empty() || !value) return std::nullopt;
+  const double shown = unit.fromHistory ? unit.fromHistory(*value) : *value;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(row.cycleUtc.time_since_epoch());
+  return QPointF(static_cast<double>(ms.count()), shown);
+}
+
+// The stretches of a line between the cycles that break it.
 std::vector<QList<QPointF>> stretches(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from,
                                       std::chrono::sys_seconds to, const Line& line, const ChartUnit& unit) {
   std::vector<QList<QPointF>> found(1);
   for (const HistoryRow& row : rows) {
     if (row.cycleUtc < from || row.cycleUtc > to) continue;
-    const std::optional<double>& value = row.*line.field;
-    if (!row.message.empty() || !value) {
-      if (!found.back().isEmpty()) found.emplace_back();
-      continue;
+    if (const auto point = pointOf(row, line, unit)) {
+      found.back().append(*point);
+    } else if (!found.back().isEmpty()) {
+      found.emplace_back();
     }
-    const double shown = unit.fromHistory ? unit.fromHistory(*value) : *value;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(row.cycleUtc.time_since_epoch());
-    found.back().append(QPointF(static_cast<double>(ms.count()), shown));
   }
-  if (found.back().isEmpty()) found.pop_back();
   return found;
 }
 
@@ -125,49 +130,106 @@ HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
 
 void HistoryCharts::draw(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from,
                          std::chrono::sys_seconds to, const UnitCaptions& units) {
+  units_ = units;
   const std::vector<ChartSpec>& specs = chartSpecs();
+  tails_.assign(specs.size(), {});
+  valueRanges_.resize(specs.size());
   for (std::size_t c = 0; c < specs.size(); ++c) {
     QChart* chart = views_[c]->chart();
     chart->removeAllSeries();
     const ChartUnit unit = specs[c].unit(units);
     chart->setTitle(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(specs[c].quantity), unit.caption));
-    auto* time = static_cast<QDateTimeAxis*>(chart->axes(Qt::Horizontal).front());
-    auto* value = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
-    time->setRange(localTime(from), localTime(to));
-    double low = INFINITY, high = -INFINITY;
-    for (const Line& line : specs[c].lines) {
+    std::vector<std::vector<QList<QPointF>>> lines;
+    for (const Line& line : specs[c].lines) lines.push_back(stretches(rows, from, to, line, unit));
+    // The axes first: a series whose axes change afterwards is laid out
+    // again, and laying out is most of the cost of 2,880 points.
+    timeAxis(c)->setRange(localTime(from), localTime(to));
+    valueRanges_[c] = {INFINITY, -INFINITY};
+    valueAxis(c)->setRange(0, 1);
+    for (const auto& line : lines) {
+      for (const QList<QPointF>& points : line) fitValues(c, points);
+    }
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      tails_[c].push_back(nullptr);
       bool first = true;
-      for (const QList<QPointF>& points : stretches(rows, from, to, line, unit)) {
-        auto* series = new QLineSeries;
-        series->setName(QString::fromLatin1(line.name));
-        series->setProperty(kUnitProperty, unit.caption);
-        series->setPen(QPen(line.color, 1.5));
-        series->replace(points);
-        // A lone reading between two failures is a dot, not a line.
-        series->setPointsVisible(points.size() == 1);
-        for (const QPointF& p : points) {
-          low = std::min(low, p.y());
-          high = std::max(high, p.y());
-        }
-        chart->addSeries(series);
-        series->attachAxis(time);
-        series->attachAxis(value);
-        // One legend entry for a line, however many stretches it has.
-        for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(first);
+      for (const QList<QPointF>& points : lines[l]) {
+        if (points.isEmpty()) continue;
+        tails_[c][l] = addStretch(c, l, points, first);
         first = false;
-        connect(series, &QLineSeries::hovered, this, [this, series](const QPointF& point, bool state) {
-          if (state) hover(series, point);
-        });
+      }
+      // A line whose newest cycle broke it starts its next stretch afresh.
+      if (lines[l].back().isEmpty()) tails_[c][l] = nullptr;
+    }
+  }
+}
+
+void HistoryCharts::append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to) {
+  const std::vector<ChartSpec>& specs = chartSpecs();
+  for (std::size_t c = 0; c < specs.size(); ++c) {
+    const ChartUnit unit = specs[c].unit(units_);
+    for (std::size_t l = 0; l < specs[c].lines.size(); ++l) {
+      const auto point = pointOf(row, specs[c].lines[l], unit);
+      QXYSeries*& tail = tails_[c][l];
+      if (!point) {
+        tail = nullptr;
+        continue;
+      }
+      fitValues(c, {*point});
+      if (tail) {
+        tail->append(*point);
+        tail->setPointsVisible(false);
+      } else {
+        tail = addStretch(c, l, {*point}, lineSeries(QString::fromLatin1(specs[c].lines[l].name)).empty());
       }
     }
-    if (low > high) {
-      low = 0;
-      high = 1;
-    }
-    const double pad = std::max(1.0, (high - low) * 0.1);
-    value->setRange(std::floor(low - pad), std::ceil(high + pad));
-    value->applyNiceNumbers();
+    timeAxis(c)->setRange(localTime(from), localTime(to));
   }
+}
+
+QDateTimeAxis* HistoryCharts::timeAxis(std::size_t chart) const {
+  return static_cast<QDateTimeAxis*>(views_[chart]->chart()->axes(Qt::Horizontal).front());
+}
+
+QValueAxis* HistoryCharts::valueAxis(std::size_t chart) const {
+  return static_cast<QValueAxis*>(views_[chart]->chart()->axes(Qt::Vertical).front());
+}
+
+void HistoryCharts::fitValues(std::size_t chart, const QList<QPointF>& points) {
+  auto& [low, high] = valueRanges_[chart];
+  bool outside = false;
+  for (const QPointF& p : points) {
+    outside = outside || p.y() < low || p.y() > high;
+    low = std::min(low, p.y());
+    high = std::max(high, p.y());
+  }
+  if (!outside) return;
+  const double pad = std::max(1.0, (high - low) * 0.1);
+  QValueAxis* axis = valueAxis(chart);
+  axis->setRange(std::floor(low - pad), std::ceil(high + pad));
+  axis->applyNiceNumbers();
+}
+
+QXYSeries* HistoryCharts::addStretch(std::size_t chart, std::size_t line, const QList<QPointF>& points,
+                                     bool legend) {
+  const ChartSpec& spec = chartSpecs()[chart];
+  const Line& drawn = spec.lines[line];
+  QChart* view = views_[chart]->chart();
+  auto* series = new QLineSeries;
+  series->setName(QString::fromLatin1(drawn.name));
+  series->setProperty(kUnitProperty, spec.unit(units_).caption);
+  series->setPen(QPen(drawn.color, 1.5));
+  series->replace(points);
+  // A lone reading between two failures is a dot, not a line.
+  series->setPointsVisible(points.size() == 1);
+  view->addSeries(series);
+  series->attachAxis(timeAxis(chart));
+  series->attachAxis(valueAxis(chart));
+  // One legend entry for a line, however many stretches it has.
+  for (QLegendMarker* marker : view->legend()->markers(series)) marker->setVisible(legend);
+  connect(series, &QLineSeries::hovered, this, [this, series](const QPointF& point, bool state) {
+    if (state) hover(series, point);
+  });
+  return series;
 }
 
 std::vector<QXYSeries*> HistoryCharts::lineSeries(const QString& line) const {

@@ -49,6 +49,9 @@ bool earlier(const HistoryRow& a, const HistoryRow& b) {
   return a.cycleUtc != b.cycleUtc ? a.cycleUtc < b.cycleUtc : a.id < b.id;
 }
 
+// An hour of cycles at one a minute.
+constexpr int kAppendsBetweenDraws = 60;
+
 std::chrono::sys_seconds shownFrom() {
   return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()) - kHistoryShown;
 }
@@ -112,30 +115,38 @@ void HistoryWindow::showRead(const HistoryRead& read) {
 }
 
 void HistoryWindow::rowWritten(const HistoryRow& row) {
+  const auto from = shownFrom();
   const auto same = std::find_if(rows_.begin(), rows_.end(), [&](const HistoryRow& r) { return r.id == row.id; });
   if (same != rows_.end()) {
-    // The links' results for a row on show; the table is newest first.
+    // The links' results for a row on show: the table's alone, as the
+    // charts hold no link. The table is newest first.
     *same = row;
     setTableRow(static_cast<int>(rows_.end() - same) - 1, row);
-  } else if (rows_.empty() || !earlier(row, rows_.back())) {
+    return;
+  }
+  if (rows_.empty() || !earlier(row, rows_.back())) {
     rows_.push_back(row);
     table_->insertRow(0);
     setTableRow(0, row);
+    // A new cycle goes on the end of the lines; now and then all is drawn
+    // afresh, so that what has left the span does not pile up.
+    if (++appendedSinceDrawn_ < kAppendsBetweenDraws) charts_->append(row, from, from + kHistoryShown);
+    else redraw();
   } else {
     rows_.insert(std::upper_bound(rows_.begin(), rows_.end(), row, earlier), row);
     fillTable();
+    redraw();
   }
-  // Rows that have left the 48 hours leave the window too.
-  const auto from = shownFrom();
+  // Rows that have left the 48 hours leave the table too.
   while (!rows_.empty() && rows_.front().cycleUtc < from) {
     rows_.erase(rows_.begin());
     table_->removeRow(table_->rowCount() - 1);
   }
-  redraw();
 }
 
 void HistoryWindow::redraw() {
   const auto from = shownFrom();
+  appendedSinceDrawn_ = 0;
   charts_->draw(rows_, from, from + kHistoryShown, station_.units());
 }
 

@@ -56,6 +56,7 @@ class HistoryWindow : public QWidget {
   ChooseSaveFile chooseSaveFile_;
   std::vector<HistoryRow> rows_;  // oldest first
   bool loaded_ = false;
+  int appendedSinceDrawn_ = 0;
   HistoryCharts* charts_;
   QTableWidget* table_;
   QLabel* status_;

@@ -164,6 +164,10 @@ TEST_F(HistoryWindowTest, TheTableFollowsNewCyclesNewestFirstWithEachLinksResult
 
   const QStringList newest = tableRow(*window, 0);
   EXPECT_EQ(newest.mid(1), (QStringList{"Perdido", "", "", "", "", toWidgetText(failed.shown + " (" + failed.reason + ")")}));
+  // The new cycle's readings went on the charts as it came.
+  const QList<QPointF> temperature = points(*window, "Temperature");
+  ASSERT_EQ(temperature.size(), 1);
+  EXPECT_EQ(temperature[0].y(), window->rows()[0].temperatureC);
   const QStringList first = tableRow(*window, 1);
   EXPECT_EQ(first[1], "Rosario");
   EXPECT_EQ(first[2], toWidgetText(sent.frame));
