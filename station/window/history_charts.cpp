@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
+#include <QResizeEvent>
 #include <QToolTip>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -94,6 +94,43 @@ std::vector<QList<QPointF>> stretches(const std::vector<HistoryRow>& rows, std::
   return found;
 }
 
+// Every chart's plot area at the same place, so that their time axes line
+// up one above the other whatever their labels. The legend is in the title.
+class AlignedChartView : public QChartView {
+ public:
+  using QChartView::QChartView;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QChartView::resizeEvent(event);
+    constexpr qreal kLeft = 56, kRight = 36, kTop = 34, kBottom = 34;
+    const QSizeF size = chart()->size();
+    chart()->setPlotArea(QRectF(kLeft, kTop, std::max(1.0, size.width() - kLeft - kRight),
+                                std::max(1.0, size.height() - kTop - kBottom)));
+  }
+};
+
+// A step of 1, 2 or 5 times a power of ten that cuts the span into at most
+// four parts: few enough labels for a short chart.
+double niceStep(double span) {
+  const double raw = std::max(span, 1e-9) / 4;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double factor : {1.0, 2.0, 5.0}) {
+    if (factor * power >= raw) return factor * power;
+  }
+  return 10 * power;
+}
+
+// "Temperature (°C)", then each line's name in its colour: the legend.
+QString chartTitle(const ChartSpec& spec, const ChartUnit& unit) {
+  QString title = QStringLiteral("<b>%1</b> (%2)").arg(QString::fromLatin1(spec.quantity), unit.caption.toHtmlEscaped());
+  for (const Line& line : spec.lines) {
+    title += QStringLiteral("&nbsp;&nbsp;&nbsp;<span style=\"color:%1\">&#9632; %2</span>")
+                 .arg(line.color.name(), QString::fromLatin1(line.name));
+  }
+  return title;
+}
+
 QDateTime localTime(std::chrono::sys_seconds at) {
   return QDateTime::fromSecsSinceEpoch(at.time_since_epoch().count());
 }
@@ -107,15 +144,17 @@ HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
   for (const ChartSpec& spec : chartSpecs()) {
     auto* chart = new QChart;
     chart->setMargins(QMargins(4, 2, 4, 2));
-    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->hide();
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("ddd HH:mm"));
     time->setTickCount(9);
     chart->addAxis(time, Qt::AlignBottom);
     auto* value = new QValueAxis;
     value->setLabelFormat(QStringLiteral("%.0f"));
+    value->setTickType(QValueAxis::TicksDynamic);
+    value->setTickAnchor(0);
     chart->addAxis(value, Qt::AlignLeft);
-    auto* view = new QChartView(chart);
+    auto* view = new AlignedChartView(chart);
     view->setObjectName(QString::fromLatin1(spec.quantity));
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(170);
@@ -138,7 +177,7 @@ void HistoryCharts::draw(const std::vector<HistoryRow>& rows, std::chrono::sys_s
     QChart* chart = views_[c]->chart();
     chart->removeAllSeries();
     const ChartUnit unit = specs[c].unit(units);
-    chart->setTitle(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(specs[c].quantity), unit.caption));
+    chart->setTitle(chartTitle(specs[c], unit));
     std::vector<std::vector<QList<QPointF>>> lines;
     for (const Line& line : specs[c].lines) lines.push_back(stretches(rows, from, to, line, unit));
     // The axes first: a series whose axes change afterwards is laid out
@@ -151,11 +190,8 @@ void HistoryCharts::draw(const std::vector<HistoryRow>& rows, std::chrono::sys_s
     }
     for (std::size_t l = 0; l < lines.size(); ++l) {
       tails_[c].push_back(nullptr);
-      bool first = true;
       for (const QList<QPointF>& points : lines[l]) {
-        if (points.isEmpty()) continue;
-        tails_[c][l] = addStretch(c, l, points, first);
-        first = false;
+        if (!points.isEmpty()) tails_[c][l] = addStretch(c, l, points);
       }
       // A line whose newest cycle broke it starts its next stretch afresh.
       if (lines[l].back().isEmpty()) tails_[c][l] = nullptr;
@@ -179,7 +215,7 @@ void HistoryCharts::append(const HistoryRow& row, std::chrono::sys_seconds from,
         tail->append(*point);
         tail->setPointsVisible(false);
       } else {
-        tail = addStretch(c, l, {*point}, lineSeries(QString::fromLatin1(specs[c].lines[l].name)).empty());
+        tail = addStretch(c, l, {*point});
       }
     }
     timeAxis(c)->setRange(localTime(from), localTime(to));
@@ -204,13 +240,15 @@ void HistoryCharts::fitValues(std::size_t chart, const QList<QPointF>& points) {
   }
   if (!outside) return;
   const double pad = std::max(1.0, (high - low) * 0.1);
+  // A wind or a pressure is never below zero: no room is made for one.
+  const double bottom = low >= 0 ? std::max(0.0, low - pad) : low - pad;
+  const double step = niceStep(high + pad - bottom);
   QValueAxis* axis = valueAxis(chart);
-  axis->setRange(std::floor(low - pad), std::ceil(high + pad));
-  axis->applyNiceNumbers();
+  axis->setTickInterval(step);
+  axis->setRange(std::floor(bottom / step) * step, std::ceil((high + pad) / step) * step);
 }
 
-QXYSeries* HistoryCharts::addStretch(std::size_t chart, std::size_t line, const QList<QPointF>& points,
-                                     bool legend) {
+QXYSeries* HistoryCharts::addStretch(std::size_t chart, std::size_t line, const QList<QPointF>& points) {
   const ChartSpec& spec = chartSpecs()[chart];
   const Line& drawn = spec.lines[line];
   QChart* view = views_[chart]->chart();
@@ -224,8 +262,6 @@ QXYSeries* HistoryCharts::addStretch(std::size_t chart, std::size_t line, const 
   view->addSeries(series);
   series->attachAxis(timeAxis(chart));
   series->attachAxis(valueAxis(chart));
-  // One legend entry for a line, however many stretches it has.
-  for (QLegendMarker* marker : view->legend()->markers(series)) marker->setVisible(legend);
   connect(series, &QLineSeries::hovered, this, [this, series](const QPointF& point, bool state) {
     if (state) hover(series, point);
   });

@@ -50,8 +50,7 @@ class HistoryCharts : public QWidget {
   QValueAxis* valueAxis(std::size_t chart) const;
   // Widens the value axis, if need be, to show the points.
   void fitValues(std::size_t chart, const QList<QPointF>& points);
-  // `legend`: the line's first stretch, which names it in the legend.
-  QXYSeries* addStretch(std::size_t chart, std::size_t line, const QList<QPointF>& points, bool legend);
+  QXYSeries* addStretch(std::size_t chart, std::size_t line, const QList<QPointF>& points);
 
   std::vector<QChartView*> views_;
   QLabel* hover_;
