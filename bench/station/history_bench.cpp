@@ -72,18 +72,30 @@ void BM_RowRecordedUntilWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_RowRecordedUntilWritten)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The History window's charts at its size, with the two days drawn, and a
+// picture to paint them on.
+struct ShownCharts {
+  ShownCharts() {
+    charts.resize(940, 560);
+    charts.show();
+    draw();
+  }
+  void draw() { charts.draw(twoDays(), to - hours(48), to, UnitCaptions{}); }
+  void paint() { charts.render(&picture); }
+
+  QApplication& app = application();  // before the first widget
+  HistoryCharts charts;
+  QPixmap picture{940, 560};
+  sys_seconds to = twoDays().back().cycleUtc;
+};
+
 // The History window's three charts: 2,880 cycles put in the series and
 // painted at the window's size.
 void BM_DrawChartsOf48HoursAtOneCycleAMinute(benchmark::State& state) {
-  application();
-  HistoryCharts charts;
-  charts.resize(940, 560);
-  charts.show();
-  QPixmap picture(charts.size());
-  const auto to = twoDays().back().cycleUtc;
+  ShownCharts shown;
   for (auto _ : state) {
-    charts.draw(twoDays(), to - hours(48), to, UnitCaptions{});
-    charts.render(&picture);
+    shown.draw();
+    shown.paint();
   }
 }
 BENCHMARK(BM_DrawChartsOf48HoursAtOneCycleAMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -91,18 +103,12 @@ BENCHMARK(BM_DrawChartsOf48HoursAtOneCycleAMinute)->Unit(benchmark::kMillisecond
 // What a new cycle costs the open History window: one more point on each
 // line, the span moved on a minute, and the charts painted again.
 void BM_AppendOneCycleToThe48HourCharts(benchmark::State& state) {
-  application();
-  HistoryCharts charts;
-  charts.resize(940, 560);
-  charts.show();
-  QPixmap picture(charts.size());
-  const auto to = twoDays().back().cycleUtc;
-  charts.draw(twoDays(), to - hours(48), to, UnitCaptions{});
+  ShownCharts shown;
   HistoryRow next = twoDays()[twoDays().size() - 2];
   for (auto _ : state) {
     next.cycleUtc += minutes(1);
-    charts.append(next, next.cycleUtc - hours(48), next.cycleUtc);
-    charts.render(&picture);
+    shown.charts.append(next, next.cycleUtc - hours(48), next.cycleUtc);
+    shown.paint();
   }
 }
 BENCHMARK(BM_AppendOneCycleToThe48HourCharts)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
