@@ -17,6 +17,7 @@
 #include "station/core/station_lock.h"
 #include "station/window/exit_when_shown.h"
 #include "station/window/form1.h"
+#include "station/history_csv_run.h"
 #include "station/once_run.h"
 #include "station/service_run.h"
 #include "station/window/pictures.h"
@@ -54,9 +55,12 @@ int main(int argc, char* argv[]) {
       return report(options);
     }
   }
-  // --once and --service never show a window: they run without the
-  // widgets, so they need no display at all (cron, systemd, ssh).
-  const bool headless = arguments.contains(QStringLiteral("--once")) || arguments.contains(QStringLiteral("--service"));
+  // --once, --service and --history-csv never show a window: they run
+  // without the widgets, so they need no display at all (cron, systemd,
+  // a terminal over ssh).
+  const bool headless = arguments.contains(QStringLiteral("--once")) ||
+                        arguments.contains(QStringLiteral("--service")) ||
+                        arguments.contains(QStringLiteral("--history-csv"));
   std::unique_ptr<QCoreApplication> app;
   if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
   else app = std::make_unique<QApplication>(argc, argv);
@@ -72,6 +76,7 @@ int main(int argc, char* argv[]) {
     }
     options.config.dataDir = choice.folder;
   }
+  if (options.historyCsv) return cirrolink::printHistoryCsv(options.config.dataDir, options.historySince);
   QCoreApplication::setApplicationName(QStringLiteral("cirrolink"));
   QCoreApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
   std::string refusal;
@@ -92,6 +97,9 @@ int main(int argc, char* argv[]) {
 
   cirrolink::Form1 window(options.config);
   window.Form_Load();
+  if (options.screenshotFile && options.showHistory) {
+    return cirrolink::runHistoryScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
+  }
   if (options.screenshotFile) return cirrolink::runScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
   std::optional<cirrolink::ExitWhenShown> exitWhenShown;
   if (options.exitWhenShown) exitWhenShown.emplace(window);

@@ -8,6 +8,7 @@
 #include "report/station_position.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
+#include "text/utc_time.h"
 #include "weather/site_addresses.h"
 #include "cirrolink_version.h"
 
@@ -43,6 +44,34 @@ QCommandLineOption hiddenOption(const char* name, const char* valueName) {
   QCommandLineOption hidden = option(name, valueName, QString());
   hidden.setFlags(QCommandLineOption::HiddenFromHelp);
   return hidden;
+}
+
+// --history-csv with --since, and --show; nothing, or what is wrong.
+std::optional<QString> readHistoryOptions(const QCommandLineParser& parser, const QCommandLineOption& historyCsv,
+                                          const QCommandLineOption& since, const QCommandLineOption& show,
+                                          StationOptions& options) {
+  options.historyCsv = parser.isSet(historyCsv);
+  if (options.historyCsv && (options.once || options.service || options.screenshotFile)) {
+    return QStringLiteral(
+        "--history-csv only prints the history: it goes with none of --once, --service and --screenshot\n");
+  }
+  if (parser.isSet(since)) {
+    if (!options.historyCsv) return QStringLiteral("--since goes with --history-csv\n");
+    options.historySince = parseUtcMinute(parser.value(since).toStdString());
+    if (!options.historySince) {
+      return QStringLiteral("--since needs a time in UTC as YYYY-MM-DDTHH:MM, e.g. 2026-12-17T14:35, not \"%1\"\n")
+          .arg(quoted(parser.value(since)));
+    }
+  }
+  if (parser.isSet(show)) {
+    const QString window = parser.value(show);
+    if (!options.screenshotFile) return QStringLiteral("--show goes with --screenshot\n");
+    if (window != QLatin1String("window") && window != QLatin1String("history")) {
+      return QStringLiteral("--show takes window or history, not \"%1\"\n").arg(quoted(window));
+    }
+    options.showHistory = window == QLatin1String("history");
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -116,8 +145,18 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   // Shrinks every timer of the station, so that tests see minutes pass in
   // moments.
   const QCommandLineOption timerScale = hiddenOption("timer-scale", "FACTOR");
+  const QCommandLineOption historyCsv = option(
+      "history-csv", nullptr,
+      QStringLiteral("Print the station's history (history.sqlite in the data folder) as CSV, oldest "
+                     "first, and end; it only reads, so it works while the station runs."));
+  const QCommandLineOption since = option(
+      "since", "YYYY-MM-DDTHH:MM",
+      QStringLiteral("With --history-csv: only the cycles at or after this time (UTC)."));
+  // Which window --screenshot pictures: "window" (the default) or "history".
+  const QCommandLineOption show = hiddenOption("show", "WINDOW");
   parser.addOptions({site, iconBase, weatherHost, dataDir, timeout, once, service, uissWait, screenshot,
-                     screenshotAfter, exitWhenShown, timerScale, call, kiss, aprsIs, passcode, noUiss, position});
+                     screenshotAfter, exitWhenShown, timerScale, call, kiss, aprsIs, passcode, noUiss, position,
+                     historyCsv, since, show});
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays this help."));
   parser.addOption(help);
@@ -231,6 +270,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
   if ((options.once || options.service) && options.screenshotFile) {
     return stop(QStringLiteral("--once and --service show no window: they cannot take a --screenshot\n"), 2);
   }
+  if (const auto problem = readHistoryOptions(parser, historyCsv, since, show, options)) return stop(*problem, 2);
   return options;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -43,14 +44,20 @@ struct StationOptions {
   // --exit-when-shown: end once the window is first painted (the start-up
   // benchmark).
   bool exitWhenShown = false;
+  // --history-csv [--since YYYY-MM-DDTHH:MM]: print the history and end.
+  bool historyCsv = false;
+  std::optional<std::chrono::sys_seconds> historySince;
+  // --show history: --screenshot pictures the History window.
+  bool showHistory = false;
   std::optional<QString> exitMessage;  // --help, --version or a bad option
   int exitCode = 0;                    // for exitMessage
 };
 
 // Reads --site URL, --icon-base URL, --weather-host URL, --data-dir DIR,
 // --timeout-ms MS, --once, --uiss-wait-ms MS, --screenshot FILE,
-// --screenshot-after MS, the links (--call CALL, --kiss HOST:PORT,
-// --aprs-is HOST:PORT, --passcode N, --no-uiss), --help and --version;
+// --screenshot-after MS, --show WINDOW, the links (--call CALL, --kiss
+// HOST:PORT, --aprs-is HOST:PORT, --passcode N, --no-uiss), --history-csv,
+// --since TIME, --help and --version;
 // `programDir` is the data folder when --data-dir is absent.
 StationOptions parseStationOptions(const QStringList& arguments, const QString& programDir);
 

@@ -74,6 +74,14 @@ std::optional<double> hundredthsOfInch(const Reading& rain) {
   }
 }
 
+std::optional<double> millimetres(const Reading& rain) {
+  switch (rain.unit) {
+    case Unit::Millimetres: return rain.value;
+    case Unit::Inches: return rain.value * kMillimetresPerInch;
+    default: return std::nullopt;
+  }
+}
+
 std::optional<double> kilometres(const Reading& distance) {
   switch (distance.unit) {
     case Unit::Kilometres: return distance.value;

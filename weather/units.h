@@ -2,7 +2,7 @@
 // Every unit a source may give a reading in, brought to the units the frame
 // carries (mph, degrees Fahrenheit, tenths of hPa, hundredths of an inch)
 // and to those the panel and the conditions texts show (km/h, degrees
-// Celsius, hPa, km). Nothing is rounded here. A reading in a unit of another quantity gives nothing.
+// Celsius, hPa, km) and the history keeps (mm of rain). Nothing is rounded here. A reading in a unit of another quantity gives nothing.
 
 #include <optional>
 
@@ -17,6 +17,7 @@ std::optional<double> fahrenheit(const Reading& temperature);
 std::optional<double> celsius(const Reading& temperature);
 std::optional<double> hectopascals(const Reading& pressure);
 std::optional<double> hundredthsOfInch(const Reading& rain);
+std::optional<double> millimetres(const Reading& rain);
 std::optional<double> kilometres(const Reading& distance);
 std::optional<double> percent(const Reading& share);
 

@@ -266,6 +266,7 @@ void Station::setUnits(const UnitCaptions& units) {
   settings_.unit1 = units.temperature;
   settings_.unit2 = units.windSpeed;
   settings_.unit3 = units.visibility;
+  emit unitsChanged();
 }
 
 const CityList& Station::pickCountry(std::string country) {
@@ -388,7 +389,9 @@ void Station::cycleFinished(const CycleResult& result) {
   std::function<void()> then = std::move(afterCycle_);
   afterCycle_ = nullptr;
   emit cycleEnded(result);
-  if (result.outcome == CycleResult::Outcome::Frame && beaconing()) send();
+  std::optional<std::uint64_t> sent;
+  if (result.outcome == CycleResult::Outcome::Frame && beaconing()) sent = send();
+  recordCycle(result, sent);
   if (then) then();
 }
 
@@ -396,10 +399,10 @@ void Station::forceTx() {
   if (!shownFrames_.uiss.empty()) send();
 }
 
-void Station::send() {
+std::uint64_t Station::send() {
   // AX.25 addresses are capitals; the box is upper-cased only when the
   // operator leaves it.
-  dispatch().send(shownFrames_, cp1252ToUpper(settings_.unproto), uiss_.callSign);
+  return dispatch().send(shownFrames_, cp1252ToUpper(settings_.unproto), uiss_.callSign);
 }
 
 }  // namespace cirrolink

@@ -19,6 +19,7 @@
 #include "station/core/beacon_schedule.h"
 #include "station/core/cycle_result.h"
 #include "station/core/frame_dispatch.h"
+#include "station/core/history_row.h"
 #include "station/core/settings_file.h"
 #include "station/core/station_notes.h"
 #include "station/core/station_setup.h"
@@ -29,6 +30,7 @@ class QNetworkAccessManager;
 
 namespace cirrolink {
 
+class History;
 class WeatherCycle;
 
 // Said once on a station that has no Cirro.ini yet.
@@ -103,6 +105,8 @@ class Station : public QObject {
   // The frame on show, which Force Tx sends again; empty without one.
   const std::string& shownFrame() const { return shownFrames_.uiss; }
   FrameDispatch& dispatch();
+  // The history of the cycles, opened at its first use (station_history.cpp).
+  History& history();
 
   // The problems to tell the operator: the notes, then what was wrong in
   // the links file (said until it is saved).
@@ -123,6 +127,10 @@ class Station : public QObject {
   // The minute count shown in the window's title changed.
   void titleChanged(const std::string& title);
   void statusChanged();
+  // A cycle's history row was written, or its links' results were.
+  void historyRowWritten(const cirrolink::HistoryRow& row);
+  // The operator switched a unit.
+  void unitsChanged();
 
  private:
   bool loadSettings();
@@ -131,7 +139,8 @@ class Station : public QObject {
   void noteUissPosition();
   void applyScheduleStep(const ScheduleStep& step);
   void cycleFinished(const CycleResult& result);
-  void send();
+  std::uint64_t send();
+  void recordCycle(const CycleResult& result, std::optional<std::uint64_t> frame);
   void note(std::string problem, std::string detail = {});
   void notePosition();
   void replaceNote(std::string_view prefix, const std::optional<std::string>& problem);
@@ -152,6 +161,7 @@ class Station : public QObject {
   QNetworkAccessManager* network_ = nullptr;
   WeatherCycle* cycle_ = nullptr;
   FrameDispatch* dispatch_ = nullptr;
+  History* history_ = nullptr;
   std::function<void()> afterCycle_;
   CountryList countries_;
   CityList cities_;

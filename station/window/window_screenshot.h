@@ -13,4 +13,7 @@ class Form1;
 // Runs inside the application's event loop and gives the exit status.
 int runScreenshot(Form1& form, const QString& file, int afterMs);
 
+// The same for the History window, once it shows the station's history.
+int runHistoryScreenshot(Form1& form, const QString& file, int afterMs);
+
 }  // namespace cirrolink

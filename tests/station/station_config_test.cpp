@@ -1,4 +1,5 @@
 #include "station/station_config.h"
+#include "text/utc_time.h"
 #include "cirrolink_version.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,11 @@ TEST(StationOptions, ReadsTheRunModesAndTheRequestTimeLimit) {
   EXPECT_EQ(picture.screenshotFile, "w.png");
   EXPECT_EQ(picture.screenshotAfterMs, 900);
   EXPECT_TRUE(parseStationOptions({"c", "--exit-when-shown"}, "/p").exitWhenShown);
+  const StationOptions history = parseStationOptions({"c", "--history-csv", "--since", "2026-12-17T14:35"}, "/p");
+  ASSERT_FALSE(history.exitMessage.has_value()) << history.exitMessage->toStdString();
+  EXPECT_TRUE(history.historyCsv);
+  EXPECT_EQ(history.historySince, parseUtcMinute("2026-12-17T14:35"));
+  EXPECT_TRUE(parseStationOptions({"c", "--screenshot", "h.png", "--show", "history"}, "/p").showHistory);
   // Options for the README's picture and the start-up benchmark, not for the operator.
   const QString help = *parseStationOptions({"c", "--help"}, "/p").exitMessage;
   EXPECT_FALSE(help.contains("screenshot"));
@@ -82,6 +88,9 @@ TEST(StationOptions, RefusesWhatItCannotUseAndAnswersHelpAndVersion) {
       {{"c", "--once", "--screenshot", "w.png"}, 2},
       {{"c", "--weather-host", "127.0.0.1:8737"}, 2}, {{"c", "--weather-host", "http://h/api/data"}, 2},
       {{"c", "--weather-host", "http://h?x=1"}, 2},
+      {{"c", "--history-csv", "--since", "2026-12-17"}, 2}, {{"c", "--since", "2026-12-17T14:35"}, 2},
+      {{"c", "--history-csv", "--once"}, 2},
+      {{"c", "--show", "history"}, 2}, {{"c", "--screenshot", "h.png", "--show", "links"}, 2},
   };
   for (const auto& [arguments, code] : cases) {
     const StationOptions options = parseStationOptions(arguments, "/p");

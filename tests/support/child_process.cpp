@@ -147,6 +147,12 @@ void ChildProcess::sendSignal(int number) {
   if (pid_ > 0 && !exited_) ::kill(pid_, number);
 }
 
+void ChildProcess::kill() {
+  if (pid_ <= 0 || reap(false)) return;
+  ::kill(pid_, SIGKILL);
+  reap(true);
+}
+
 int freeLoopbackPort(int low, int high) {
   std::random_device seed;
   std::mt19937 pick(seed());

@@ -51,6 +51,10 @@ class ChildProcess {
 
   pid_t pid() const { return pid_; }
 
+  // SIGKILL at once, as a crash or a power cut would end it, and waits
+  // for it to be gone.
+  void kill();
+
  private:
   void pump(std::chrono::milliseconds timeout);
   bool reap(bool block);

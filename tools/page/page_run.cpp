@@ -10,6 +10,7 @@
 #include "text/line_reader.h"
 #include "text/message_text.h"
 #include "text/regular_file.h"
+#include "text/utc_time.h"
 #include "weather/site_addresses.h"
 #include "weather/weather_answer.h"
 
@@ -50,22 +51,6 @@ struct Options {
   std::string iconBase;  // Windows-1252
 };
 
-std::optional<std::chrono::system_clock::time_point> parseUtc(const std::string& text) {
-  int year, month, day, hour, minute;
-  char tail;
-  if (text.size() != 16 ||
-      std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%c", &year, &month, &day, &hour, &minute,
-                  &tail) != 5 ||
-      text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':') {
-    return std::nullopt;
-  }
-  using namespace std::chrono;
-  const year_month_day date{std::chrono::year{year}, std::chrono::month(static_cast<unsigned>(month)),
-                            std::chrono::day(static_cast<unsigned>(day))};
-  if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
-  return sys_days{date} + hours{hour} + minutes{minute};
-}
-
 // Nothing (with `error` set) when the arguments are not usable.
 std::optional<Options> parseArguments(const std::vector<std::string>& args, std::string& error) {
   Options options;
@@ -98,7 +83,7 @@ std::optional<Options> parseArguments(const std::vector<std::string>& args, std:
         }
       } else if (arg == "--station") {
         options.station = value;
-      } else if (!(options.utc = parseUtc(value))) {
+      } else if (!(options.utc = parseUtcMinute(value))) {
         error = "--utc wants YYYY-MM-DDTHH:MM, not \"" + value + "\"";
         return std::nullopt;
       }

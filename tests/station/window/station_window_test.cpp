@@ -605,7 +605,7 @@ TEST_F(StationWindow, TheTrayMenuRestoresAndExitsAndOffersNoForceTxBeforeAFrame)
   ASSERT_NE(tray, nullptr);
   QMenu* menu = tray->contextMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(menu), (QStringList{"Restore", "Get Data", "Force Tx", QStringLiteral("Links…"), "Exit"}));
+  EXPECT_EQ(entries(menu), (QStringList{"Restore", "Get Data", "Force Tx", QStringLiteral("Links…"), QStringLiteral("History…"), "Exit"}));
   const QList<QAction*> actions = menu->actions();
   auto entry = [&](const QString& name) {
     for (QAction* action : actions) {

@@ -1,0 +1,202 @@
+#include "station/core/history.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace cirrolink {
+namespace {
+
+// A row another program keeps locked is tried again after this pause, or
+// with the next row, whichever comes first.
+constexpr std::chrono::seconds kBusyRetry{5};
+// The rows whose frames may still get their links' results.
+constexpr std::size_t kFramesAwaited = 16;
+
+}  // namespace
+
+class History::Worker {
+ public:
+  // Busy: the job stays first in line and is tried again.
+  enum class JobEnd { Done, Busy };
+  using Job = std::function<JobEnd(Worker&)>;
+
+  Worker(History& owner, const std::filesystem::path& file) : owner_(owner), store_(file) {
+    thread_ = std::thread([this] { run(); });
+  }
+
+  ~Worker() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  void add(Job job) {
+    {
+      const std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+  }
+
+  // The store, open for writing, or why it cannot be.
+  std::optional<HistoryFailure> openStore() {
+    if (store_.isOpen()) return pruneOnce();
+    auto failed = store_.open(HistoryStore::Access::Write);
+    if (failed && failed->damaged) {
+      std::string problem;
+      const auto aside = moveDamagedAside(store_.file(), std::chrono::system_clock::now(), &problem);
+      if (!aside) return HistoryFailure{failed->what + "; it cannot be moved aside: " + problem, true, false};
+      post([owner = &owner_, name = aside->filename().string()] { emit owner->damagedMovedAside(name); });
+      failed = store_.open(HistoryStore::Access::Write);
+    }
+    if (failed) return failed;
+    return pruneOnce();
+  }
+
+  // Old rows go once a run, at the first open that can write.
+  std::optional<HistoryFailure> pruneOnce() {
+    if (pruned_) return std::nullopt;
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    auto failed = store_.removeOlderThan(now - kHistoryKeptFor);
+    pruned_ = !failed;
+    return failed;
+  }
+
+  // Runs one write on the open store; a file found damaged on the way is
+  // moved aside and the write made once more in a new one.
+  JobEnd write(const std::function<std::optional<HistoryFailure>()>& change) {
+    auto failed = openStore();
+    if (!failed) failed = change();
+    if (failed && failed->damaged) {
+      store_.close();
+      failed = openStore();
+      if (!failed) failed = change();
+    }
+    report(failed);
+    if (!failed) return JobEnd::Done;
+    if (failed->busy) return JobEnd::Busy;
+    // Opened afresh for the next row: the folder may be writable by then.
+    store_.close();
+    return JobEnd::Done;
+  }
+
+  JobEnd record(HistoryRow row, std::optional<std::uint64_t> frame) {
+    return write([&]() -> std::optional<HistoryFailure> {
+      const HistoryInsert inserted = store_.insert(row);
+      if (inserted.failure) return inserted.failure;
+      row.id = inserted.id;
+      if (frame) {
+        frameRows_[*frame] = row.id;
+        if (frameRows_.size() > kFramesAwaited) frameRows_.erase(frameRows_.begin());
+      }
+      post([owner = &owner_, row] { emit owner->rowWritten(row); });
+      return std::nullopt;
+    });
+  }
+
+  JobEnd linksDone(const FrameOutcome& outcome) {
+    const auto found = frameRows_.find(outcome.number);
+    // A frame sent by Force Tx, or one whose row was already written
+    // with every link's answer, has no row waiting for it.
+    if (found == frameRows_.end()) return JobEnd::Done;
+    const std::int64_t id = found->second;
+    return write([&]() -> std::optional<HistoryFailure> {
+      if (auto failed = store_.setLinks(id, historyLinks(outcome))) return failed;
+      frameRows_.erase(outcome.number);
+      HistoryRead updated = store_.row(id);
+      if (!updated.rows.empty()) post([owner = &owner_, row = updated.rows.front()] { emit owner->rowWritten(row); });
+      return updated.failure;
+    });
+  }
+
+  JobEnd read(std::chrono::sys_seconds since, const std::function<void(const HistoryRead&)>& done) {
+    HistoryRead read;
+    read.failure = openStore();
+    if (!read.failure) read = store_.rows(since);
+    report(read.failure);
+    if (read.failure && !read.failure->busy) store_.close();
+    post([done, read] { done(read); });
+    return JobEnd::Done;
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    bool busy = false;
+    for (;;) {
+      if (busy) {
+        // Tried again after a pause, when another row comes, or at the end.
+        const std::size_t waiting = jobs_.size();
+        wake_.wait_for(lock, kBusyRetry, [&] { return stopping_ || jobs_.size() > waiting; });
+      } else {
+        wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      }
+      if (jobs_.empty()) {
+        if (stopping_) return;
+        continue;
+      }
+      Job job = jobs_.front();
+      const bool ending = stopping_;
+      lock.unlock();
+      const JobEnd end = job(*this);
+      lock.lock();
+      busy = end == JobEnd::Busy;
+      if (busy && ending) {
+        // The program is ending and the file is still locked: one wait is
+        // enough, the rows still waiting are given up.
+        jobs_.clear();
+        busy = false;
+      }
+      if (!busy && !jobs_.empty()) jobs_.pop_front();
+    }
+  }
+
+  // Said when it changes, not at every row.
+  void report(const std::optional<HistoryFailure>& failed) {
+    std::optional<std::string> problem;
+    if (failed) problem = failed->what;
+    if (problem == reported_) return;
+    reported_ = problem;
+    post([owner = &owner_, problem] { emit owner->problemChanged(problem); });
+  }
+
+  // Runs on the owner's thread; dropped if the owner is gone by then.
+  void post(std::function<void()> call) { QMetaObject::invokeMethod(&owner_, std::move(call), Qt::QueuedConnection); }
+
+  History& owner_;
+  HistoryStore store_;
+  // This run's frames and the rows of the cycles that sent them.
+  std::map<std::uint64_t, std::int64_t> frameRows_;
+  std::optional<std::string> reported_;
+  bool pruned_ = false;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+History::History(std::filesystem::path file, QObject* parent)
+    : QObject(parent), file_(std::move(file)), worker_(std::make_unique<Worker>(*this, file_)) {}
+
+History::~History() { worker_.reset(); }
+
+void History::record(const HistoryRow& row, std::optional<std::uint64_t> frame) {
+  worker_->add([row, frame](Worker& w) { return w.record(row, frame); });
+}
+
+void History::linksDone(const FrameOutcome& outcome) {
+  worker_->add([outcome](Worker& w) { return w.linksDone(outcome); });
+}
+
+void History::readSince(std::chrono::sys_seconds since, std::function<void(const HistoryRead&)> done) {
+  worker_->add([since, done = std::move(done)](Worker& w) { return w.read(since, done); });
+}
+
+}  // namespace cirrolink

@@ -1,0 +1,266 @@
+#include "station/core/history_store.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "text/utc_time.h"
+
+namespace cirrolink {
+namespace {
+
+// Long enough for another program's write to end, short enough that a
+// file another program keeps locked is reported as such in a moment; the
+// writer waits on its own thread, never on the window's.
+constexpr int kBusyTimeoutMs = 1000;
+
+constexpr const char* kTable = "cycles";
+
+struct TextColumn {
+  std::string_view column;
+  std::string HistoryRow::*field;
+};
+constexpr TextColumn kTextColumns[] = {
+    {"city", &HistoryRow::city},   {"country", &HistoryRow::country}, {"source", &HistoryRow::source},
+    {"frame", &HistoryRow::frame}, {"message", &HistoryRow::message},
+};
+
+// Every column after id, cycle_utc and observed_utc, in the order of the
+// statements below, with its SQL type. The names come from the tables
+// above, never from outside input.
+std::vector<std::pair<std::string_view, const char*>> valueColumns() {
+  std::vector<std::pair<std::string_view, const char*>> columns;
+  for (const TextColumn& c : kTextColumns) columns.emplace_back(c.column, "TEXT");
+  for (const HistoryReading& r : kHistoryReadings) columns.emplace_back(r.column, "REAL");
+  for (const HistoryLinkColumn& l : kHistoryLinkColumns) columns.emplace_back(l.column, "TEXT");
+  return columns;
+}
+
+std::string schemaSql() {
+  std::string sql = "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS " + std::string(kTable) +
+                    "(id INTEGER PRIMARY KEY, cycle_utc TEXT NOT NULL, observed_utc TEXT";
+  for (const auto& [name, type] : valueColumns()) sql += ", " + std::string(name) + " " + type;
+  sql += "); CREATE INDEX IF NOT EXISTS cycles_by_time ON " + std::string(kTable) + "(cycle_utc); COMMIT;";
+  return sql;
+}
+
+std::string insertSql() {
+  std::string names = "cycle_utc, observed_utc";
+  std::string marks = "?1, ?2";
+  int mark = 2;
+  for (const auto& [name, type] : valueColumns()) {
+    names += ", " + std::string(name);
+    marks += ", ?" + std::to_string(++mark);
+  }
+  return "INSERT INTO " + std::string(kTable) + "(" + names + ") VALUES(" + marks + ")";
+}
+
+std::string selectSql(const std::string& where) {
+  std::string sql = "SELECT id, cycle_utc, observed_utc";
+  for (const auto& [name, type] : valueColumns()) sql += ", " + std::string(name);
+  return sql + " FROM " + kTable + " " + where;
+}
+
+// Owns one prepared statement. An empty text or a missing reading is bound
+// as NULL, and read back as empty.
+class Statement {
+ public:
+  Statement(sqlite3* db, const std::string& sql) { rc_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  int prepared() const { return rc_; }
+  void bindText(int index, std::string_view text) {
+    if (text.empty()) sqlite3_bind_null(stmt_, index);
+    else sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  void bindReal(int index, const std::optional<double>& value) {
+    if (value) sqlite3_bind_double(stmt_, index, *value);
+    else sqlite3_bind_null(stmt_, index);
+  }
+  void bindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+  int step() { return sqlite3_step(stmt_); }
+  std::string text(int column) {
+    const auto* bytes = sqlite3_column_text(stmt_, column);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes),
+                               static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                 : std::string();
+  }
+  std::optional<double> real(int column) {
+    if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_column_double(stmt_, column);
+  }
+  std::int64_t integer(int column) { return sqlite3_column_int64(stmt_, column); }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_ = SQLITE_OK;
+};
+
+HistoryRow readRow(Statement& s) {
+  HistoryRow row;
+  row.id = s.integer(0);
+  row.cycleUtc = parseIsoUtc(s.text(1)).value_or(std::chrono::sys_seconds{});
+  row.observedUtc = parseIsoUtc(s.text(2));
+  int column = 3;
+  for (const TextColumn& c : kTextColumns) row.*c.field = s.text(column++);
+  for (const HistoryReading& r : kHistoryReadings) row.*r.field = s.real(column++);
+  for (const HistoryLinkColumn& l : kHistoryLinkColumns) row.links.*l.field = s.text(column++);
+  return row;
+}
+
+// "20261217-143500" for the name a damaged file is kept under.
+std::string compactStamp(std::chrono::system_clock::time_point now) {
+  const std::string iso = isoUtc(std::chrono::floor<std::chrono::seconds>(now));  // 2026-12-17T14:35:00Z
+  return iso.substr(0, 4) + iso.substr(5, 2) + iso.substr(8, 2) + "-" + iso.substr(11, 2) + iso.substr(14, 2) +
+         iso.substr(17, 2);
+}
+
+}  // namespace
+
+HistoryStore::HistoryStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+HistoryStore::~HistoryStore() { close(); }
+
+void HistoryStore::close() {
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+std::optional<HistoryFailure> HistoryStore::failure(int sqliteCode) {
+  const int primary = sqliteCode & 0xFF;
+  HistoryFailure f;
+  f.what = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(sqliteCode);
+  f.damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  f.busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  return f;
+}
+
+std::optional<HistoryFailure> HistoryStore::exec(const char* sql) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return std::nullopt;
+  auto result = failure(rc);
+  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return result;
+}
+
+bool HistoryStore::hasTable() {
+  // A read: it does not wait for a write lock another connection holds.
+  Statement count(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'cycles'");
+  return count.prepared() == SQLITE_OK && count.step() == SQLITE_ROW && count.integer(0) == 1;
+}
+
+std::optional<HistoryFailure> HistoryStore::open(Access access) {
+  close();
+  const int flags = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  const int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+  std::optional<HistoryFailure> failed;
+  if (rc != SQLITE_OK) {
+    failed = failure(rc);
+  } else {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Asking for a table proves the file a database; a damaged one fails here.
+    failed = exec("SELECT count(*) FROM sqlite_master");
+  }
+  if (!failed && access == Access::Write) {
+    failed = exec("PRAGMA journal_mode=WAL");
+    if (!failed) failed = exec("PRAGMA synchronous=NORMAL");
+    if (!failed && !hasTable()) failed = exec(schemaSql().c_str());
+  }
+  if (failed) close();
+  return failed;
+}
+
+std::optional<HistoryFailure> HistoryStore::removeOlderThan(std::chrono::sys_seconds cutoff) {
+  Statement remove(db_, "DELETE FROM cycles WHERE cycle_utc < ?1");
+  if (remove.prepared() != SQLITE_OK) return failure(remove.prepared());
+  remove.bindText(1, isoUtc(cutoff));
+  const int rc = remove.step();
+  return rc == SQLITE_DONE ? std::nullopt : failure(rc);
+}
+
+HistoryInsert HistoryStore::insert(const HistoryRow& row) {
+  static const std::string sql = insertSql();
+  Statement insert(db_, sql);
+  if (insert.prepared() != SQLITE_OK) return {0, failure(insert.prepared())};
+  insert.bindText(1, isoUtc(row.cycleUtc));
+  insert.bindText(2, row.observedUtc ? isoUtc(*row.observedUtc) : std::string());
+  int index = 3;
+  for (const TextColumn& c : kTextColumns) insert.bindText(index++, row.*c.field);
+  for (const HistoryReading& r : kHistoryReadings) insert.bindReal(index++, row.*r.field);
+  for (const HistoryLinkColumn& l : kHistoryLinkColumns) insert.bindText(index++, row.links.*l.field);
+  const int rc = insert.step();
+  if (rc != SQLITE_DONE) return {0, failure(rc)};
+  return {sqlite3_last_insert_rowid(db_), std::nullopt};
+}
+
+std::optional<HistoryFailure> HistoryStore::setLinks(std::int64_t id, const HistoryLinks& links) {
+  std::string sql = "UPDATE cycles SET ";
+  int index = 0;
+  for (const HistoryLinkColumn& l : kHistoryLinkColumns) {
+    sql += (index ? ", " : "") + std::string(l.column) + " = ?" + std::to_string(index + 1);
+    ++index;
+  }
+  sql += " WHERE id = ?" + std::to_string(index + 1);
+  Statement update(db_, sql);
+  if (update.prepared() != SQLITE_OK) return failure(update.prepared());
+  index = 1;
+  for (const HistoryLinkColumn& l : kHistoryLinkColumns) update.bindText(index++, links.*l.field);
+  update.bindInt(index, id);
+  const int rc = update.step();
+  return rc == SQLITE_DONE ? std::nullopt : failure(rc);
+}
+
+HistoryRead HistoryStore::select(const std::string& where, std::optional<std::string> bound) {
+  HistoryRead read;
+  // A file made by a writer that could not finish its table reads as empty.
+  if (!hasTable()) return read;
+  Statement query(db_, selectSql(where));
+  if (query.prepared() != SQLITE_OK) {
+    read.failure = failure(query.prepared());
+    return read;
+  }
+  if (bound) query.bindText(1, *bound);
+  int rc;
+  while ((rc = query.step()) == SQLITE_ROW) read.rows.push_back(readRow(query));
+  if (rc != SQLITE_DONE) read.failure = failure(rc);
+  return read;
+}
+
+HistoryRead HistoryStore::rows(std::optional<std::chrono::sys_seconds> since) {
+  if (!since) return select("ORDER BY cycle_utc, id", std::nullopt);
+  return select("WHERE cycle_utc >= ?1 ORDER BY cycle_utc, id", isoUtc(*since));
+}
+
+HistoryRead HistoryStore::row(std::int64_t id) { return select("WHERE id = ?1", std::to_string(id)); }
+
+HistoryRead readHistoryFile(const std::filesystem::path& file, std::optional<std::chrono::sys_seconds> since) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  HistoryStore store(file);
+  if (auto failed = store.open(HistoryStore::Access::Read)) return {{}, failed};
+  return store.rows(since);
+}
+
+std::optional<std::filesystem::path> moveDamagedAside(const std::filesystem::path& file,
+                                                      std::chrono::system_clock::time_point now,
+                                                      std::string* problem) {
+  std::filesystem::path aside = file.string() + ".corrupt-" + compactStamp(now);
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+    aside = file.string() + ".corrupt-" + compactStamp(now) + "-" + std::to_string(n);
+  }
+  std::filesystem::rename(file, aside, error);
+  if (error) {
+    *problem = error.message();
+    return std::nullopt;
+  }
+  // The journal belongs to the damaged file: a new file must not take it.
+  for (const char* journal : {"-wal", "-shm"}) {
+    std::filesystem::rename(file.string() + journal, aside.string() + journal, error);
+  }
+  return aside;
+}
+
+}  // namespace cirrolink

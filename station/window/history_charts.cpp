@@ -1,0 +1,299 @@
+#include "station/window/history_charts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLabel>
+#include <QLineSeries>
+#include <QResizeEvent>
+#include <QToolTip>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "station/window/widget_text.h"
+#include "weather/units.h"
+
+namespace cirrolink {
+namespace {
+
+// A chart's unit, and how a reading in the history's own unit is shown in it.
+struct ChartUnit {
+  QString caption;
+  std::function<double(double)> fromHistory;
+};
+
+ChartUnit temperatureUnit(const UnitCaptions& units) {
+  if (units.temperature == unitPair(UnitRow::Temperature).first) return {toWidgetText(units.temperature), {}};
+  return {toWidgetText(units.temperature),
+          [](double c) { return fahrenheit(Reading{c, Unit::Celsius, ""}).value_or(c); }};
+}
+
+ChartUnit windUnit(const UnitCaptions& units) {
+  if (units.windSpeed == unitPair(UnitRow::WindSpeed).first) return {toWidgetText(units.windSpeed), {}};
+  return {toWidgetText(units.windSpeed),
+          [](double kmh) { return milesPerHour(Reading{kmh, Unit::KilometresPerHour, ""}).value_or(kmh); }};
+}
+
+ChartUnit pressureUnit(const UnitCaptions&) { return {QStringLiteral("hPa"), {}}; }
+
+struct Line {
+  const char* name;
+  std::optional<double> HistoryRow::*field;
+  QColor color;
+};
+
+struct ChartSpec {
+  const char* quantity;
+  ChartUnit (*unit)(const UnitCaptions&);
+  std::vector<Line> lines;
+};
+
+const std::vector<ChartSpec>& chartSpecs() {
+  static const std::vector<ChartSpec> specs = {
+      {"Temperature", temperatureUnit,
+       {{"Temperature", &HistoryRow::temperatureC, QColor(0xd6, 0x27, 0x28)},
+        {"Dew point", &HistoryRow::dewPointC, QColor(0x1f, 0x77, 0xb4)}}},
+      {"Wind", windUnit,
+       {{"Wind", &HistoryRow::windSpeedKmh, QColor(0x2c, 0xa0, 0x2c)},
+        {"Gust", &HistoryRow::windGustKmh, QColor(0xff, 0x7f, 0x0e)}}},
+      {"Pressure", pressureUnit, {{"Pressure", &HistoryRow::pressureHpa, QColor(0x94, 0x67, 0xbd)}}},
+  };
+  return specs;
+}
+
+constexpr const char* kUnitProperty = "historyUnit";
+
+// Where a row puts a line's point; nothing where the line breaks: a cycle
+// without a frame, or one whose source gave no such reading.
+std::optional<QPointF> pointOf(const HistoryRow& row, const Line& line, const ChartUnit& unit) {
+  const std::optional<double>& value = row.*line.field;
+  if (!row.message.empty() || !value) return std::nullopt;
+  const double shown = unit.fromHistory ? unit.fromHistory(*value) : *value;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(row.cycleUtc.time_since_epoch());
+  return QPointF(static_cast<double>(ms.count()), shown);
+}
+
+// The stretches of a line between the cycles that break it.
+std::vector<QList<QPointF>> stretches(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from,
+                                      std::chrono::sys_seconds to, const Line& line, const ChartUnit& unit) {
+  std::vector<QList<QPointF>> found(1);
+  for (const HistoryRow& row : rows) {
+    if (row.cycleUtc < from || row.cycleUtc > to) continue;
+    if (const auto point = pointOf(row, line, unit)) {
+      found.back().append(*point);
+    } else if (!found.back().isEmpty()) {
+      found.emplace_back();
+    }
+  }
+  return found;
+}
+
+// Every chart's plot area at the same place, so that their time axes line
+// up one above the other whatever their labels. The legend is in the title.
+class AlignedChartView : public QChartView {
+ public:
+  using QChartView::QChartView;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QChartView::resizeEvent(event);
+    constexpr qreal kLeft = 56, kRight = 36, kTop = 34, kBottom = 34;
+    const QSizeF size = chart()->size();
+    chart()->setPlotArea(QRectF(kLeft, kTop, std::max(1.0, size.width() - kLeft - kRight),
+                                std::max(1.0, size.height() - kTop - kBottom)));
+  }
+};
+
+// A step of 1, 2 or 5 times a power of ten that cuts the span into at most
+// four parts: few enough labels for a short chart.
+double niceStep(double span) {
+  const double raw = std::max(span, 1e-9) / 4;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double factor : {1.0, 2.0, 5.0}) {
+    if (factor * power >= raw) return factor * power;
+  }
+  return 10 * power;
+}
+
+// "Temperature (°C)", then each line's name in its colour: the legend.
+QString chartTitle(const ChartSpec& spec, const ChartUnit& unit) {
+  QString title = QStringLiteral("<b>%1</b> (%2)").arg(QString::fromLatin1(spec.quantity), unit.caption.toHtmlEscaped());
+  for (const Line& line : spec.lines) {
+    title += QStringLiteral("&nbsp;&nbsp;&nbsp;<span style=\"color:%1\">&#9632; %2</span>")
+                 .arg(line.color.name(), QString::fromLatin1(line.name));
+  }
+  return title;
+}
+
+QDateTime localTime(std::chrono::sys_seconds at) {
+  return QDateTime::fromSecsSinceEpoch(at.time_since_epoch().count());
+}
+
+}  // namespace
+
+HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (const ChartSpec& spec : chartSpecs()) {
+    auto* chart = new QChart;
+    chart->setMargins(QMargins(4, 2, 4, 2));
+    chart->legend()->hide();
+    auto* time = new QDateTimeAxis;
+    time->setFormat(QStringLiteral("ddd HH:mm"));
+    time->setTickCount(9);
+    chart->addAxis(time, Qt::AlignBottom);
+    auto* value = new QValueAxis;
+    value->setLabelFormat(QStringLiteral("%.0f"));
+    value->setTickType(QValueAxis::TicksDynamic);
+    value->setTickAnchor(0);
+    chart->addAxis(value, Qt::AlignLeft);
+    auto* view = new AlignedChartView(chart);
+    view->setObjectName(QString::fromLatin1(spec.quantity));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(170);
+    layout->addWidget(view, 1);
+    views_.push_back(view);
+  }
+  hover_ = new QLabel(this);
+  hover_->setObjectName(QStringLiteral("hoverValue"));
+  hover_->setText(QStringLiteral("Point at a line to read its value."));
+  layout->addWidget(hover_);
+}
+
+void HistoryCharts::draw(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from,
+                         std::chrono::sys_seconds to, const UnitCaptions& units) {
+  units_ = units;
+  const std::vector<ChartSpec>& specs = chartSpecs();
+  tails_.assign(specs.size(), {});
+  valueRanges_.resize(specs.size());
+  for (std::size_t c = 0; c < specs.size(); ++c) {
+    QChart* chart = views_[c]->chart();
+    chart->removeAllSeries();
+    const ChartUnit unit = specs[c].unit(units);
+    chart->setTitle(chartTitle(specs[c], unit));
+    std::vector<std::vector<QList<QPointF>>> lines;
+    for (const Line& line : specs[c].lines) lines.push_back(stretches(rows, from, to, line, unit));
+    // The axes first: a series whose axes change afterwards is laid out
+    // again, and laying out is most of the cost of 2,880 points.
+    timeAxis(c)->setRange(localTime(from), localTime(to));
+    valueRanges_[c] = {INFINITY, -INFINITY};
+    valueAxis(c)->setRange(0, 1);
+    for (const auto& line : lines) {
+      for (const QList<QPointF>& points : line) fitValues(c, points);
+    }
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      tails_[c].push_back(nullptr);
+      for (const QList<QPointF>& points : lines[l]) {
+        if (!points.isEmpty()) tails_[c][l] = addStretch(c, l, points);
+      }
+      // A line whose newest cycle broke it starts its next stretch afresh.
+      if (lines[l].back().isEmpty()) tails_[c][l] = nullptr;
+    }
+  }
+}
+
+void HistoryCharts::append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to) {
+  const std::vector<ChartSpec>& specs = chartSpecs();
+  for (std::size_t c = 0; c < specs.size(); ++c) {
+    const ChartUnit unit = specs[c].unit(units_);
+    for (std::size_t l = 0; l < specs[c].lines.size(); ++l) {
+      const auto point = pointOf(row, specs[c].lines[l], unit);
+      QXYSeries*& tail = tails_[c][l];
+      if (!point) {
+        tail = nullptr;
+        continue;
+      }
+      fitValues(c, {*point});
+      if (tail) {
+        tail->append(*point);
+        tail->setPointsVisible(false);
+      } else {
+        tail = addStretch(c, l, {*point});
+      }
+    }
+    timeAxis(c)->setRange(localTime(from), localTime(to));
+  }
+}
+
+QDateTimeAxis* HistoryCharts::timeAxis(std::size_t chart) const {
+  return static_cast<QDateTimeAxis*>(views_[chart]->chart()->axes(Qt::Horizontal).front());
+}
+
+QValueAxis* HistoryCharts::valueAxis(std::size_t chart) const {
+  return static_cast<QValueAxis*>(views_[chart]->chart()->axes(Qt::Vertical).front());
+}
+
+void HistoryCharts::fitValues(std::size_t chart, const QList<QPointF>& points) {
+  auto& [low, high] = valueRanges_[chart];
+  bool outside = false;
+  for (const QPointF& p : points) {
+    outside = outside || p.y() < low || p.y() > high;
+    low = std::min(low, p.y());
+    high = std::max(high, p.y());
+  }
+  if (!outside) return;
+  const double pad = std::max(1.0, (high - low) * 0.1);
+  // A wind or a pressure is never below zero: no room is made for one.
+  const double bottom = low >= 0 ? std::max(0.0, low - pad) : low - pad;
+  const double step = niceStep(high + pad - bottom);
+  QValueAxis* axis = valueAxis(chart);
+  axis->setTickInterval(step);
+  axis->setRange(std::floor(bottom / step) * step, std::ceil((high + pad) / step) * step);
+}
+
+QXYSeries* HistoryCharts::addStretch(std::size_t chart, std::size_t line, const QList<QPointF>& points) {
+  const ChartSpec& spec = chartSpecs()[chart];
+  const Line& drawn = spec.lines[line];
+  QChart* view = views_[chart]->chart();
+  auto* series = new QLineSeries;
+  series->setName(QString::fromLatin1(drawn.name));
+  series->setProperty(kUnitProperty, spec.unit(units_).caption);
+  series->setPen(QPen(drawn.color, 1.5));
+  series->replace(points);
+  // A lone reading between two failures is a dot, not a line.
+  series->setPointsVisible(points.size() == 1);
+  view->addSeries(series);
+  series->attachAxis(timeAxis(chart));
+  series->attachAxis(valueAxis(chart));
+  connect(series, &QLineSeries::hovered, this, [this, series](const QPointF& point, bool state) {
+    if (state) hover(series, point);
+  });
+  return series;
+}
+
+std::vector<QXYSeries*> HistoryCharts::lineSeries(const QString& line) const {
+  std::vector<QXYSeries*> found;
+  for (QChartView* view : views_) {
+    for (QAbstractSeries* series : view->chart()->series()) {
+      if (series->name() == line) found.push_back(static_cast<QXYSeries*>(series));
+    }
+  }
+  return found;
+}
+
+QString HistoryCharts::hoverText() const { return hover_->text(); }
+
+void HistoryCharts::hover(QXYSeries* series, const QPointF& point) {
+  // The cycle nearest the mouse along the time axis.
+  const QList<QPointF> points = series->points();
+  if (points.isEmpty()) return;
+  const auto nearest = std::min_element(points.begin(), points.end(), [&](const QPointF& a, const QPointF& b) {
+    return std::abs(a.x() - point.x()) < std::abs(b.x() - point.x());
+  });
+  const QDateTime at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(nearest->x()));
+  const QString text = QStringLiteral("%1  %2: %3 %4")
+                           .arg(at.toString(QStringLiteral("ddd d MMM HH:mm")), series->name())
+                           .arg(nearest->y(), 0, 'f', 1)
+                           .arg(series->property(kUnitProperty).toString());
+  hover_->setText(text);
+  QToolTip::showText(QCursor::pos(), text, this);
+}
+
+}  // namespace cirrolink

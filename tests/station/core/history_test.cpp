@@ -1,0 +1,402 @@
+// The history: what each cycle leaves in it, read back as CSV, and how it
+// fares when its file cannot be written, is damaged, is locked by another
+// program, or its writer is killed in the middle of a row.
+#include "station/core/history.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "station/core/history_csv.h"
+#include "support/child_process.h"
+#include "support/read_only_folder.h"
+#include "support/temp_dir.h"
+#include "text/line_reader.h"
+#include "text/utc_time.h"
+
+namespace cirrolink {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::chrono::sys_seconds utc(const char* text) { return *parseIsoUtc(text); }
+
+Reading reading(double value, Unit unit) { return Reading{value, unit, ""}; }
+
+LinkOutcome answered(const char* link, bool sent, const char* reason = "") {
+  return {link, LinkResult{sent, reason, 7, false}};
+}
+
+// Each case: a cycle as the weather cycle ends it, what the dispatch had
+// of its frame (nothing: not sent), and the row it leaves.
+struct RowCase {
+  const char* what;
+  CycleResult cycle;
+  std::optional<FrameOutcome> sent;
+  HistoryRow row;
+};
+
+std::vector<RowCase> rowCases() {
+  std::vector<RowCase> cases;
+  {
+    RowCase c{"METAR in knots, inches of mercury and inches of rain; one link failed, one not set up", {}, {}, {}};
+    c.cycle.outcome = CycleResult::Outcome::Frame;
+    c.cycle.at = utc("2026-12-17T14:35:00Z") + 400ms;
+    c.cycle.city = "Rosario";
+    c.cycle.country = "Argentina";
+    c.cycle.source = SourceKind::Metar;
+    Measurements m;
+    m.observedAt = utc("2026-12-17T14:00:00Z");
+    m.temperature = reading(21.5, Unit::Celsius);
+    m.dewPoint = reading(12, Unit::Celsius);
+    m.pressure = reading(29.92, Unit::InchesOfMercury);
+    m.wind = {WindMeasurement::Kind::FromDirection, 0.0, reading(10, Unit::Knots), reading(20, Unit::Knots)};
+    m.rainLastHour = reading(0.05, Unit::Inches);
+    c.cycle.measurements = m;
+    c.cycle.frame = "@171435z3257.00S/06039.00W_360/012g023t071b10132";
+    c.sent = FrameOutcome{7, c.cycle.frame, {answered("UISS", true), answered("KISS 127.0.0.1:8001", false, "refused")}};
+    c.row = {0, utc("2026-12-17T14:35:00Z"), "Rosario", "Argentina", "metar", utc("2026-12-17T14:00:00Z"),
+             21.5, 12.0, std::nullopt, 1013.2, 360.0, 18.5, 37.0, 1.3,
+             c.cycle.frame, "", {"sent", "failed: refused", "off"}};
+    cases.push_back(c);
+  }
+  {
+    RowCase c{"Open-Meteo in Fahrenheit with a calm wind, beaconing off", {}, {}, {}};
+    c.cycle.outcome = CycleResult::Outcome::Frame;
+    c.cycle.at = utc("2026-12-17T15:00:00Z");
+    c.cycle.city = "C\xF3rdoba";  // Windows-1252, as the catalogue has it
+    c.cycle.country = "Argentina";
+    c.cycle.source = SourceKind::OpenMeteo;
+    Measurements m;
+    m.observedAt = utc("2026-12-17T14:45:00Z");
+    m.temperature = reading(68, Unit::Fahrenheit);
+    m.humidity = reading(55, Unit::Percent);
+    m.pressure = reading(1009.84, Unit::Hectopascals);
+    m.wind.kind = WindMeasurement::Kind::Calm;
+    m.rainLastHour = reading(0, Unit::Millimetres);
+    c.cycle.measurements = m;
+    c.cycle.frame = "_c...s000t068<C\xF3rdoba>";
+    c.row = {0, utc("2026-12-17T15:00:00Z"), "C\xC3\xB3rdoba", "Argentina", "open-meteo", utc("2026-12-17T14:45:00Z"),
+             20.0, std::nullopt, 55.0, 1009.8, std::nullopt, 0.0, std::nullopt, 0.0,
+             "_c...s000t068<C\xC3\xB3rdoba>", "", {"off", "off", "off"}};
+    cases.push_back(c);
+  }
+  {
+    RowCase c{"the page: variable wind in m/s, no time of its own, links still sending", {}, {}, {}};
+    c.cycle.outcome = CycleResult::Outcome::Frame;
+    c.cycle.at = utc("2026-12-17T15:10:00Z");
+    c.cycle.city = "Rosario";
+    c.cycle.country = "Argentina";
+    c.cycle.source = SourceKind::Page;
+    Measurements m;
+    m.wind = {WindMeasurement::Kind::Variable, std::nullopt, reading(5, Unit::MetresPerSecond), std::nullopt};
+    c.cycle.measurements = m;
+    c.cycle.frame = "@frame";
+    c.sent = FrameOutcome{8, c.cycle.frame, {{"UISS", std::nullopt}, {"APRS-IS", std::nullopt}}};
+    c.row = {0, utc("2026-12-17T15:10:00Z"), "Rosario", "Argentina", "page", std::nullopt,
+             std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 18.0, std::nullopt, std::nullopt,
+             "@frame", "", {"", "off", ""}};
+    cases.push_back(c);
+  }
+  {
+    RowCase c{"timed out: no readings, no frame, no link", {}, {}, {}};
+    c.cycle.outcome = CycleResult::Outcome::TimedOut;
+    c.cycle.at = utc("2026-12-17T15:20:00Z");
+    c.cycle.city = "Rosario";
+    c.cycle.country = "Argentina";
+    c.cycle.source = SourceKind::Metar;
+    c.cycle.shown = "Inetrnet timeout!";
+    c.cycle.reason = "no answer within 60 s";
+    c.row = {0, utc("2026-12-17T15:20:00Z"), "Rosario", "Argentina", "metar", std::nullopt,
+             std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+             std::nullopt, "", "Inetrnet timeout! (no answer within 60 s)", {}};
+    cases.push_back(c);
+  }
+  {
+    RowCase c{"a city the catalogue has no address for: no source", {}, {}, {}};
+    c.cycle.outcome = CycleResult::Outcome::NoInfo;
+    c.cycle.at = utc("2026-12-17T15:30:00Z");
+    c.cycle.city = "Atlantis";
+    c.cycle.country = "Argentina";
+    c.cycle.shown = "There isn't info for Atlantis!";
+    c.row = {0, utc("2026-12-17T15:30:00Z"), "Atlantis", "Argentina", "", std::nullopt,
+             std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+             std::nullopt, "", "There isn't info for Atlantis!", {}};
+    cases.push_back(c);
+  }
+  {
+    RowCase c{"an old observation: what it read, and why nothing was sent", {}, {}, {}};
+    c.cycle.outcome = CycleResult::Outcome::TooOld;
+    c.cycle.at = utc("2026-12-17T15:40:00Z");
+    c.cycle.city = "Rosario";
+    c.cycle.country = "Argentina";
+    c.cycle.source = SourceKind::Metar;
+    Measurements m;
+    m.observedAt = utc("2026-12-17T12:00:00Z");
+    m.temperature = reading(-0.04, Unit::Celsius);
+    m.wind = {WindMeasurement::Kind::FromDirection, 22.5, reading(3, Unit::KilometresPerHour), std::nullopt};
+    c.cycle.measurements = m;
+    c.cycle.shown = "The observation for Rosario is 3 h 40 min old: no frame sent";
+    c.cycle.reason = c.cycle.shown;
+    c.row = {0, utc("2026-12-17T15:40:00Z"), "Rosario", "Argentina", "metar", utc("2026-12-17T12:00:00Z"),
+             0.0, std::nullopt, std::nullopt, std::nullopt, 22.0, 3.0, std::nullopt, std::nullopt,
+             "", c.cycle.shown, {}};
+    cases.push_back(c);
+  }
+  {
+    RowCase c{"a page without a wind reading", {}, {}, {}};
+    c.cycle.outcome = CycleResult::Outcome::NoWind;
+    c.cycle.at = utc("2026-12-17T15:50:00Z");
+    c.cycle.city = "Rosario";
+    c.cycle.country = "Argentina";
+    c.cycle.source = SourceKind::Page;
+    c.cycle.measurements = Measurements{};
+    c.cycle.reason = "the wind is N/D";
+    c.row = {0, utc("2026-12-17T15:50:00Z"), "Rosario", "Argentina", "page", std::nullopt,
+             std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+             std::nullopt, "", "No frame: the wind is N/D", {}};
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+TEST(HistoryRows, EachCycleLeavesItsRowInFixedUnits) {
+  for (const RowCase& c : rowCases()) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(historyRow(c.cycle, c.sent), c.row);
+  }
+}
+
+TEST(HistoryRows, AFrameOutcomeFillsTheLinkColumns) {
+  const FrameOutcome outcome{3, "@f", {answered("UISS", false, "UISS did not take the frame"), answered("APRS-IS", true)}};
+  EXPECT_EQ(historyLinks(outcome), (HistoryLinks{"failed: UISS did not take the frame", "off", "sent"}));
+}
+
+class HistoryFile : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "station_core_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  }
+
+  // Writes the rows as a station does, one by one.
+  void writeRows(const std::vector<HistoryRow>& rows) {
+    HistoryStore store(file);
+    ASSERT_EQ(store.open(HistoryStore::Access::Write), std::nullopt);
+    for (const HistoryRow& row : rows) ASSERT_EQ(store.insert(row).failure, std::nullopt);
+  }
+
+  std::vector<std::string> csvLines(std::optional<std::chrono::sys_seconds> since = std::nullopt) {
+    const HistoryCsv csv = historyCsvOfFile(file, since);
+    EXPECT_EQ(csv.error, std::nullopt);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = csv.text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      lines.push_back(csv.text.substr(start, end - start));
+    }
+    EXPECT_EQ(start, csv.text.size()) << "every line ends with CR LF";
+    return lines;
+  }
+
+  testing::TempDir dir;
+  fs::path file = dir / "history.sqlite";
+};
+
+TEST_F(HistoryFile, EveryRowReadsBackAsItWasWritten) {
+  std::vector<HistoryRow> rows;
+  for (const RowCase& c : rowCases()) rows.push_back(c.row);
+  writeRows(rows);
+  const HistoryRead read = readHistoryFile(file, std::nullopt);
+  ASSERT_EQ(read.failure, std::nullopt);
+  ASSERT_EQ(read.rows.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rowCases()[i].what);
+    HistoryRow expected = rows[i];
+    expected.id = read.rows[i].id;
+    EXPECT_EQ(read.rows[i], expected);
+  }
+}
+
+TEST_F(HistoryFile, TheCsvIsOldestFirstWithEmptyFieldsAndQuotedFrames) {
+  std::vector<RowCase> cases = rowCases();
+  HistoryRow quoted = cases[0].row;
+  quoted.cycleUtc = utc("2026-12-17T14:36:00Z");
+  quoted.frame = "@x,\"y\"";
+  // Written out of order: the later cycle first.
+  writeRows({quoted, cases[0].row, cases[3].row, cases[1].row});
+  const std::vector<std::string> expected = {
+      std::string(kHistoryCsvHeader),
+      "2026-12-17T14:35:00Z,Rosario,Argentina,metar,2026-12-17T14:00:00Z,21.5,12.0,,1013.2,360,18.5,37.0,1.3,"
+      "@171435z3257.00S/06039.00W_360/012g023t071b10132,sent,failed: refused,off",
+      "2026-12-17T14:36:00Z,Rosario,Argentina,metar,2026-12-17T14:00:00Z,21.5,12.0,,1013.2,360,18.5,37.0,1.3,"
+      "\"@x,\"\"y\"\"\",sent,failed: refused,off",
+      "2026-12-17T15:00:00Z,C\xC3\xB3rdoba,Argentina,open-meteo,2026-12-17T14:45:00Z,20.0,,55,1009.8,,0.0,,0.0,"
+      "_c...s000t068<C\xC3\xB3rdoba>,off,off,off",
+      "2026-12-17T15:20:00Z,Rosario,Argentina,metar,,,,,,,,,,,,,",
+  };
+  EXPECT_EQ(csvLines(), expected);
+}
+
+TEST_F(HistoryFile, SinceKeepsTheCyclesAtOrAfterItsMinute) {
+  HistoryRow row = rowCases()[0].row;
+  for (const char* at : {"2026-12-17T14:34:59Z", "2026-12-17T14:35:00Z", "2026-12-17T14:36:00Z"}) {
+    row.cycleUtc = utc(at);
+    writeRows({row});
+  }
+  const std::vector<std::string> lines = csvLines(parseUtcMinute("2026-12-17T14:35"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[1].starts_with("2026-12-17T14:35:00Z,")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("2026-12-17T14:36:00Z,")) << lines[2];
+}
+
+TEST_F(HistoryFile, NoFileYetIsTheHeaderAlone) {
+  EXPECT_EQ(csvLines(), std::vector<std::string>{std::string(kHistoryCsvHeader)});
+  EXPECT_FALSE(fs::exists(file)) << "reading never creates the file";
+}
+
+TEST_F(HistoryFile, RowsOlderThanTheirKeepingAreRemovedWhenTheHistoryOpens) {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  HistoryRow row = rowCases()[3].row;
+  std::vector<HistoryRow> rows;
+  for (const auto age : {kHistoryKeptFor + std::chrono::days(1), kHistoryKeptFor - std::chrono::days(1)}) {
+    row.cycleUtc = now - age;
+    rows.push_back(row);
+  }
+  writeRows(rows);
+  History history(file);
+  std::optional<HistoryRead> read;
+  history.readSince({}, [&](const HistoryRead& r) { read = r; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 5000));
+  ASSERT_EQ(read->rows.size(), 1u);
+  EXPECT_EQ(read->rows[0].cycleUtc, now - (kHistoryKeptFor - std::chrono::days(1)));
+}
+
+// A History as the station holds it, with what it said.
+struct Watched {
+  explicit Watched(const fs::path& file) : history(file) {
+    QObject::connect(&history, &History::rowWritten, [this](const HistoryRow& row) { written.push_back(row); });
+    QObject::connect(&history, &History::problemChanged,
+                     [this](const std::optional<std::string>& p) { problems.push_back(p); });
+    QObject::connect(&history, &History::damagedMovedAside, [this](const std::string& name) { aside = name; });
+  }
+  History history;
+  std::vector<HistoryRow> written;
+  std::vector<std::optional<std::string>> problems;
+  std::optional<std::string> aside;
+};
+
+TEST_F(HistoryFile, TheLinksResultsFillTheRowOfTheCycleThatSentTheFrame) {
+  Watched watched(file);
+  const RowCase sent = rowCases()[2];  // links still sending
+  watched.history.record(sent.row, 8);
+  // A frame of Force Tx has no row of its own.
+  watched.history.linksDone(FrameOutcome{9, "@frame", {answered("UISS", true)}});
+  watched.history.linksDone(FrameOutcome{8, "@frame", {answered("UISS", true), answered("APRS-IS", false, "login refused")}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watched.written.size() == 2; }, 5000));
+  EXPECT_EQ(watched.written[0].links, sent.row.links);
+  EXPECT_EQ(watched.written[1].id, watched.written[0].id);
+  EXPECT_EQ(watched.written[1].links, (HistoryLinks{"sent", "off", "failed: login refused"}));
+  const HistoryRead read = readHistoryFile(file, std::nullopt);
+  ASSERT_EQ(read.rows.size(), 1u);
+  EXPECT_EQ(read.rows[0], watched.written[1]);
+  EXPECT_TRUE(watched.problems.empty());
+}
+
+TEST_F(HistoryFile, ADamagedFileIsMovedAsideAndANewOneStarted) {
+  const std::string garbage(8192, 'x');
+  ASSERT_TRUE(writeFileBytes(file, garbage));
+  {
+    Watched watched(file);
+    watched.history.record(rowCases()[0].row, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.written.empty(); }, 5000));
+    ASSERT_TRUE(watched.aside);
+    EXPECT_TRUE(std::regex_match(*watched.aside, std::regex(R"(history\.sqlite\.corrupt-\d{8}-\d{6})")))
+        << *watched.aside;
+    EXPECT_EQ(readFileBytes(dir / *watched.aside), garbage);
+    EXPECT_TRUE(watched.problems.empty());
+  }
+  EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), 1u);
+}
+
+TEST_F(HistoryFile, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {
+  const testing::ReadOnlyFolder readOnly(dir.path());
+  if (!readOnly.made()) GTEST_SKIP() << "the folder cannot be made read-only here";
+  Watched watched(file);
+  for (int i = 0; i < 3; ++i) watched.history.record(rowCases()[i].row, std::nullopt);
+  std::optional<HistoryRead> read;
+  watched.history.readSince({}, [&](const HistoryRead& r) { read = r; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 5000));
+  ASSERT_EQ(watched.problems.size(), 1u);
+  EXPECT_EQ(watched.problems[0], "unable to open database file");
+  EXPECT_TRUE(watched.written.empty());
+  EXPECT_EQ(read->failure->what, "unable to open database file");
+}
+
+// Another program holds the file's write lock, as a second writer in the
+// middle of its transaction does.
+class WriteLock {
+ public:
+  explicit WriteLock(const fs::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~WriteLock() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  bool locked() const { return locked_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool locked_ = false;
+};
+
+TEST_F(HistoryFile, ALockedFileHoldsNoRowUpAndLosesNone) {
+  writeRows({});
+  Watched watched(file);
+  {
+    const WriteLock lock(file);
+    ASSERT_TRUE(lock.locked());
+    // record() only queues: the caller's thread goes on while the writer
+    // waits, and the wait ends while the lock is still held.
+    watched.history.record(rowCases()[0].row, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.problems.empty(); }, 10000));
+    EXPECT_EQ(watched.problems.back(), "database is locked");
+    EXPECT_TRUE(watched.written.empty());
+  }
+  // The next row, once the lock is gone, takes the waiting one with it.
+  watched.history.record(rowCases()[1].row, std::nullopt);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watched.written.size() == 2; }, 10000));
+  EXPECT_EQ(watched.problems.back(), std::nullopt);
+  EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), 2u);
+}
+
+TEST_F(HistoryFile, AWriterKilledInTheMiddleOfARowLeavesAReadableHistory) {
+  // Rows a minute apart, all younger than the history keeps them.
+  testing::ChildProcess writer({CIRROLINK_HISTORY_FIXTURE, file.string(), "500000", "1"});
+  ASSERT_TRUE(writer.waitForLine(testing::ChildProcess::Stream::kOut, "wrote 300", 20s))
+      << writer.output(testing::ChildProcess::Stream::kErr);
+  writer.kill();
+
+  const HistoryRead read = readHistoryFile(file, std::nullopt);
+  ASSERT_EQ(read.failure, std::nullopt) << read.failure->what;
+  ASSERT_GE(read.rows.size(), 300u);
+  for (std::size_t i = 1; i < read.rows.size(); ++i) {
+    ASSERT_EQ(read.rows[i].cycleUtc - read.rows[i - 1].cycleUtc, std::chrono::minutes(1)) << i;
+  }
+  // The station carries on in the same file.
+  Watched watched(file);
+  watched.history.record(rowCases()[0].row, std::nullopt);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.written.empty(); }, 5000));
+  EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), read.rows.size() + 1);
+}
+
+}  // namespace
+}  // namespace cirrolink
