@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
   if (headless) {
     cirrolink::Station station(options.config);
     station.load();
+    station.connectLinks();
     return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
   }
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));

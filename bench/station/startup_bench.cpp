@@ -1,7 +1,9 @@
 // Start-up: the station program from its start to its first painted window
-// (offscreen), beside a bare Qt window of the same size and controls, run
-// alternately in one benchmark. Reports both times, both peak memories and
-// their ratios; the median over the repetitions is the figure to read.
+// (offscreen), beside two bare Qt windows of its size (the plainest one a
+// newcomer would write, and one with as many controls of each kind as the
+// station's), run in turn in one benchmark. Reports the times, the peak
+// memories and the station's ratios to each; the median over the
+// repetitions is the figure to read.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -88,34 +90,42 @@ void BM_StartupBesideBareWindow(benchmark::State& state) {
   const std::vector<std::string> station = {other ? other : CIRROLINK_BINARY_DIR "/cirrolink", "--exit-when-shown",
                                             "--data-dir", folder.path().string()};
   const std::vector<std::string> bare = {CIRROLINK_BARE_WINDOW};
+  const std::vector<std::string> rich = {CIRROLINK_BARE_WINDOW, "--rich"};
   const std::vector<std::string> env = {"CIRROLINK_REGISTRY=" + (folder / "registry.sqlite3").string()};
   // Once each beforehand: the files in the page cache, the registry created.
-  if (!runToFirstPaint(station, env) || !runToFirstPaint(bare, {})) {
+  if (!runToFirstPaint(station, env) || !runToFirstPaint(bare, {}) || !runToFirstPaint(rich, {})) {
     state.SkipWithError("a program did not show its window");
     return;
   }
 
-  StartupRun stationTotal, bareTotal;
+  StartupRun stationTotal, bareTotal, richTotal;
+  const auto add = [](StartupRun& total, const StartupRun& run) {
+    total.shownSeconds += run.shownSeconds;
+    total.peakMiB += run.peakMiB;
+  };
   for (auto _ : state) {
     const auto b = runToFirstPaint(bare, {});
     const auto s = runToFirstPaint(station, env);
-    if (!b || !s) {
+    const auto r = runToFirstPaint(rich, {});
+    if (!b || !s || !r) {
       state.SkipWithError("a program did not show its window");
       return;
     }
     state.SetIterationTime(s->shownSeconds);
-    stationTotal.shownSeconds += s->shownSeconds;
-    stationTotal.peakMiB += s->peakMiB;
-    bareTotal.shownSeconds += b->shownSeconds;
-    bareTotal.peakMiB += b->peakMiB;
+    add(stationTotal, *s);
+    add(bareTotal, *b);
+    add(richTotal, *r);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["station_ms"] = stationTotal.shownSeconds / n * 1000;
   state.counters["bare_ms"] = bareTotal.shownSeconds / n * 1000;
+  state.counters["rich_ms"] = richTotal.shownSeconds / n * 1000;
   state.counters["time_ratio"] = stationTotal.shownSeconds / bareTotal.shownSeconds;
+  state.counters["rich_time_ratio"] = stationTotal.shownSeconds / richTotal.shownSeconds;
   state.counters["station_MiB"] = stationTotal.peakMiB / n;
   state.counters["bare_MiB"] = bareTotal.peakMiB / n;
   state.counters["memory_ratio"] = stationTotal.peakMiB / bareTotal.peakMiB;
+  state.counters["rich_memory_ratio"] = stationTotal.peakMiB / richTotal.peakMiB;
 }
 BENCHMARK(BM_StartupBesideBareWindow)
     ->UseManualTime()

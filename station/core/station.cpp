@@ -143,23 +143,15 @@ void Station::load() {
   countries_ = LoadCountryList(dataFile(kCatalogueFileName));
   if (countries_.shownCountry) settings_.country = *countries_.shownCountry;
   replaceNote(kCatalogueNote, countries_.error);
-  dispatch();
 
   // The one recovery point: the first failure from the settings on sends
-  // start-up back to the UISS step, which then runs from its beginning.
-  bool recovered = !loadSettings();
-  for (;;) {
-    uiss_ = discoverUiss();
-    if (uiss_.failed && !recovered) {
-      recovered = true;
-      continue;
-    }
+  // start-up back once; the city list (and, in connectLinks, the UISS
+  // step) then runs again from its beginning.
+  recovered_ = !loadSettings();
+  cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
+  if (cities_.error && !recovered_) {
+    recovered_ = true;
     cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
-    if (cities_.error && !recovered) {
-      recovered = true;
-      continue;
-    }
-    break;
   }
   // A new station starts on its country's first city, its capital; that is
   // no change the operator made to a file that must be kept.
@@ -168,11 +160,20 @@ void Station::load() {
     if (settingsHeld_) settingsHeld_->city = settings_.city;
   }
   replaceNote(kCatalogueNote, cities_.error);
-  noteUissPosition();
-  notePosition();
   // Beaconing starts on; a file (or a new station) that turns it off stops
   // the minute count as a click would.
   if (settings_.enabled != 1) applyScheduleStep(schedule_.beaconingChanged(settings_.enabled));
+}
+
+void Station::connectLinks() {
+  dispatch();
+  uiss_ = discoverUiss();
+  if (uiss_.failed && !recovered_) {
+    recovered_ = true;
+    uiss_ = discoverUiss();
+  }
+  noteUissPosition();
+  notePosition();
 }
 
 bool Station::loadSettings() {

@@ -42,10 +42,13 @@ class Station : public QObject {
   explicit Station(StationSetup setup, QObject* parent = nullptr);
   ~Station() override;
 
-  // Start-up: the catalogue's countries, Cirro.ini, UISS, the city list.
-  // The first failure from the settings on sends start-up back to the UISS
-  // step once, which then runs from its beginning. No cycle runs here.
+  // Start-up: the catalogue's countries, Cirro.ini and the city list: all
+  // that the window's first picture needs. No cycle runs here.
   void load();
+  // The rest of start-up, which the first picture does not need: the links
+  // (Links.ini), UISS discovery through the registry, and what they tell
+  // the operator. The window runs it once it is on screen.
+  void connectLinks();
   // The start-up delay: the first cycle comes when it ends (beaconing on).
   void startSchedule();
   // Stops the start-up delay, for runs that start their own one cycle.
@@ -153,6 +156,7 @@ class Station : public QObject {
   // while they stay as they are, nothing is saved over that file.
   std::optional<StationSettings> settingsHeld_;
   bool firstRun_ = false;
+  bool recovered_ = false;  // start-up has used its one recovery
   // Leftovers of saves cut short are those older than this run.
   std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
   BeaconSchedule schedule_;

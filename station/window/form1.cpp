@@ -135,7 +135,15 @@ Form1::Form1(StationConfig config, QWidget* parent)
   Timer4->setInterval(std::max(1, static_cast<int>(std::lround(250 * config_.timerScale))));
   connect(Timer4, &QTimer::timeout, this, &Form1::Timer4_Timer);
 
-  connect(station_, &Station::statusChanged, this, &Form1::showNotes);
+  // Many notes may change at once (start-up, a reload): one repaint.
+  connect(station_, &Station::statusChanged, this, [this] {
+    if (notesPending_) return;
+    notesPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      notesPending_ = false;
+      showNotes();
+    });
+  });
   connect(station_, &Station::titleChanged, this,
           [this](const std::string& title) { setWindowTitle(toWidgetText(title)); });
   connect(station_, &Station::cycleStarted, this, &Form1::showCycleStart);
@@ -163,9 +171,6 @@ Form1::Form1(StationConfig config, QWidget* parent)
     if (!showingSettings_) Check1_Click();
   });
   connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
-  // Both pickers take typing: "cordoba" finds "Córdoba".
-  attachPickerSearch(Combo1);
-  attachPickerSearch(Combo2);
   // What the operator types is the station's at once; the station never
   // reads a control. What the window itself puts there came from the station.
   connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
@@ -222,12 +227,31 @@ void Form1::Form_Load() {
   // Start-up keeps the city the settings file restored.
   fillCityPicker(station_->cities(), false);
   showSettings();
+  showNotes();
+  Command3->setFocus();
+}
+
+void Form1::finishStartUp() {
+  if (startUpFinished_) return;
+  startUpFinished_ = true;
+  station_->connectLinks();
   const UissDiscovery& uiss = station_->uiss();
   Label12->setText(toWidgetText(uiss.version));
   Label13->setText(toWidgetText(uiss.callSign));
   baliza_Wx = station_->balizaWx();
+  // Both pickers take typing: "cordoba" finds "Córdoba".
+  attachPickerSearch(Combo1);
+  attachPickerSearch(Combo2);
   showNotes();
-  Command3->setFocus();
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // What the first picture does not need waits until it is painted.
+  if (!startUpFinished_ && !startUpScheduled_) {
+    startUpScheduled_ = true;
+    QTimer::singleShot(0, this, &Form1::finishStartUp);
+  }
 }
 
 void Form1::fillCountryPicker(const CountryList& list) {

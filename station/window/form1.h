@@ -39,6 +39,9 @@ class Form1 : public QWidget {
 
   // Start-up; runs once, before the window is first shown.
   void Form_Load();
+  // The rest of start-up (UISS, the links, the pickers' search), once the
+  // window has been painted; at once when called.
+  void finishStartUp();
 
   // The event handlers. Public so that the tray icon, the command line and
   // tests can raise the events the desktop would.
@@ -89,6 +92,7 @@ class Form1 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -126,6 +130,9 @@ class Form1 : public QWidget {
   UnitCaptions units_;  // what Command8, Command9 and Command10 show
   bool ending_ = false;
   bool showingSettings_ = false;  // the code, not the operator, sets the controls
+  bool startUpFinished_ = false;
+  bool startUpScheduled_ = false;
+  bool notesPending_ = false;
 
   // The controls the code addresses; all of them exist as named children
   // and keep the names the window's description gives them.

@@ -62,6 +62,8 @@ StationConfig StationFixture::config() {
 std::unique_ptr<Form1> StationFixture::openWindow(StationConfig config) {
   auto form = std::make_unique<Form1>(std::move(config));
   form->Form_Load();
+  // Unshown, the window does not finish its start-up by itself.
+  form->finishStartUp();
   return form;
 }
 

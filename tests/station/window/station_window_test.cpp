@@ -329,7 +329,9 @@ TEST_F(StationWindow, WhatWasWrongInTheLinksFileIsSaidUntilItIsSaved) {
   std::string error;
   ASSERT_TRUE(form->links().saveSettings(form->links().fileSettings(), &error)) << error;
   EXPECT_TRUE(form->statusNote().isEmpty()) << form->statusNote().toStdString();
-  EXPECT_FALSE(control<QLabel>(*form, "statusNote")->text().contains("KISS"));
+  // The status place follows once the event loop has run.
+  auto* shown = control<QLabel>(*form, "statusNote");
+  EXPECT_TRUE(waitFor([&] { return !shown->text().contains("KISS"); })) << shown->text().toStdString();
 }
 
 TEST_F(StationWindow, ExitSavesTheSettingsAndEnds) {
