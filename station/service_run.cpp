@@ -11,6 +11,7 @@
 #include "station/once_run.h"
 #include "station/unix_signals.h"
 #include "text/cp1252.h"
+#include "text/utc_time.h"
 
 namespace cirrolink {
 namespace {
@@ -20,23 +21,10 @@ void printLine(std::FILE* stream, const std::string& cp1252Text) {
   std::fflush(stream);
 }
 
-std::string utcText(std::chrono::system_clock::time_point at) {
-  const auto seconds = std::chrono::floor<std::chrono::seconds>(at);
-  const auto day = std::chrono::floor<std::chrono::days>(seconds);
-  const std::chrono::year_month_day date{day};
-  const std::chrono::hh_mm_ss time{seconds - day};
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
-                static_cast<long>(time.seconds().count()));
-  return text;
-}
-
 }  // namespace
 
 std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOutcome* links) {
-  std::string line = utcText(result.at) + " " + result.city + ": " + onceReport(result).line;
+  std::string line = isoUtc(std::chrono::floor<std::chrono::seconds>(result.at)) + " " + result.city + ": " + onceReport(result).line;
   if (result.outcome != CycleResult::Outcome::Frame) {
     if (!result.reason.empty() && result.reason != result.shown) line += " (" + result.reason + ")";
     return line;

@@ -94,25 +94,33 @@ class LinksOnce : public StationPrograms {
     startSite();
     writeSettings("Rosario", "Argentina", 1, "WIDE2-2");
   }
+
+  // Dire Wolf with no radio, a KISS port on `port`, ready for a client.
+  std::unique_ptr<ChildProcess> startDirewolf(int port) {
+    EXPECT_TRUE(writeFileBytes(dir / "direwolf.conf", "ADEVICE null null\nCHANNEL 0\nMYCALL N0CALL\nMODEM 1200\n"
+                                                       "AGWPORT 0\nKISSPORT " + std::to_string(port) + "\n"));
+    auto direwolf = std::make_unique<ChildProcess>(
+        std::vector<std::string>{kDirewolf, "-t", "0", "-q", "hd", "-c", (dir / "direwolf.conf").string()});
+    const bool ready = direwolf->waitForLine(
+        Stream::kOut, "Ready to accept KISS TCP client application 0 on port " + std::to_string(port), 15s).has_value();
+    EXPECT_TRUE(ready) << direwolf->output(Stream::kOut);
+    return ready ? std::move(direwolf) : nullptr;
+  }
 };
 
 TEST_F(LinksOnce, PutsTheFrameOnDireWolfsAirWithTheUnprotoPath) {
   if (!std::filesystem::exists(kDirewolf)) GTEST_SKIP() << "direwolf (Debian package direwolf) is not installed";
   const int port = freeLoopbackPort();
-  ASSERT_TRUE(writeFileBytes(dir / "direwolf.conf", "ADEVICE null null\nCHANNEL 0\nMYCALL N0CALL\nMODEM 1200\n"
-                                                     "AGWPORT 0\nKISSPORT " + std::to_string(port) + "\n"));
-  ChildProcess direwolf({kDirewolf, "-t", "0", "-q", "hd", "-c", (dir / "direwolf.conf").string()});
-  ASSERT_TRUE(direwolf.waitForLine(Stream::kOut,
-                                   "Ready to accept KISS TCP client application 0 on port " + std::to_string(port), 15s))
-      << direwolf.output(Stream::kOut);
+  auto direwolf = startDirewolf(port);
+  ASSERT_TRUE(direwolf);
 
   const ProgramRun run = runOnce({"--no-uiss", "--call", "N0CALL-13", "--kiss", "127.0.0.1:" + std::to_string(port)});
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   const std::string frame = lastLine(run.out);
   EXPECT_NE(run.err.find("KISS 127.0.0.1:" + std::to_string(port) + ": sent"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("went to UISS"), std::string::npos) << run.err;
-  const auto aired = direwolf.waitForLine(Stream::kOut, "[0L] ", 15s);
-  ASSERT_TRUE(aired) << direwolf.output(Stream::kOut);
+  const auto aired = direwolf->waitForLine(Stream::kOut, "[0L] ", 15s);
+  ASSERT_TRUE(aired) << direwolf->output(Stream::kOut);
   EXPECT_EQ(*aired, "[0L] N0CALL-13>APCL04,WIDE2-2:" + frame);
 }
 
@@ -190,17 +198,13 @@ TEST_F(LinksOnce, WithAPositionAprsIsGetsACompleteWeatherReport) {
 TEST_F(LinksOnce, DireWolfPlacesTheReportWithAPosition) {
   if (!std::filesystem::exists(kDirewolf)) GTEST_SKIP() << "direwolf (Debian package direwolf) is not installed";
   const int port = freeLoopbackPort();
-  ASSERT_TRUE(writeFileBytes(dir / "direwolf.conf", "ADEVICE null null\nCHANNEL 0\nMYCALL N0CALL\nMODEM 1200\n"
-                                                     "AGWPORT 0\nKISSPORT " + std::to_string(port) + "\n"));
-  ChildProcess direwolf({kDirewolf, "-t", "0", "-q", "hd", "-c", (dir / "direwolf.conf").string()});
-  ASSERT_TRUE(direwolf.waitForLine(Stream::kOut,
-                                   "Ready to accept KISS TCP client application 0 on port " + std::to_string(port), 15s))
-      << direwolf.output(Stream::kOut);
+  auto direwolf = startDirewolf(port);
+  ASSERT_TRUE(direwolf);
   const ProgramRun run = runOnce({"--no-uiss", "--call", "N0CALL-13", "--kiss", "127.0.0.1:" + std::to_string(port),
                                   "--position", "-32.95,-60.66"});
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
-  const auto aired = direwolf.waitForLine(Stream::kOut, "[0L] ", 15s);
-  ASSERT_TRUE(aired) << direwolf.output(Stream::kOut);
+  const auto aired = direwolf->waitForLine(Stream::kOut, "[0L] ", 15s);
+  ASSERT_TRUE(aired) << direwolf->output(Stream::kOut);
   // What went on the air, read by Dire Wolf's own decoder.
   std::string error;
   const auto decoded = decodeFrames({aired->substr(aired->find(':') + 1)}, error);

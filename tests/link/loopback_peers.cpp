@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "support/qt_application.h"
+
 namespace cirrolink::testing {
 
 QCoreApplication& linkTestApplication() {
-  static int argc = 1;
-  static char name[] = "link_client_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  ensureQCoreApplication();
   return *QCoreApplication::instance();
 }
 

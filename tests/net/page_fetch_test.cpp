@@ -21,6 +21,7 @@
 #include "cirrolink_version.h"
 #include "net/hostile_server.h"
 #include "net/page_fetch.h"
+#include "support/qt_application.h"
 #include "support/scoped_env.h"
 
 namespace cirrolink {
@@ -53,10 +54,7 @@ class PageFetchTest : public ::testing::Test {
   static constexpr qint64 kSizeLimit = 256 * 1024;
 
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "page_fetch_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    ensureQCoreApplication();
     QNetworkProxyFactory::setUseSystemConfiguration(true);
   }
 

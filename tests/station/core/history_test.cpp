@@ -13,6 +13,7 @@
 
 #include "station/core/history_csv.h"
 #include "support/child_process.h"
+#include "support/qt_application.h"
 #include "support/read_only_folder.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
@@ -179,12 +180,7 @@ TEST(HistoryRows, AFrameOutcomeFillsTheLinkColumns) {
 
 class HistoryFile : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "station_core_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureQCoreApplication(); }
 
   // Writes the rows as a station does, one by one.
   void writeRows(const std::vector<HistoryRow>& rows) {

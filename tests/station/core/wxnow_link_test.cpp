@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "report/frame_forms.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 
@@ -24,12 +25,7 @@ QDateTime localTime(int year, int month, int day, int hour, int minute) {
 
 class WxNowLinkTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "station_core_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureQCoreApplication(); }
 
   // Sends one weather part and waits for the link's answer.
   LinkResult send(WxNowLink& link, const std::string& weather, std::uint64_t number = 1) {

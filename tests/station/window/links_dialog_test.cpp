@@ -14,6 +14,7 @@
 
 #include "station/core/frame_dispatch.h"
 #include "support/child_process.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "uiss/sqlite/sqlite_registry_store.h"
@@ -23,15 +24,7 @@ namespace {
 
 class LinksDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "links_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-      new QApplication(argc, argv);
-    }
-  }
+  static void SetUpTestSuite() { ensureQApplication(); }
 
   std::unique_ptr<FrameDispatch> dispatch() {
     return std::make_unique<FrameDispatch>(file(), LinkOverrides{}, LinkTiming{}, store);
