@@ -3,11 +3,11 @@
 # in build-asan/ and runs them. Any sanitizer report fails.
 #
 # A subset, to keep the whole CI run well inside its time limit on two
-# cores: the widget-free core and everything that reads outside input
+# cores: the widget-free code and everything that reads outside input
 # (text, weather, report, net, the registry store, the station's logic and
-# its weather cycle, the local site). Left out: the window, the heading
-# tape and its designer plugin, the end-to-end runs and the tools run as
-# child processes; they add most of the build time and their input comes
+# its core: the weather cycle, the links, the history; the local site).
+# Left out: the window, the heading tape and its designer plugin, the
+# end-to-end runs and the tools run as child processes; they add most of the build time and their input comes
 # from the code tested here. This subset built and ran in 32 minutes on two
 # cores shared with four other builds (load average near 10); on two cores
 # of its own it takes a fraction of that, beside the 15-20 minutes of the
@@ -15,7 +15,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${CIRROLINK_ASAN_BUILD_DIR:-$root/build-asan}
-tests=(text_tests weather_tests report_tests net_tests uiss_tests station_logic_tests weather_cycle_tests wxsite_tests)
+tests=(text_tests weather_tests report_tests net_tests uiss_tests station_logic_tests station_core_tests wxsite_tests)
 
 options=()
 command -v ninja >/dev/null && options+=(-G Ninja)
