@@ -7,8 +7,8 @@
 # (text, weather, report, net, the registry store, the station's logic and
 # its core: the weather cycle, the links, the history; the local site).
 # Left out: the window, the heading tape and its designer plugin, the
-# end-to-end runs and the tools run as child processes; they add most of the build time and their input comes
-# from the code tested here. This subset built and ran in 32 minutes on two
+# end-to-end runs and the tools run as child processes; they add most of
+# the build time and their input comes from the code tested here. This subset built and ran in 32 minutes on two
 # cores shared with four other builds (load average near 10); on two cores
 # of its own it takes a fraction of that, beside the 15-20 minutes of the
 # normal build.
