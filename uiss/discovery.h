@@ -15,8 +15,8 @@
 namespace cirrolink {
 
 struct UissDiscovery {
-  std::string version;    // caption of Label12, empty when UISS gave none
-  std::string callSign;   // caption of Label13, empty when UISS gave none
+  std::string version;    // UISS's version, empty when UISS gave none
+  std::string callSign;   // UISS's call sign, empty when UISS gave none
   std::string baliza_Wx;  // latitude "/" longitude "_", or empty
   std::string problem;    // empty when the position was found
   // Why the store refused the announcement (hand-overs will fail alike);

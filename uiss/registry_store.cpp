@@ -1,5 +1,7 @@
 #include "uiss/registry_store.h"
 
+#include <algorithm>
+
 namespace cirrolink {
 
 long writeRegistryValue(RegistryStore& store, std::uint32_t root, std::string_view subKey,
@@ -10,6 +12,26 @@ long writeRegistryValue(RegistryStore& store, std::uint32_t root, std::string_vi
   result = store.setValueEx(key, valueName, type, bytes);
   store.closeKey(key);
   return result;
+}
+
+long RegistryStore::replaceStringIf(std::uint32_t root, std::string_view subKey, std::string_view valueName,
+                                    std::string_view expected, std::string_view replacement, bool* replaced) {
+  *replaced = false;
+  RegHandle key = 0;
+  if (const long r = openKey(root, subKey, &key); r != kErrorSuccess) return r;
+  std::uint32_t type = kRegNone;
+  std::uint32_t size = 0;
+  long result = queryValueEx(key, valueName, &type, nullptr, &size);
+  std::string held(size, '\0');
+  if (result == kErrorSuccess && type == kRegSz) result = queryValueEx(key, valueName, &type, held.data(), &size);
+  // A string as the registry may hold it, with its terminating NUL.
+  const std::string_view text = std::string_view(held).substr(0, std::min<std::size_t>(size, held.size()));
+  if (result == kErrorSuccess && type == kRegSz && text.substr(0, text.find('\0')) == expected) {
+    result = setValueEx(key, valueName, kRegSz, replacement);
+    *replaced = result == kErrorSuccess;
+  }
+  closeKey(key);
+  return result == kErrorFileNotFound ? kErrorSuccess : result;
 }
 
 std::string describeRegistryFailure(const RegistryStore& store, long result) {

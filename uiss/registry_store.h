@@ -57,6 +57,14 @@ class RegistryStore {
   // The back end's own words for its last failure (the file and what went
   // wrong with it), for messages; empty when it has none to give.
   virtual std::string failureDetail() const { return {}; }
+
+  // Compare-and-replace: the string value becomes `replacement` only while
+  // it still holds `expected`; *replaced says whether it did. UISS's side
+  // takes a command this way. A back end that can do it in one step (the
+  // SQLite file) does; the registry API has no such call, so the default
+  // reads and then writes.
+  virtual long replaceStringIf(std::uint32_t root, std::string_view subKey, std::string_view valueName,
+                               std::string_view expected, std::string_view replacement, bool* replaced);
 };
 
 // A failed call's result told to the operator: what the registry could

@@ -11,8 +11,8 @@ namespace cirrolink {
 
 struct CompassPoint {
   std::string_view phrase;   // as the page writes it, in capitals
-  std::string_view degrees;  // Text4 and the frame
-  std::string_view label;    // Label16
+  std::string_view degrees;  // the direction box and the frame
+  std::string_view label;    // the compass label beside it
 };
 
 // Tested in order; the first row whose phrase equals the whole phrase wins.

@@ -9,21 +9,21 @@ std::string BeaconSchedule::titleFor(std::int64_t minutes) {
   return "Cirrolink " + std::to_string(minutes);
 }
 
-ScheduleStep BeaconSchedule::beaconingChanged(int check1) {
-  if (check1 == 1) return {.runCycle = true, .minuteTimerOn = true, .title = {}};
+ScheduleStep BeaconSchedule::beaconingChanged(int beaconing) {
+  if (beaconing == 1) return {.runCycle = true, .minuteTimerOn = true, .title = {}};
   temporiz_ = 0;
   return {.runCycle = false, .minuteTimerOn = false, .title = titleFor(0)};
 }
 
-ScheduleStep BeaconSchedule::startupDelayElapsed(int check1) {
-  return {.runCycle = check1 != 0, .minuteTimerOn = true, .title = {}};
+ScheduleStep BeaconSchedule::startupDelayElapsed(int beaconing) {
+  return {.runCycle = beaconing != 0, .minuteTimerOn = true, .title = {}};
 }
 
-ScheduleStep BeaconSchedule::minuteElapsed(double interval, int check1) {
+ScheduleStep BeaconSchedule::minuteElapsed(double interval, int beaconing) {
   ++temporiz_;
   ScheduleStep step{.runCycle = false, .minuteTimerOn = {}, .title = titleFor(temporiz_)};
   if (interval == static_cast<double>(temporiz_)) {
-    step.runCycle = check1 == 1;
+    step.runCycle = beaconing == 1;
     // The title keeps showing the interval until the next tick shows 1.
     temporiz_ = 0;
   }

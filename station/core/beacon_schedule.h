@@ -1,6 +1,6 @@
 #pragma once
 // When a weather cycle falls due: the minute count shown in the title, the
-// one-shot start-up delay and the beaconing switch. Pure: the window owns
+// one-shot start-up delay and the beaconing switch. Pure: the station owns
 // the timers and does what each outcome says.
 
 #include <cstdint>
@@ -9,10 +9,10 @@
 
 namespace cirrolink {
 
-// What the window does after one of the schedule's events.
+// What the station does after one of the schedule's events.
 struct ScheduleStep {
   bool runCycle = false;
-  std::optional<bool> minuteTimerOn;    // turn Timer1 on or off; nothing = leave it
+  std::optional<bool> minuteTimerOn;    // turn the minute timer on or off; nothing = leave it
   std::optional<std::string> title;     // the new window title; nothing = leave it
 };
 
@@ -20,16 +20,16 @@ class BeaconSchedule {
  public:
   std::int64_t minutes() const { return temporiz_; }
 
-  // The check box changed: 1 runs a cycle and starts the minute count
+  // Beaconing was switched: 1 runs a cycle and starts the minute count
   // (after the cycle); any other value stops it and resets the title.
-  ScheduleStep beaconingChanged(int check1);
+  ScheduleStep beaconingChanged(int beaconing);
 
   // The one tick of the start-up delay.
-  ScheduleStep startupDelayElapsed(int check1);
+  ScheduleStep startupDelayElapsed(int beaconing);
 
   // A minute tick: the count rises, and where it meets the interval exactly
   // a cycle runs (beaconing on) and the count starts again.
-  ScheduleStep minuteElapsed(double interval, int check1);
+  ScheduleStep minuteElapsed(double interval, int beaconing);
 
   // The settings were read again: the count starts afresh, towards the
   // interval they give.

@@ -46,9 +46,9 @@ StationSettings newStationSettings() {
   settings.enabled = 0;
   settings.unproto = "WIDE2-1";
   const UnitCaptions units;
-  settings.unit1 = units.temperature;
-  settings.unit2 = units.windSpeed;
-  settings.unit3 = units.visibility;
+  settings.temperatureUnit = units.temperature;
+  settings.windSpeedUnit = units.windSpeed;
+  settings.visibilityUnit = units.visibility;
   return settings;
 }
 

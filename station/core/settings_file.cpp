@@ -44,9 +44,9 @@ const Key kKeys[] = {
        return value.has_value();
      }},
     {"UPath=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::unproto, s, cp1252ToUpper(v)); }},
-    {"Unit1=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::unit1, s, v); }},
-    {"Unit2=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::unit2, s, v); }},
-    {"Unit3=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::unit3, s, v); }},
+    {"Unit1=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::temperatureUnit, s, v); }},
+    {"Unit2=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::windSpeedUnit, s, v); }},
+    {"Unit3=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::visibilityUnit, s, v); }},
 };
 
 }  // namespace
@@ -134,9 +134,9 @@ std::string composeSettingsFile(const StationSettings& s) {
       "Country=" + s.country,
       "Enabled= " + std::to_string(s.enabled),
       "UPath=" + s.unproto,
-      "Unit1=" + s.unit1,
-      "Unit2=" + s.unit2,
-      "Unit3=" + s.unit3,
+      "Unit1=" + s.temperatureUnit,
+      "Unit2=" + s.windSpeedUnit,
+      "Unit3=" + s.visibilityUnit,
   });
 }
 

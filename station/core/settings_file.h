@@ -1,7 +1,7 @@
 #pragma once
 // Cirro.ini, the operator's settings between runs: a title line, an empty
 // line and nine "Key=value" lines. Reading and writing are pure here; the
-// window turns its controls into StationSettings and back.
+// station holds the settings and the window shows them.
 
 #include <filesystem>
 #include <optional>
@@ -12,18 +12,18 @@
 
 namespace cirrolink {
 
-// The nine control values the file keeps, as the controls hold them
-// (single-byte Windows-1252 text).
+// The nine values the file keeps, as the operator left them (single-byte
+// Windows-1252 text).
 struct StationSettings {
-  std::string path;      // caption of Label2, the save location
-  std::string every;     // text of Text1, the beacon interval
-  std::string city;      // text of Combo1
-  std::string country;   // text of Combo2
-  int enabled = 1;       // value of Check1: 0, 1, or 2 (the third state)
-  std::string unproto;   // text of Text2
-  std::string unit1;     // caption of Command8
-  std::string unit2;     // caption of Command9
-  std::string unit3;     // caption of Command10
+  std::string path;      // the save location
+  std::string every;     // the beacon interval in minutes, as typed
+  std::string city;
+  std::string country;
+  int enabled = 1;       // beaconing: 0 off, 1 on, 2 the check box's third state
+  std::string unproto;   // the unproto path
+  std::string temperatureUnit;  // "°C" or "°F" (Unit1=)
+  std::string windSpeedUnit;    // "km/h" or "mi/h" (Unit2=)
+  std::string visibilityUnit;   // "km" or "mi" (Unit3=)
 
   bool operator==(const StationSettings&) const = default;
 };

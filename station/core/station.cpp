@@ -40,9 +40,9 @@ StationSettings intervalNormalised(StationSettings settings) {
 StationSettings designSettings() {
   StationSettings settings;
   const UnitCaptions units;
-  settings.unit1 = units.temperature;
-  settings.unit2 = units.windSpeed;
-  settings.unit3 = units.visibility;
+  settings.temperatureUnit = units.temperature;
+  settings.windSpeedUnit = units.windSpeed;
+  settings.visibilityUnit = units.visibility;
   return settings;
 }
 
@@ -257,16 +257,16 @@ std::optional<GeoPosition> Station::cityPosition() const {
 
 UnitCaptions Station::units() const {
   UnitCaptions units;
-  units.temperature = settings_.unit1;
-  units.windSpeed = settings_.unit2;
-  units.visibility = settings_.unit3;
+  units.temperature = settings_.temperatureUnit;
+  units.windSpeed = settings_.windSpeedUnit;
+  units.visibility = settings_.visibilityUnit;
   return units;
 }
 
 void Station::setUnits(const UnitCaptions& units) {
-  settings_.unit1 = units.temperature;
-  settings_.unit2 = units.windSpeed;
-  settings_.unit3 = units.visibility;
+  settings_.temperatureUnit = units.temperature;
+  settings_.windSpeedUnit = units.windSpeed;
+  settings_.visibilityUnit = units.visibility;
   emit unitsChanged();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "support/fake_timer.h"
+#include "support/recording_store.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "uiss/discovery.h"
@@ -151,24 +152,33 @@ TEST(StoreFaults, AStoreFileReplacedUnderTheProgramIsOpenedAgain) {
 
 TEST(StoreFaults, CompareAndClearLeavesAValueWrittenSinceItWasRead) {
   TempDir dir;
-  SqliteRegistryStore store(dir / "registry.sqlite3");
-  RegSetString(store, kHkeyCurrentUser, kCommand, "Command", "/TXDATA/");
-  struct Case {
-    const char* expected;
-    bool replaced;
-    const char* left;
-  };
-  const Case cases[] = {
-      {"/SETTVF/", false, "/TXDATA/"},  // the station wrote again meanwhile
-      {"/TXDATA/", true, ""},
-      {"/TXDATA/", false, ""},  // already taken
-  };
-  for (const Case& c : cases) {
-    bool replaced = !c.replaced;
-    EXPECT_EQ(store.replaceStringIf(kHkeyCurrentUser, kCommand, "command", c.expected, "", &replaced),
-              kErrorSuccess);
-    EXPECT_EQ(replaced, c.replaced) << c.expected;
-    EXPECT_EQ(RegGetString(store, kHkeyCurrentUser, kCommand, "Command"), c.left);
+  SqliteRegistryStore sqlite(dir / "registry.sqlite3");
+  // The SQLite store's own one-step version, and the interface's read then
+  // write that a back end without one (the registry API) gets.
+  testing::RecordingStore plain(sqlite);
+  for (RegistryStore* store : std::initializer_list<RegistryStore*>{&sqlite, &plain}) {
+    RegSetString(*store, kHkeyCurrentUser, kCommand, "Command", "/TXDATA/");
+    struct Case {
+      const char* expected;
+      bool replaced;
+      const char* left;
+    };
+    const Case cases[] = {
+        {"/SETTVF/", false, "/TXDATA/"},  // the station wrote again meanwhile
+        {"/TXDATA/", true, ""},
+        {"/TXDATA/", false, ""},  // already taken
+    };
+    for (const Case& c : cases) {
+      bool replaced = !c.replaced;
+      EXPECT_EQ(store->replaceStringIf(kHkeyCurrentUser, kCommand, "command", c.expected, "", &replaced),
+                kErrorSuccess);
+      EXPECT_EQ(replaced, c.replaced) << c.expected;
+      EXPECT_EQ(RegGetString(*store, kHkeyCurrentUser, kCommand, "Command"), c.left);
+    }
+    bool replaced = true;
+    EXPECT_EQ(store->replaceStringIf(kHkeyCurrentUser, "Software\\Nowhere", "Command", "", "x", &replaced),
+              kErrorFileNotFound);
+    EXPECT_FALSE(replaced);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace cirrolink::standin {
 
-UissStandIn::UissStandIn(SqliteRegistryStore& store, StandInSettings settings)
+UissStandIn::UissStandIn(RegistryStore& store, StandInSettings settings)
     : store_(store), settings_(std::move(settings)) {}
 
 std::string UissStandIn::read(std::string_view key, std::string_view value) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "link/ax25.h"
-#include "uiss/sqlite/sqlite_registry_store.h"
+#include "uiss/registry_store.h"
 
 namespace cirrolink::standin {
 
@@ -31,8 +31,8 @@ struct Action {
 
 class UissStandIn {
  public:
-  // The SQLite store: taking a command needs its compare-and-clear.
-  UissStandIn(SqliteRegistryStore& store, StandInSettings settings);
+  // Any back end: taking a command uses the store's compare-and-replace.
+  UissStandIn(RegistryStore& store, StandInSettings settings);
 
   // Writes UISS.ini into the folder (creating it) and publishes the call
   // sign, the version and the folder, and takes up the destination and
@@ -50,7 +50,7 @@ class UissStandIn {
  private:
   std::string read(std::string_view key, std::string_view value);
 
-  SqliteRegistryStore& store_;
+  RegistryStore& store_;
   StandInSettings settings_;
   std::string to_ = "APRS";  // until the station sets one
   std::string via_;

@@ -43,11 +43,10 @@ class SqliteRegistryStore final : public RegistryStore {
   long closeKey(RegHandle key) override;
   std::string failureDetail() const override;
 
-  // Compare-and-clear in one step: the string value becomes `replacement`
-  // only while it still holds `expected`; *replaced says whether it did.
-  // What another process writes meanwhile is never overwritten unseen.
+  // In one statement: what another process writes meanwhile is never
+  // overwritten unseen.
   long replaceStringIf(std::uint32_t root, std::string_view subKey, std::string_view valueName,
-                       std::string_view expected, std::string_view replacement, bool* replaced);
+                       std::string_view expected, std::string_view replacement, bool* replaced) override;
 
   const std::filesystem::path& file() const { return file_; }
   // SQLite's own words for the last failure, for diagnostics only.

@@ -33,7 +33,7 @@ TEST(FirstRun, ANewStationIsQuietUntilAsked) {
   EXPECT_EQ(settings.enabled, 0);
   EXPECT_EQ(settings.every, "10");
   EXPECT_EQ(settings.unproto, "WIDE2-1");
-  EXPECT_EQ(settings.unit1, "\xB0" "C");
+  EXPECT_EQ(settings.temperatureUnit, "\xB0" "C");
   EXPECT_TRUE(settings.city.empty());
 }
 

@@ -13,9 +13,9 @@ StationSettings designValues() {
   s.city = "Combo1";
   s.country = "Uruguay";
   s.enabled = 1;
-  s.unit1 = "\xB0" "C";
-  s.unit2 = "km/h";
-  s.unit3 = "km";
+  s.temperatureUnit = "\xB0" "C";
+  s.windSpeedUnit = "km/h";
+  s.visibilityUnit = "km";
   return s;
 }
 
@@ -32,7 +32,7 @@ TEST(SettingsFile, WritesTheElevenLinesWithCrLfAndTheDegreeSignAsOneByte) {
   s.city = "Rosario";
   s.country = "Argentina";
   s.unproto = "WIDE2-2";
-  s.unit1 = "\xB0" "F";
+  s.temperatureUnit = "\xB0" "F";
   EXPECT_EQ(composeSettingsFile(s),
             "Cirrolink Station 1.0\r\n"
             "\r\n"
@@ -55,9 +55,9 @@ TEST(SettingsFile, WhatIsSavedIsReadBackWhole) {
   s.country = "M\xE9xico";
   s.enabled = 0;
   s.unproto = "ARISS";
-  s.unit1 = "\xB0" "F";
-  s.unit2 = "mi/h";
-  s.unit3 = "mi";
+  s.temperatureUnit = "\xB0" "F";
+  s.windSpeedUnit = "mi/h";
+  s.visibilityUnit = "mi";
   const SettingsLoad load = applySettingsFile(composeSettingsFile(s), designValues());
   EXPECT_TRUE(load.complete);
   EXPECT_EQ(load.settings, s);
@@ -95,9 +95,9 @@ TEST(SettingsFile, AppliesEachKeyAsItsRuleSays) {
        }},
       {"unit captions as stored", crlf({"Unit1=\xB0" "F", "Unit2=mi/h", "Unit3=leagues"}),
        [](StationSettings& s) {
-         s.unit1 = "\xB0" "F";
-         s.unit2 = "mi/h";
-         s.unit3 = "leagues";
+         s.temperatureUnit = "\xB0" "F";
+         s.windSpeedUnit = "mi/h";
+         s.visibilityUnit = "leagues";
        }},
   };
   for (const Case& c : cases) {
