@@ -68,13 +68,15 @@ TEST(StoreFaults, AStoreThatCannotBeWrittenFailsTheHandOverWithItsCauseAtOnce) {
     fs::path file = dir / "registry.sqlite3";
     if (std::string(c.what).starts_with("folder")) file = dir / "blocked" / "registry.sqlite3";
     c.spoil(file);
-    SqliteRegistryStore store(file);
+    SqliteRegistryStore sqlite(file);
+    testing::RecordingStore store(sqlite);
     FakeTimer timer3;
     TransmitSequence sequence(store, timer3, [] { return "WIDE2-2"; }, [] { return "@frame"; });
 
-    const auto started = std::chrono::steady_clock::now();
     const HandOverFailure failure = sequence.setDestination();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    // At once: the first failed write ends the step, the others would only
+    // wait on the same store for the same answer.
+    EXPECT_LE(store.writes.size(), 1u);
     ASSERT_TRUE(failure);
     EXPECT_TRUE(failure->starts_with(c.cause)) << *failure;
     EXPECT_NE(failure->find(file.string()), std::string::npos) << *failure;

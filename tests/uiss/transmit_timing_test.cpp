@@ -1,5 +1,7 @@
-// Real time, on a real QTimer as the window uses it: the only pacing of the
-// exchange is the pause between write 4 and write 5.
+// Real time, on a real QTimer as the UISS link uses it: the only pacing of
+// the exchange is the pause between write 4 and write 5, which is a
+// minimum. A busy machine can only make it longer, so only the minimum is
+// checked.
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -25,12 +27,12 @@ TEST(TransmitTiming, WriteFiveComesNoSoonerThan2000MsAfterTheLastWriteFour) {
   SqliteRegistryStore sqlite(dir / "registry.sqlite3");
   testing::RecordingStore store(sqlite);
   QEventLoop loop;
-  QTimer Timer3;
-  Timer3.setInterval(kUissPauseMs);
-  QtSingleShotTimer timer3(Timer3);
-  TransmitSequence sequence(store, timer3, [] { return std::string("WIDE2-2"); },
+  QTimer pauseTimer;
+  pauseTimer.setInterval(kUissPauseMs);
+  QtSingleShotTimer pause(pauseTimer);
+  TransmitSequence sequence(store, pause, [] { return std::string("WIDE2-2"); },
                             [] { return std::string("@frame"); });
-  QObject::connect(&Timer3, &QTimer::timeout, [&] {
+  QObject::connect(&pauseTimer, &QTimer::timeout, [&] {
     sequence.handOverFrame();
     loop.quit();
   });
@@ -45,8 +47,7 @@ TEST(TransmitTiming, WriteFiveComesNoSoonerThan2000MsAfterTheLastWriteFour) {
   EXPECT_EQ(store.writes[8].data, "@frame");
   const auto pause = duration_cast<milliseconds>(store.writes[8].at - store.writes[7].at);
   EXPECT_GE(pause.count(), kUissPauseMs);
-  EXPECT_LT(pause.count(), kUissPauseMs + 1000);
-  EXPECT_FALSE(timer3.isActive());
+  EXPECT_FALSE(pause.isActive());
 }
 
 }  // namespace

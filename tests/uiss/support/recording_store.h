@@ -48,6 +48,7 @@ class RecordingStore final : public RegistryStore {
     return inner_.queryValueEx(key, valueName, type, data, size);
   }
   long closeKey(RegHandle key) override { return inner_.closeKey(key); }
+  std::string failureDetail() const override { return inner_.failureDetail(); }
 
  private:
   RegistryStore& inner_;
