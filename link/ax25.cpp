@@ -1,5 +1,6 @@
 #include "link/ax25.h"
 
+#include "text/message_text.h"
 #include "text/trim.h"
 
 namespace cirrolink {
@@ -25,7 +26,7 @@ void appendAddress(std::string& out, const Ax25Address& address, bool topBit, bo
 }
 
 std::string invalidAddress(std::string_view role, std::string_view text) {
-  return std::string(role) + " \"" + std::string(text) +
+  return std::string(role) + " \"" + cutForMessage(text) +
          "\" is not a valid AX.25 address (1 to 6 capital letters or digits, then -0 to -15 if "
          "any)";
 }

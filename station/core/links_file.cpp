@@ -130,7 +130,7 @@ std::string linksOff(const std::vector<LinkSwitch>& links) {
 std::optional<std::string> callSignProblem(std::string_view callSign) {
   if (parseAx25Address(callSign)) return std::nullopt;
   if (callSign.empty()) return "no call sign is set";
-  return "the call sign \"" + std::string(callSign) +
+  return "the call sign \"" + cutForMessage(callSign) +
          "\" is not an AX.25 address (1 to 6 capital letters or digits, then -0 to -15 if any)";
 }
 

@@ -116,5 +116,24 @@ TEST(Kiss, ReadsHostAndPort) {
   }
 }
 
+TEST(UiFrame, ARefusedAddressIsQuotedOnOneLineWhateverItHolds) {
+  using namespace std::string_literals;
+  const struct {
+    std::string via;
+    std::string quoted;
+  } cases[] = {
+      {"WIDE2-1,TCP\0IP"s, "\"TCP\\x00IP\""},
+      {"WIDE2-1\r\nN0CALL>X:fake", "\"WIDE2-1\\r\\nN0CALL>X:fake\""},
+      {std::string(10000, 'W'), "... (10000 characters)\""},
+  };
+  for (const auto& c : cases) {
+    const UiFrameResult built = makeUiFrame("N0CALL", "APCL04", c.via, "x");
+    ASSERT_FALSE(built.frame);
+    EXPECT_NE(built.error.find(c.quoted), std::string::npos) << built.error.substr(0, 300);
+    EXPECT_EQ(built.error.find_first_of(std::string("\r\n\0", 3)), std::string::npos);
+    EXPECT_LT(built.error.size(), 400u);
+  }
+}
+
 }  // namespace
 }  // namespace cirrolink
