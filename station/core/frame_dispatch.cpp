@@ -79,6 +79,13 @@ void FrameDispatch::reload() {
   emit statusChanged();
 }
 
+void FrameDispatch::setUissPresent(bool present) {
+  if (present == uissPresent_) return;
+  uissPresent_ = present;
+  rebuildLinks();
+  emit statusChanged();
+}
+
 void FrameDispatch::close() {
   for (FrameLink* link : links_) link->close();
 }
@@ -102,7 +109,7 @@ void FrameDispatch::rebuildLinks() {
   qDeleteAll(links_);
   links_.clear();
   last_.reset();
-  if (settings_.uiss) links_.push_back(new UissLink(registry_, timing_.uiss, this));
+  if (settings_.uiss && uissPresent_) links_.push_back(new UissLink(registry_, timing_.uiss, this));
   if (settings_.kiss) links_.push_back(new KissLink(settings_.kissServer, 5000, this));
   if (settings_.aprsIs) {
     AprsIsSettings aprsIs = timing_.aprsIs;

@@ -91,6 +91,9 @@ class FrameDispatch : public QObject {
   void reload();
   // The station ends: every link closes its connection properly.
   void close();
+  // Whether UISS is installed here; where it is not, nothing is handed to
+  // it, whatever Links.ini says, and the frames go to the other links.
+  void setUissPresent(bool present);
 
   bool uissEnabled() const { return settings_.uiss; }
   bool hasLinks() const { return !links_.empty(); }
@@ -126,6 +129,7 @@ class FrameDispatch : public QObject {
   std::vector<FrameLink*> links_;
   std::uint64_t frames_ = 0;
   bool sending_ = false;
+  bool uissPresent_ = true;
   std::optional<FrameOutcome> last_;
 };
 

@@ -172,6 +172,8 @@ void Station::connectLinks() {
     recovered_ = true;
     uiss_ = discoverUiss();
   }
+  // Frames go to UISS where there is one.
+  dispatch().setUissPresent(!uiss_.absent);
   noteUissPosition();
   notePosition();
 }

@@ -225,6 +225,17 @@ TEST_F(LinksOnce, WithoutAPositionTheRunSaysMapsWillNotPlaceTheReports) {
   EXPECT_NE(run.err.find("maps and CWOP will not place the KISS and APRS-IS reports"), std::string::npos) << run.err;
 }
 
+TEST_F(LinksOnce, WhereUissIsNotInstalledTheFrameGoesToTheOtherLinksAlone) {
+  // No UISS has ever published its folder in this registry; Links.ini
+  // leaves UISS on, as it is by default.
+  OneShotAprsIs server("verified");
+  const ProgramRun run = runOnce({"--call", "N0CALL-13", "--aprs-is", "127.0.0.1:" + std::to_string(server.port())});
+  EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_NE(run.err.find("UISS not found"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("UISS's command slot"), std::string::npos) << run.err;
+  EXPECT_EQ(server.lines().size(), 2u);
+}
+
 TEST_F(LinksOnce, ABadPositionOrNowhereToSendSendsNothing) {
   OneShotAprsIs server("verified");
   const std::string aprsIs = "127.0.0.1:" + std::to_string(server.port());

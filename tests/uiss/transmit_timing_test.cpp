@@ -45,8 +45,8 @@ TEST(TransmitTiming, WriteFiveComesNoSoonerThan2000MsAfterTheLastWriteFour) {
 
   ASSERT_EQ(store.writes.size(), 10u);
   EXPECT_EQ(store.writes[8].data, "@frame");
-  const auto pause = duration_cast<milliseconds>(store.writes[8].at - store.writes[7].at);
-  EXPECT_GE(pause.count(), kUissPauseMs);
+  const auto waited = duration_cast<milliseconds>(store.writes[8].at - store.writes[7].at);
+  EXPECT_GE(waited.count(), kUissPauseMs);
   EXPECT_FALSE(pause.isActive());
 }
 
