@@ -1,12 +1,12 @@
 #include "tests/report/aprs_decoder.h"
 
-#include <stdlib.h>  // mkdtemp
 
 #include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 
+#include "support/temp_dir.h"
 #include "text/line_reader.h"
 
 namespace cirrolink {
@@ -71,12 +71,8 @@ bool readPositionLine(const std::string& line, DecodedReport& report) {
 }  // namespace
 
 std::optional<std::string> runDecodeAprs(const std::string& input, std::string& error) {
-  std::string folder = (std::filesystem::temp_directory_path() / "cirrolink-aprs-XXXXXX");
-  if (!mkdtemp(folder.data())) {
-    error = "cannot make a temporary folder";
-    return std::nullopt;
-  }
-  const auto file = std::filesystem::path(folder) / "frames.txt";
+  const testing::TempDir folder;
+  const auto file = folder / "frames.txt";
   std::string output;
   if (writeFileBytes(file, input)) {
     const std::string command = "decode_aprs '" + file.string() + "' 2>&1";
@@ -91,7 +87,6 @@ std::optional<std::string> runDecodeAprs(const std::string& input, std::string& 
   } else {
     error = "cannot write the decoder's input";
   }
-  std::filesystem::remove_all(folder);
   if (!error.empty()) return std::nullopt;
   std::string plain;
   std::istringstream lines(output);
