@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "weather/catalogue.h"
+#include "weather/city_positions.h"
 
 namespace cirrolink {
 namespace {
@@ -28,6 +29,13 @@ std::optional<std::string> prepareDataFolder(const DataFolderChoice& choice) {
   std::error_code error;
   std::filesystem::create_directories(choice.folder, error);
   if (error) return "cannot create " + choice.folder.string() + ": " + error.message();
+  // The cities' positions come with the catalogue; a table already there
+  // is the operator's and stays.
+  const std::filesystem::path places = choice.seedCatalogue->parent_path() / kCityPositionsFileName;
+  if (std::filesystem::is_regular_file(places, error) &&
+      !std::filesystem::exists(choice.folder / kCityPositionsFileName, error)) {
+    std::filesystem::copy_file(places, choice.folder / kCityPositionsFileName, error);
+  }
   if (holdsCatalogue(choice.folder)) return std::nullopt;
   std::filesystem::copy_file(*choice.seedCatalogue, choice.folder / kCatalogueFileName, error);
   if (error) {

@@ -49,6 +49,16 @@ TEST_F(DataFolder, AnInstalledProgramUsesThePerUserFolderSeededOnce) {
   EXPECT_EQ(readFileBytes(user / "wx_web.txt"), ">Mine\r\n");
 }
 
+TEST_F(DataFolder, TheCitiesPositionsComeWithTheCatalogueAndAnOwnTableStays) {
+  ASSERT_TRUE(writeFileBytes(installed / "wx_web.txt", ">Installed\r\n"));
+  ASSERT_TRUE(writeFileBytes(installed / "wx_places.txt", ">Installed\r\n"));
+  ASSERT_EQ(prepareDataFolder(chooseDataFolder(bin, installed, user)), std::nullopt);
+  EXPECT_EQ(readFileBytes(user / "wx_places.txt"), ">Installed\r\n");
+  ASSERT_TRUE(writeFileBytes(user / "wx_places.txt", ">Mine\r\n"));
+  ASSERT_EQ(prepareDataFolder(chooseDataFolder(bin, installed, user)), std::nullopt);
+  EXPECT_EQ(readFileBytes(user / "wx_places.txt"), ">Mine\r\n");
+}
+
 TEST_F(DataFolder, WithNoCatalogueAnywhereTheProgramFolderIsUsedAsItIs) {
   const DataFolderChoice choice = chooseDataFolder(bin, installed, user);
   EXPECT_EQ(choice.folder, bin);
