@@ -6,16 +6,10 @@
 #include <cstdio>
 
 #include "station/core/station.h"
-#include "text/cp1252.h"
+#include "station/terminal_line.h"
 
 namespace cirrolink {
 namespace {
-
-void printLine(std::FILE* stream, const std::string& cp1252Text) {
-  const std::string text = cp1252ToUtf8(cp1252Text);
-  std::fprintf(stream, "%s\n", text.c_str());
-  std::fflush(stream);
-}
 
 // What --once says of each link's answer, and the exit status it gives.
 int reportLinks(const FrameOutcome& outcome) {

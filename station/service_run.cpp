@@ -9,19 +9,11 @@
 
 #include "station/core/station.h"
 #include "station/once_run.h"
+#include "station/terminal_line.h"
 #include "station/unix_signals.h"
-#include "text/cp1252.h"
 #include "text/utc_time.h"
 
 namespace cirrolink {
-namespace {
-
-void printLine(std::FILE* stream, const std::string& cp1252Text) {
-  std::fprintf(stream, "%s\n", cp1252ToUtf8(cp1252Text).c_str());
-  std::fflush(stream);
-}
-
-}  // namespace
 
 std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOutcome* links) {
   std::string line = isoUtc(std::chrono::floor<std::chrono::seconds>(result.at)) + " " + result.city + ": " + onceReport(result).line;

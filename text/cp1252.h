@@ -23,4 +23,8 @@ std::string utf8ToCp1252(std::string_view utf8);
 // elsewhere in the page. Other bytes are kept.
 std::string cp1252ToUpper(std::string text);
 
+// "°C" as the code page writes it, which is how the weather page and the
+// readings' texts carry degrees Celsius.
+inline constexpr std::string_view kCp1252DegreesCelsius = "\xB0" "C";
+
 }  // namespace cirrolink

@@ -1,11 +1,11 @@
 #include "weather/extraction.h"
 
+#include "text/cp1252.h"
 #include "text/trim.h"
 
 namespace cirrolink {
 namespace {
 
-constexpr std::string_view kDegreesCelsius = "\xB0" "C";
 
 // The working text W: each marker moves its start forward, never back, so a
 // marker is only searched after the one before it.
@@ -55,7 +55,7 @@ std::string withoutLineFeeds(std::string_view text) {
 
 std::string celsius(std::string_view figure) {
   std::string text(figure);
-  text += kDegreesCelsius;
+  text += kCp1252DegreesCelsius;
   return text;
 }
 

@@ -14,7 +14,6 @@ namespace cirrolink {
 namespace {
 
 constexpr char kCapitalAAcute = '\xC1';
-constexpr std::string_view kDegreesCelsius = "\xB0" "C";
 constexpr std::string_view kMillibarsWord = " milibares";
 
 std::string removeAll(std::string_view text, std::string_view piece) {
@@ -116,7 +115,7 @@ Measurements MeasurementsFromPage(const WeatherObservation& o) {
   PageConventions page;
   m.wind = wind(o.viento, page);
 
-  const std::string celsiusText = removeAll(o.temperatura, kDegreesCelsius);
+  const std::string celsiusText = removeAll(o.temperatura, kCp1252DegreesCelsius);
   m.temperature = figure(o.temperatura, Unit::Celsius, celsiusText);
   if (!m.temperature) page.temperatureWithoutFigure = celsiusText;
 

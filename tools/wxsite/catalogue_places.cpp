@@ -4,12 +4,17 @@
 
 namespace cirrolink {
 
-const std::vector<CataloguePlace>& cataloguePlaces() {
-  static const std::vector<CataloguePlace> kPlaces = {
+namespace {
+
+// A constant table: a vector of hundreds of places costs the compiler far
+// more than the table itself is worth.
+constexpr CataloguePlace kPlaces[] = {
 #include "tools/wxsite/catalogue_places.inc"
-  };
-  return kPlaces;
-}
+};
+
+}  // namespace
+
+std::span<const CataloguePlace> cataloguePlaces() { return kPlaces; }
 
 const CataloguePlace* placeWithStation(std::string_view station) {
   if (station.empty()) return nullptr;

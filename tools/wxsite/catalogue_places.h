@@ -5,7 +5,7 @@
 // generator (tools/catalogue), so the two name the same places.
 
 #include <string_view>
-#include <vector>
+#include <span>
 
 namespace cirrolink {
 
@@ -17,7 +17,7 @@ struct CataloguePlace {
   double longitude = 0;
 };
 
-const std::vector<CataloguePlace>& cataloguePlaces();
+std::span<const CataloguePlace> cataloguePlaces();
 
 // The place whose METAR station is `station` (upper case), or nothing.
 const CataloguePlace* placeWithStation(std::string_view station);
