@@ -10,9 +10,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,6 +23,7 @@
 #include <thread>
 
 #include "link/aprs_is_client.h"
+#include "support/loopback_listener.h"
 
 namespace cirrolink {
 namespace {
@@ -59,15 +58,9 @@ double residentMegabytes() {
 class FeedServer {
  public:
   explicit FeedServer(int linesPerSecond) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 1);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    const testing::LoopbackListener listener = testing::listenOnLoopback(1);
+    listener_ = listener.fd;
+    port_ = listener.port;
     thread_ = std::thread([this, linesPerSecond] { serve(linesPerSecond); });
   }
   ~FeedServer() {

@@ -1,8 +1,6 @@
 // `cirrolink --once` straight to the air and the internet, without UISS:
 // a real Dire Wolf on a KISS port, and an APRS-IS server of the test's own,
 // both on loopback.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "programs.h"
+#include "support/loopback_listener.h"
 #include "report/aprs_decoder.h"
 #include "text/line_reader.h"
 #include "cirrolink_version.h"
@@ -34,15 +33,9 @@ std::string lastLine(std::string text) {
 class OneShotAprsIs {
  public:
   explicit OneShotAprsIs(std::string answer) : answer_(std::move(answer)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 1);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    const LoopbackListener listener = listenOnLoopback(1);
+    listener_ = listener.fd;
+    port_ = listener.port;
     thread_ = std::thread([this] { serve(); });
   }
   ~OneShotAprsIs() {

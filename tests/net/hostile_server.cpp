@@ -1,10 +1,10 @@
 #include "net/hostile_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "support/loopback_listener.h"
 
 namespace cirrolink::testing {
 namespace {
@@ -28,16 +28,10 @@ bool waitFor(int fd, short events, const std::atomic<bool>& stop, std::chrono::s
 
 HostileServer::HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause)
     : beginning_(std::move(beginning)), piece_(std::move(piece)), pause_(pause) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in where{};
-  where.sin_family = AF_INET;
-  where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof where;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&where), length) != 0 || ::listen(listener_, 4) != 0 ||
-      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&where), &length) != 0) {
-    return;
-  }
-  port_ = ntohs(where.sin_port);
+  const LoopbackListener listener = listenOnLoopback(4);
+  if (listener.fd < 0) return;
+  listener_ = listener.fd;
+  port_ = listener.port;
   thread_ = std::thread([this] { serve(); });
 }
 
