@@ -6,7 +6,6 @@
 namespace cirrolink {
 namespace {
 
-
 // The working text W: each marker moves its start forward, never back, so a
 // marker is only searched after the one before it.
 class WorkingText {
