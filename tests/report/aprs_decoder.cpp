@@ -1,6 +1,5 @@
 #include "tests/report/aprs_decoder.h"
 
-
 #include <cstdio>
 #include <filesystem>
 #include <regex>
