@@ -24,6 +24,7 @@
 
 #include "link/aprs_is_client.h"
 #include "support/loopback_listener.h"
+#include "support/qt_application.h"
 
 namespace cirrolink {
 namespace {
@@ -31,14 +32,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kRun = 3s;
-
-QCoreApplication& application() {
-  static int argc = 1;
-  static char name[] = "link_feed_bench";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  return app;
-}
 
 double threadCpuSeconds() {
   timespec t{};
@@ -98,7 +91,7 @@ class FeedServer {
 };
 
 void BM_AprsIsFeed(benchmark::State& state) {
-  application();
+  ensureQCoreApplication();
   for (auto _ : state) {
     FeedServer server(static_cast<int>(state.range(0)));
     AprsIsSettings settings;

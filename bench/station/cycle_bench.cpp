@@ -23,6 +23,7 @@
 
 #include "net/page_fetch.h"
 #include "station/window/form1.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "tools/wxsite/wxsite_server.h"
@@ -111,19 +112,10 @@ class StationOnSite {
   std::unique_ptr<Form1> form_;
 };
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "station_cycle_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // The longest gap between two ticks of a 1 ms timer while a cycle waits
 // for a site that answers each request after 3 s.
 void BM_EventLoopStallDuringSlowCycle(benchmark::State& state) {
-  application();
+  ensureQApplication();
   StationOnSite station(3000);
   double longestGapMs = 0;
   for (auto _ : state) {
@@ -167,7 +159,7 @@ double meanFetchNs(const std::string& address) {
 // (catalogue look-up, scratch file, extraction, readings, frame, the
 // hand-over's registry writes, the window's updates).
 void BM_CycleOwnCost(benchmark::State& state) {
-  application();
+  ensureQApplication();
   StationOnSite station(0);
   const double requestNs = 2 * meanFetchNs(station.siteBase() + "/tiempo/rosario.html");
   QElapsedTimer clock;

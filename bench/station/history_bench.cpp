@@ -12,21 +12,13 @@
 #include "history_fixture.h"
 #include "station/core/history.h"
 #include "station/window/history_charts.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 
 namespace cirrolink {
 namespace {
 
 using namespace std::chrono;
-
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "station_history_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 const std::vector<HistoryRow>& twoDays() {
   static const std::vector<HistoryRow> rows =
@@ -36,7 +28,7 @@ const std::vector<HistoryRow>& twoDays() {
 
 // The window's side of a row: record() returns once the row is queued.
 void BM_RecordRowOnTheWindowsThread(benchmark::State& state) {
-  application();
+  ensureQApplication();
   testing::TempDir dir;
   History history(dir / "history.sqlite");
   std::size_t i = 0;
@@ -59,7 +51,7 @@ BENCHMARK(BM_WriteRowInWal)->Unit(benchmark::kMicrosecond);
 
 // From the hand-over to the row's "written" signal on the window's thread.
 void BM_RowRecordedUntilWritten(benchmark::State& state) {
-  QApplication& app = application();
+  ensureQApplication();
   testing::TempDir dir;
   History history(dir / "history.sqlite");
   std::size_t written = 0;
@@ -67,7 +59,7 @@ void BM_RowRecordedUntilWritten(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     history.record(twoDays()[i++ % twoDays().size()], std::nullopt);
-    while (written < i) app.processEvents(QEventLoop::AllEvents);
+    while (written < i) QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 }
 BENCHMARK(BM_RowRecordedUntilWritten)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -83,7 +75,8 @@ struct ShownCharts {
   void draw() { charts.draw(twoDays(), to - hours(48), to, UnitCaptions{}); }
   void paint() { charts.render(&picture); }
 
-  QApplication& app = application();  // before the first widget
+  // The application object comes before the first widget.
+  [[maybe_unused]] const bool applicationMade = (ensureQApplication(), true);
   HistoryCharts charts;
   QPixmap picture{940, 560};
   sys_seconds to = twoDays().back().cycleUtc;

@@ -24,6 +24,7 @@
 #include <regex>
 
 #include "station/window/form1.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "weather/site_addresses.h"
@@ -56,15 +57,6 @@ std::int64_t linesIn(const std::filesystem::path& file) {
   return lines;
 }
 
-QApplication& application() {
-  static int argc = 1;
-  static char name[] = "station_soak_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // A program of ours, started with its output going to files in the folder.
 std::unique_ptr<QProcess> startProgram(const QString& program, const QStringList& arguments,
                                        const std::filesystem::path& folder, const QString& name) {
@@ -92,7 +84,7 @@ std::string waitForLine(const std::filesystem::path& file, const std::regex& pat
 }
 
 void BM_StationSoak(benchmark::State& state) {
-  application();
+  ensureQApplication();
   const char* wanted = std::getenv("CIRROLINK_SOAK_CYCLES");
   const std::int64_t cycles = wanted ? std::max(10LL, std::atoll(wanted)) : 200;
   const std::int64_t warmUp = std::max<std::int64_t>(5, cycles / 20);
