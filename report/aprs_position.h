@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/station_position.h"
+#include "weather/geo_position.h"
 
 namespace cirrolink {
 

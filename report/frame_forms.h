@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "report/station_position.h"
 #include "report/weather_report.h"
+#include "weather/geo_position.h"
 
 namespace cirrolink {
 

@@ -5,10 +5,10 @@
 
 #include "link/ax25.h"
 #include "station/window/widget_text.h"
-#include "report/station_position.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
 #include "text/utc_time.h"
+#include "weather/geo_position.h"
 #include "weather/site_addresses.h"
 #include "cirrolink_version.h"
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "link/host_port.h"
-#include "report/station_position.h"
+#include "weather/geo_position.h"
 
 namespace cirrolink {
 

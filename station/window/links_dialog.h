@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "report/station_position.h"
 #include "station/core/links_file.h"
+#include "weather/geo_position.h"
 
 class QCheckBox;
 class QLabel;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "report/station_position.h"
 #include "tests/report/aprs_decoder.h"
 #include "tests/report/expected_frames.h"
+#include "weather/geo_position.h"
 
 namespace cirrolink {
 namespace {

@@ -1,5 +1,5 @@
-// The station's position as the operator types it.
-#include "report/station_position.h"
+// A position as the operator types it.
+#include "weather/geo_position.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report/station_position.h"
+#include "weather/geo_position.h"
 
 #include <charconv>
 #include <cmath>
