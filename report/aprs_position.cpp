@@ -48,7 +48,9 @@ std::string coordinate(double degrees, int degreeDigits, char positive, char neg
   const long long total = std::llround(hundredths);
   // What rounds to zero is on the equator or the prime meridian, not south or west of it.
   const char hemisphere = degrees < 0 && total > 0 ? negative : positive;
-  char text[16];
+  // Room for any figure the compiler can imagine, not only the ones the
+  // range checks let through: no warning, and never a cut-off text.
+  char text[48];
   std::snprintf(text, sizeof text, "%0*lld%02lld.%02lld%c", degreeDigits, total / 6000,
                 total % 6000 / 100, total % 100, hemisphere);
   return text;
