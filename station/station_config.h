@@ -12,6 +12,7 @@
 #include <string>
 
 #include "station/core/station_setup.h"
+#include "station/window/history_plot.h"
 
 namespace cirrolink {
 
@@ -25,6 +26,8 @@ struct StationConfig : StationSetup {
   // Asks the operator for the save location; nothing = cancelled.
   // Unset: the platform's save-file dialog.
   std::function<std::optional<QString>(const QString& preset)> chooseSaveFile;
+  // Makes the History window's charts; unset: the charts module's.
+  MakeHistoryPlot makeHistoryPlot;
   // Ends the program; unset: the application's event loop is left.
   std::function<void()> quit;
 };

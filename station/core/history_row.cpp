@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "station/core/frame_dispatch.h"
 #include "text/cp1252.h"
 #include "weather/units.h"
 

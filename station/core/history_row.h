@@ -11,9 +11,10 @@
 #include <string_view>
 
 #include "station/core/cycle_result.h"
-#include "station/core/frame_dispatch.h"
 
 namespace cirrolink {
+
+struct FrameOutcome;
 
 // Each link's result for the cycle's frame: "sent", "failed: why", "off"
 // (not set up, or beaconing off); empty while the link works on it, or

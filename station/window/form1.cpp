@@ -152,7 +152,7 @@ Form1::Form1(StationConfig config, QWidget* parent)
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
     addLinksMenuEntry(menu, station_->dispatch(), this, [this] { return station_->cityPosition(); });
-    addHistoryMenuEntry(menu, *station_, config_.chooseSaveFile, this);
+    addHistoryMenuEntry(menu, *station_, config_.chooseSaveFile, config_.makeHistoryPlot, this);
     menu.exec(mapToGlobal(at));
   });
 
@@ -376,7 +376,7 @@ QMenu* Form1::makeTrayMenu() {
   QAction* getData = menu->addAction(QStringLiteral("Get Data"), Command2, &QToolButton::click);
   QAction* forceTx = menu->addAction(QStringLiteral("Force Tx"), Command6, &QToolButton::click);
   addLinksMenuEntry(*menu, station_->dispatch(), this, [this] { return station_->cityPosition(); });
-  addHistoryMenuEntry(*menu, *station_, config_.chooseSaveFile, this);
+  addHistoryMenuEntry(*menu, *station_, config_.chooseSaveFile, config_.makeHistoryPlot, this);
   menu->addSeparator();
   menu->addAction(QStringLiteral("Exit"), this, &Form1::Command7_Click);
   connect(menu, &QMenu::aboutToShow, this, [this, getData, forceTx] {

@@ -137,7 +137,7 @@ QDateTime localTime(std::chrono::sys_seconds at) {
 
 }  // namespace
 
-HistoryCharts::HistoryCharts(QWidget* parent) : QWidget(parent) {
+HistoryCharts::HistoryCharts(QWidget* parent) : HistoryPlot(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QPointF>
-#include <QWidget>
 
 #include <chrono>
 #include <utility>
@@ -14,6 +13,7 @@
 
 #include "report/readings.h"
 #include "station/core/history_row.h"
+#include "station/window/history_plot.h"
 
 class QChartView;
 class QDateTimeAxis;
@@ -23,18 +23,16 @@ class QXYSeries;
 
 namespace cirrolink {
 
-class HistoryCharts : public QWidget {
+class HistoryCharts : public HistoryPlot {
   Q_OBJECT
  public:
   explicit HistoryCharts(QWidget* parent = nullptr);
 
-  // Draws the rows (oldest first) that fall from `from` to `to`.
   void draw(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from, std::chrono::sys_seconds to,
-            const UnitCaptions& units);
-  // Adds a row newer than every row drawn and moves the span on: far
-  // cheaper than drawing all again. Points that leave the span stay in the
-  // series, out of sight, until the next draw().
-  void append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to);
+            const UnitCaptions& units) override;
+  // Points that leave the span stay in the series, out of sight, until the
+  // next draw().
+  void append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to) override;
 
   // Every series of a line, in the order drawn: one for each stretch
   // between failed cycles. Lines: "Temperature", "Dew point", "Wind",

@@ -17,7 +17,7 @@
 #include "station/core/history.h"
 #include "station/core/history_csv.h"
 #include "station/core/station.h"
-#include "station/window/history_charts.h"
+#include "station/window/history_charts_module.h"
 #include "text/line_reader.h"
 
 namespace cirrolink {
@@ -58,7 +58,8 @@ std::chrono::sys_seconds shownFrom() {
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, QWidget* parent)
+HistoryWindow::HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, const MakeHistoryPlot& makePlot,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window), station_(station), chooseSaveFile_(std::move(chooseSaveFile)) {
   setObjectName(QStringLiteral("historyWindow"));
   setWindowTitle(QStringLiteral("Cirrolink history"));
@@ -66,8 +67,8 @@ HistoryWindow::HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, QW
   resize(960, 860);
 
   auto* layout = new QVBoxLayout(this);
-  charts_ = new HistoryCharts(this);
-  layout->addWidget(charts_, 3);
+  plot_ = makePlot ? makePlot(this) : historyChartsFromModule(historyChartsFolders())(this);
+  layout->addWidget(plot_, 3);
   table_ = new QTableWidget(0, static_cast<int>(std::size(kTableColumns)), this);
   table_->setObjectName(QStringLiteral("historyTable"));
   QStringList titles;
@@ -130,7 +131,7 @@ void HistoryWindow::rowWritten(const HistoryRow& row) {
     setTableRow(0, row);
     // A new cycle goes on the end of the lines; now and then all is drawn
     // afresh, so that what has left the span does not pile up.
-    if (++appendedSinceDrawn_ < kAppendsBetweenDraws) charts_->append(row, from, from + kHistoryShown);
+    if (++appendedSinceDrawn_ < kAppendsBetweenDraws) plot_->append(row, from, from + kHistoryShown);
     else redraw();
   } else {
     rows_.insert(std::upper_bound(rows_.begin(), rows_.end(), row, earlier), row);
@@ -147,7 +148,7 @@ void HistoryWindow::rowWritten(const HistoryRow& row) {
 void HistoryWindow::redraw() {
   const auto from = shownFrom();
   appendedSinceDrawn_ = 0;
-  charts_->draw(rows_, from, from + kHistoryShown, station_.units());
+  plot_->draw(rows_, from, from + kHistoryShown, station_.units());
 }
 
 void HistoryWindow::fillTable() {
@@ -188,20 +189,22 @@ void HistoryWindow::exportCsv() {
   say(QStringLiteral("Exported to %1").arg(*chosen));
 }
 
-HistoryWindow* showHistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, QWidget* parent) {
+HistoryWindow* showHistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, const MakeHistoryPlot& makePlot,
+                                 QWidget* parent) {
   auto* window = parent->findChild<HistoryWindow*>(QString(), Qt::FindDirectChildrenOnly);
-  if (!window) window = new HistoryWindow(station, std::move(chooseSaveFile), parent);
+  if (!window) window = new HistoryWindow(station, std::move(chooseSaveFile), makePlot, parent);
   window->show();
   window->raise();
   window->activateWindow();
   return window;
 }
 
-void addHistoryMenuEntry(QMenu& menu, Station& station, ChooseSaveFile chooseSaveFile, QWidget* parent) {
+void addHistoryMenuEntry(QMenu& menu, Station& station, ChooseSaveFile chooseSaveFile, MakeHistoryPlot makePlot,
+                         QWidget* parent) {
   QAction* entry = menu.addAction(QStringLiteral("History…"));
   entry->setObjectName(QStringLiteral("historyMenuEntry"));
-  QObject::connect(entry, &QAction::triggered, parent, [&station, chooseSaveFile, parent] {
-    showHistoryWindow(station, chooseSaveFile, parent);
+  QObject::connect(entry, &QAction::triggered, parent, [&station, chooseSaveFile, makePlot, parent] {
+    showHistoryWindow(station, chooseSaveFile, makePlot, parent);
   });
 }
 

@@ -12,6 +12,7 @@
 
 #include "station/core/history_row.h"
 #include "station/core/history_store.h"
+#include "station/window/history_plot.h"
 
 class QLabel;
 class QMenu;
@@ -19,7 +20,6 @@ class QTableWidget;
 
 namespace cirrolink {
 
-class HistoryCharts;
 class Station;
 
 // Asks for the file to save to, starting from `preset`; nothing: cancelled.
@@ -30,14 +30,16 @@ inline constexpr std::chrono::hours kHistoryShown{48};
 class HistoryWindow : public QWidget {
   Q_OBJECT
  public:
-  // `chooseSaveFile` unset: the platform's save-file dialog.
-  HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, QWidget* parent = nullptr);
+  // `chooseSaveFile` unset: the platform's save-file dialog; `makePlot`
+  // unset: the charts module's charts.
+  HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, const MakeHistoryPlot& makePlot,
+                QWidget* parent = nullptr);
 
   // "Export CSV…": the whole history, as --history-csv prints it.
   void exportCsv();
 
   const std::vector<HistoryRow>& rows() const { return rows_; }
-  HistoryCharts& charts() { return *charts_; }
+  HistoryPlot& plot() { return *plot_; }
   bool isLoaded() const { return loaded_; }
 
  signals:
@@ -57,15 +59,17 @@ class HistoryWindow : public QWidget {
   std::vector<HistoryRow> rows_;  // oldest first
   bool loaded_ = false;
   int appendedSinceDrawn_ = 0;
-  HistoryCharts* charts_;
+  HistoryPlot* plot_;
   QTableWidget* table_;
   QLabel* status_;
 };
 
 // Opens the History window over `parent`, or brings the open one forward.
-HistoryWindow* showHistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, QWidget* parent);
+HistoryWindow* showHistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, const MakeHistoryPlot& makePlot,
+                                 QWidget* parent);
 
 // Adds "History…" to a menu (the window's, the tray icon's).
-void addHistoryMenuEntry(QMenu& menu, Station& station, ChooseSaveFile chooseSaveFile, QWidget* parent);
+void addHistoryMenuEntry(QMenu& menu, Station& station, ChooseSaveFile chooseSaveFile, MakeHistoryPlot makePlot,
+                         QWidget* parent);
 
 }  // namespace cirrolink

@@ -1,0 +1,34 @@
+#pragma once
+// What the History window asks of its charts. The charts themselves (Qt
+// Charts, with its OpenGL libraries) are built as a module of their own
+// and loaded at the first History window, so that the station's start-up
+// never loads them; the window knows them only by this face.
+
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "report/readings.h"
+#include "station/core/history_row.h"
+
+namespace cirrolink {
+
+class HistoryPlot : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  // Draws the rows (oldest first) that fall from `from` to `to`.
+  virtual void draw(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from, std::chrono::sys_seconds to,
+                    const UnitCaptions& units) = 0;
+  // Adds a row newer than every row drawn and moves the span on: far
+  // cheaper than drawing all again.
+  virtual void append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to) = 0;
+};
+
+// Makes the charts inside `parent`. Unset where one is asked for: the
+// charts module's.
+using MakeHistoryPlot = std::function<HistoryPlot*(QWidget* parent)>;
+
+}  // namespace cirrolink
