@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "station/window/pictures.h"
+#include "station/window/style_pictures.h"
 #include "station/window/twips.h"
 
 namespace cirrolink {
@@ -185,6 +186,7 @@ QFont windowFont(bool bold) {
 }
 
 void buildForm1Controls(QWidget* form) {
+  cacheGroupBoxFrame();
   const QColor highlight = form->palette().color(QPalette::Highlight);
   for (const Control& c : kControls) {
     QWidget* parent = c.parent ? form->findChild<QWidget*>(QString::fromLatin1(c.parent)) : form;

@@ -40,7 +40,10 @@ MakeHistoryPlot historyChartsFromModule(const QStringList& folders) {
       }
       problems << module.errorString();
     }
-    return new ChartsUnavailable(problems.join(QStringLiteral("; ")), parent);
+    const QString why = problems.join(QStringLiteral("; "));
+    // Also where a terminal or the journal shows it.
+    qWarning("Charts unavailable: %s", qPrintable(why));
+    return new ChartsUnavailable(why, parent);
   };
 }
 

@@ -113,7 +113,9 @@ TEST_F(HistoryCsvRun, SinceKeepsLaterCyclesAndABadOneIsRefused) {
     const ProgramRun run = historyCsv({"--since", c.since});
     EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
     EXPECT_EQ(records(run.out).size(), c.lines) << run.out;
-    if (c.exitStatus == 2) EXPECT_NE(run.err.find("--since needs"), std::string::npos) << run.err;
+    if (c.exitStatus == 2) {
+      EXPECT_NE(run.err.find("--since needs"), std::string::npos) << run.err;
+    }
   }
 }
 
@@ -126,6 +128,7 @@ TEST_F(HistoryCsvRun, TheHistoryWindowsPictureIsWritten) {
                                    "--show", "history", "--screenshot-after", "100"},
                                   {"CIRROLINK_REGISTRY=" + registry, "QT_QPA_PLATFORM=offscreen"});
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
+  EXPECT_EQ(run.err.find("Charts unavailable"), std::string::npos) << run.err;
   const auto bytes = readFileBytes(picture);
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(bytes->starts_with("\x89PNG\r\n\x1a\n"));

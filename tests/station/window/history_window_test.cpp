@@ -55,14 +55,18 @@ class HistoryWindowTest : public StationFixture {
   }
 
   HistoryWindow* openHistory(Form1& form) {
-    HistoryWindow* window = showHistoryWindow(form.station(), form.config().chooseSaveFile, &form);
+    HistoryWindow* window =
+        showHistoryWindow(form.station(), form.config().chooseSaveFile, form.config().makeHistoryPlot, &form);
     EXPECT_TRUE(waitFor([&] { return window->isLoaded(); }));
     return window;
   }
 
+  // The fixture's window makes its charts directly, not from the module.
+  static HistoryCharts& charts(HistoryWindow& window) { return static_cast<HistoryCharts&>(window.plot()); }
+
   static QList<QPointF> points(HistoryWindow& window, const char* line) {
     QList<QPointF> all;
-    for (QXYSeries* series : window.charts().lineSeries(QString::fromLatin1(line))) all += series->points();
+    for (QXYSeries* series : charts(window).lineSeries(QString::fromLatin1(line))) all += series->points();
     return all;
   }
 
@@ -126,7 +130,7 @@ TEST_F(HistoryWindowTest, TheChartsHoldTheRowsValuesInTheWindowsUnitsWithGapsWhe
       for (const HistoryRow& row : shown) {
         if (row.message.empty()) continue;
         const double failedAt = static_cast<double>(duration_cast<milliseconds>(row.cycleUtc.time_since_epoch()).count());
-        for (QXYSeries* series : window->charts().lineSeries(QString::fromLatin1(line.name))) {
+        for (QXYSeries* series : charts(*window).lineSeries(QString::fromLatin1(line.name))) {
           EXPECT_FALSE(series->points().first().x() < failedAt && failedAt < series->points().last().x());
         }
       }
@@ -138,13 +142,13 @@ TEST_F(HistoryWindowTest, TheValueUnderTheMouseIsShownWithItsTimeAndUnit) {
   writeFixture();
   auto form = openQuietWindow();
   HistoryWindow* window = openHistory(*form);
-  QXYSeries* series = window->charts().lineSeries(QStringLiteral("Pressure")).front();
+  QXYSeries* series = charts(*window).lineSeries(QStringLiteral("Pressure")).front();
   const QPointF point = series->points().at(1);
-  window->charts().hover(series, point + QPointF(1000, 0.3));
+  charts(*window).hover(series, point + QPointF(1000, 0.3));
   const QString time = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(point.x())).toString("HH:mm");
-  EXPECT_TRUE(window->charts().hoverText().contains(time)) << window->charts().hoverText().toStdString();
-  EXPECT_TRUE(window->charts().hoverText().contains(QStringLiteral("Pressure: %1 hPa").arg(point.y(), 0, 'f', 1)))
-      << window->charts().hoverText().toStdString();
+  EXPECT_TRUE(charts(*window).hoverText().contains(time)) << charts(*window).hoverText().toStdString();
+  EXPECT_TRUE(charts(*window).hoverText().contains(QStringLiteral("Pressure: %1 hPa").arg(point.y(), 0, 'f', 1)))
+      << charts(*window).hoverText().toStdString();
 }
 
 TEST_F(HistoryWindowTest, TheTableFollowsNewCyclesNewestFirstWithEachLinksResult) {

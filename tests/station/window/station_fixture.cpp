@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "station/window/history_charts.h"
 #include "station/window/widget_text.h"
 #include "support/qt_application.h"
 #include "text/line_reader.h"
@@ -55,6 +56,7 @@ StationConfig StationFixture::config() {
   c.trayAvailable = true;
   c.trayReportsDoubleClick = true;
   c.chooseSaveFile = [](const QString&) { return std::nullopt; };
+  c.makeHistoryPlot = [](QWidget* parent) { return new HistoryCharts(parent); };
   c.quit = [this] { ++quitCalls; };
   return c;
 }
