@@ -32,6 +32,15 @@ for size in 16 32 48 64 128 256; do
   [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
 done
 
+# The History window's charts come from a module in the installed library
+# folder; the installed station finds it there.
+[ -n "$(find "$prefix" -name cirrolink-charts.so -path '*/cirrolink/*')" ] || fail "the charts module is not installed"
+mkdir -p "$scratch/history"
+QT_QPA_PLATFORM=offscreen CIRROLINK_REGISTRY="$scratch/registry.sqlite3" \
+  "$prefix/bin/cirrolink" --data-dir "$scratch/history" --screenshot "$scratch/history.png" --show history \
+  --screenshot-after 100 >/dev/null 2>"$scratch/history.err" || fail "the History window's picture failed: $(cat "$scratch/history.err")"
+! grep -q "Charts unavailable" "$scratch/history.err" || fail "the installed station has no charts: $(cat "$scratch/history.err")"
+
 # A user who never ran it: no data folder yet. A new station starts on the
 # first country's capital (the locale names none); no site answers on the
 # loopback port the test points the catalogue at, so the run ends with the
