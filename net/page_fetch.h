@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "net/page_fetcher.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -25,32 +27,16 @@ namespace cirrolink {
 
 class Inflater;
 
-struct FetchResult {
-  enum class Status { Ok, TimedOut, Failed };
-  Status status = Status::Failed;
-  QByteArray body;           // only when kept and Ok
-  bool declaredUtf8 = false; // the server's Content-Type names charset UTF-8
-  std::string error;         // why it failed
-  // Ok with an HTTP error status (404, 500 ...): the site's own error page,
-  // which arrived and is used as a page. Empty otherwise.
-  std::string httpError;
-};
-
-class PageFetch : public QObject {
+class PageFetch : public QObject, public PageFetcher {
   Q_OBJECT
  public:
-  using Done = std::function<void(const FetchResult&)>;
-
   // The client is the station's one manager, lent for every request.
   PageFetch(QNetworkAccessManager& client, int timeoutMs, qint64 sizeLimit, QObject* parent = nullptr);
   ~PageFetch() override;
 
-  // Starts the request; `done` is called once, later, from the event loop
-  // (also for an address that cannot be requested at all).
-  void start(const std::string& address, bool keepBody, Done done);
-
-  // Drops the request without calling `done`; its reply is aborted.
-  void cancel();
+  void start(const std::string& address, bool keepBody, Done done) override;
+  // Its reply is aborted.
+  void cancel() override;
 
  private:
   void onMetaData();

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "net/page_fetch.h"
+#include "station/core/online_parts.h"
 #include "station/window/form1.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
@@ -80,6 +81,7 @@ class StationOnSite {
     config.iconServer = std::string(kIconImageServer);
     config.trayAvailable = false;
     config.quit = [] {};
+    config.online = &directOnlineParts();
     form_ = std::make_unique<Form1>(config);
     form_->Form_Load();
     form_->skipStartupCycle();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "link/ax25.h"
-#include "link/kiss_link.h"
+#include "station/core/online_parts.h"
 #include "station/core/wxnow_link.h"
 #include "cirrolink_version.h"
 
@@ -59,12 +59,13 @@ bool FrameOutcome::unconfirmed() const {
 }
 
 FrameDispatch::FrameDispatch(std::filesystem::path file, LinkOverrides overrides, LinkTiming timing,
-                             RegistryStore& registry, QObject* parent)
+                             RegistryStore& registry, OnlineParts& online, QObject* parent)
     : QObject(parent),
       file_(std::move(file)),
       overrides_(std::move(overrides)),
       timing_(std::move(timing)),
-      registry_(registry) {
+      registry_(registry),
+      online_(online) {
   reload();
 }
 
@@ -110,13 +111,13 @@ void FrameDispatch::rebuildLinks() {
   links_.clear();
   last_.reset();
   if (settings_.uiss && uissPresent_) links_.push_back(new UissLink(registry_, timing_.uiss, this));
-  if (settings_.kiss) links_.push_back(new KissLink(settings_.kissServer, 5000, this));
+  if (settings_.kiss) links_.push_back(online_.kissLink(settings_.kissServer, 5000, this));
   if (settings_.aprsIs) {
     AprsIsSettings aprsIs = timing_.aprsIs;
     aprsIs.server = settings_.aprsIsServer;
     aprsIs.passcode = settings_.passcode;
     aprsIs.version = CIRROLINK_VERSION;
-    links_.push_back(new AprsIsClient(std::move(aprsIs), this));
+    links_.push_back(online_.aprsIsLink(std::move(aprsIs), this));
   }
   if (!settings_.wxNowFile.empty()) {
     // A relative path lies in the data folder, beside this file.

@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "link/aprs_is_client.h"
+#include "link/aprs_is_settings.h"
 #include "link/frame_link.h"
 #include "station/core/links_file.h"
 #include "uiss/uiss_link.h"
 
 namespace cirrolink {
 
+class OnlineParts;
 class RegistryStore;
 
 // The links given on the command line for one run; they override the
@@ -73,8 +74,9 @@ struct FrameOutcome {
 class FrameDispatch : public QObject {
   Q_OBJECT
  public:
+  // KISS and APRS-IS links come from `online`.
   FrameDispatch(std::filesystem::path file, LinkOverrides overrides, LinkTiming timing, RegistryStore& registry,
-                QObject* parent = nullptr);
+                OnlineParts& online, QObject* parent = nullptr);
   ~FrameDispatch() override;
 
   // The file's settings (what the dialog edits) and the ones in force.
@@ -123,6 +125,7 @@ class FrameDispatch : public QObject {
   LinkOverrides overrides_;
   LinkTiming timing_;
   RegistryStore& registry_;
+  OnlineParts& online_;
   LinkSettings fileSettings_;
   LinkSettings settings_;
   std::vector<std::string> fileProblems_;

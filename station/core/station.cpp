@@ -1,8 +1,6 @@
 #include "station/core/station.h"
 
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
 
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "report/frame_forms.h"
 #include "report/numbers.h"
 #include "station/core/first_run.h"
+#include "station/core/online_module.h"
 #include "station/core/weather_cycle.h"
 #include "text/cp1252.h"
 #include "text/regular_file.h"
@@ -69,22 +68,20 @@ WeatherCycle& Station::cycle() {
   if (!cycle_) {
     // Made at first use: the window is on screen long before the first
     // cycle, and the network stack costs time and memory to set up.
-    // Weather requests go through the proxies the system names (http_proxy,
-    // https_proxy, no_proxy or the desktop's settings).
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    network_ = new QNetworkAccessManager(this);
     CycleSettings settings;
     settings.dataDir = setup_.dataDir;
     settings.siteBase = setup_.siteBase;
     settings.iconImageBase = iconImageBase(setup_.iconServer);
     settings.weatherHost = setup_.weatherHost;
     settings.requestTimeoutMs = setup_.requestTimeoutMs;
-    cycle_ = new WeatherCycle(std::move(settings), *network_, this);
+    cycle_ = new WeatherCycle(std::move(settings), online(), this);
     connect(cycle_, &WeatherCycle::started, this, &Station::cycleStarted);
     connect(cycle_, &WeatherCycle::finished, this, &Station::cycleFinished);
   }
   return *cycle_;
 }
+
+OnlineParts& Station::online() { return setup_.online ? *setup_.online : onlinePartsFromModule(); }
 
 FrameDispatch& Station::dispatch() {
   if (!dispatch_) {
@@ -94,7 +91,7 @@ FrameDispatch& Station::dispatch() {
     };
     timing.uiss.pause = scaled(kUissPauseMs);
     timing.uiss.takeWait = std::chrono::milliseconds(setup_.uissWaitMs);
-    dispatch_ = new FrameDispatch(dataFile(kLinksFileName), setup_.links, timing, userRegistry(), this);
+    dispatch_ = new FrameDispatch(dataFile(kLinksFileName), setup_.links, timing, userRegistry(), online(), this);
     connect(dispatch_, &FrameDispatch::statusChanged, this, &Station::statusChanged);
     connect(dispatch_, &FrameDispatch::frameDone, this, &Station::frameDone);
   }

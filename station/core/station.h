@@ -26,7 +26,6 @@
 #include "uiss/discovery.h"
 #include "weather/catalogue.h"
 
-class QNetworkAccessManager;
 
 namespace cirrolink {
 
@@ -148,6 +147,8 @@ class Station : public QObject {
   void notePosition();
   void replaceNote(std::string_view prefix, const std::optional<std::string>& problem);
   WeatherCycle& cycle();
+  // The network parts: the setup's, or the network module's.
+  OnlineParts& online();
   QTimer* makeTimer(const char* name, int intervalMs);
 
   StationSetup setup_;
@@ -162,7 +163,6 @@ class Station : public QObject {
   BeaconSchedule schedule_;
   QTimer* minuteTimer_;
   QTimer* startupTimer_;
-  QNetworkAccessManager* network_ = nullptr;
   WeatherCycle* cycle_ = nullptr;
   FrameDispatch* dispatch_ = nullptr;
   History* history_ = nullptr;

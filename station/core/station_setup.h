@@ -11,6 +11,8 @@
 
 namespace cirrolink {
 
+class OnlineParts;
+
 struct StationSetup {
   // Cirro.ini, wx_web.txt, Links.ini and meteo.txt live here.
   std::filesystem::path dataDir;
@@ -33,6 +35,9 @@ struct StationSetup {
   std::optional<std::string> locale;
   // Links given on the command line for this run, over the links file's.
   LinkOverrides links;
+  // Where the cycle's requests and the KISS and APRS-IS links come from;
+  // unset: the network module.
+  OnlineParts* online = nullptr;
 };
 
 }  // namespace cirrolink

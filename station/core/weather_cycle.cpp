@@ -3,7 +3,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "net/page_fetch.h"
+#include "station/core/online_parts.h"
 #include "report/conditions_list.h"
 #include "weather/catalogue.h"
 #include "weather/scratch_page.h"
@@ -28,10 +28,10 @@ std::string siteShown(SourceKind kind, const std::string& address, const std::st
 
 }  // namespace
 
-WeatherCycle::WeatherCycle(CycleSettings settings, QNetworkAccessManager& network, QObject* parent)
+WeatherCycle::WeatherCycle(CycleSettings settings, OnlineParts& online, QObject* parent)
     : QObject(parent),
       settings_(std::move(settings)),
-      fetch_(std::make_unique<PageFetch>(network, settings_.requestTimeoutMs, settings_.pageLimit)) {}
+      fetch_(online.pageFetcher(settings_.requestTimeoutMs, settings_.pageLimit)) {}
 
 WeatherCycle::~WeatherCycle() = default;
 

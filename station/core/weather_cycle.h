@@ -14,11 +14,11 @@
 #include "report/readings.h"
 #include "station/core/cycle_result.h"
 
-class QNetworkAccessManager;
 
 namespace cirrolink {
 
-class PageFetch;
+class OnlineParts;
+class PageFetcher;
 struct FetchResult;
 
 // The station's values a cycle reads, taken when it starts.
@@ -41,9 +41,8 @@ struct CycleSettings {
 class WeatherCycle : public QObject {
   Q_OBJECT
  public:
-  // `network` is the station's one manager, so that connections and TLS
-  // sessions are reused from cycle to cycle.
-  WeatherCycle(CycleSettings settings, QNetworkAccessManager& network, QObject* parent = nullptr);
+  // The requests go through `online`'s fetcher.
+  WeatherCycle(CycleSettings settings, OnlineParts& online, QObject* parent = nullptr);
   ~WeatherCycle() override;
 
   bool isRunning() const { return running_; }
@@ -71,7 +70,7 @@ class WeatherCycle : public QObject {
   std::filesystem::path scratchFile() const;
 
   CycleSettings settings_;
-  std::unique_ptr<PageFetch> fetch_;
+  std::unique_ptr<PageFetcher> fetch_;
   CycleRequest request_;
   std::string address_;
   SourceAddress source_;

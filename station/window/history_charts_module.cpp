@@ -1,10 +1,9 @@
 #include "station/window/history_charts_module.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QLibrary>
 #include <QVBoxLayout>
+
+#include "station/core/module_loader.h"
 
 namespace cirrolink {
 namespace {
@@ -31,25 +30,13 @@ class ChartsUnavailable : public HistoryPlot {
 
 MakeHistoryPlot historyChartsFromModule(const QStringList& folders) {
   return [folders](QWidget* parent) -> HistoryPlot* {
-    QStringList problems;
-    for (const QString& folder : folders) {
-      // Never unloaded: the charts it makes live on after this call.
-      QLibrary module(QDir(folder).filePath(QString::fromLatin1(kHistoryChartsModule)));
-      if (module.load()) {
-        if (auto make = reinterpret_cast<MakeCharts>(module.resolve(kHistoryChartsEntry))) return make(parent);
-      }
-      problems << module.errorString();
-    }
-    const QString why = problems.join(QStringLiteral("; "));
+    const ModuleEntry entry =
+        loadModuleEntry(QString::fromLatin1(kHistoryChartsModule), kHistoryChartsEntry, folders);
+    if (entry.function) return reinterpret_cast<MakeCharts>(entry.function)(parent);
     // Also where a terminal or the journal shows it.
-    qWarning("Charts unavailable: %s", qPrintable(why));
-    return new ChartsUnavailable(why, parent);
+    qWarning("Charts unavailable: %s", qPrintable(entry.problem));
+    return new ChartsUnavailable(entry.problem, parent);
   };
-}
-
-QStringList historyChartsFolders() {
-  const QDir program(QCoreApplication::applicationDirPath());
-  return {program.path(), QDir::cleanPath(program.filePath(QStringLiteral(CIRROLINK_INSTALLED_MODULES)))};
 }
 
 }  // namespace cirrolink

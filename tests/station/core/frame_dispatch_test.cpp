@@ -2,6 +2,7 @@
 // tied to its frame, and a late answer about an earlier frame never shows
 // as the newest one's.
 #include "station/core/frame_dispatch.h"
+#include "station/core/online_parts.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
@@ -34,7 +35,7 @@ class FrameDispatchTest : public ::testing::Test {
     timing.uiss.pause = std::chrono::milliseconds(20);
     timing.uiss.takeWait = std::chrono::milliseconds(200);
     timing.uiss.takeCheck = std::chrono::milliseconds(5);
-    auto made = std::make_unique<FrameDispatch>(dir / "Links.ini", overrides, timing, store);
+    auto made = std::make_unique<FrameDispatch>(dir / "Links.ini", overrides, timing, store, directOnlineParts());
     QObject::connect(made.get(), &FrameDispatch::frameDone,
                      [this](const FrameOutcome& outcome) { done.push_back(outcome); });
     return made;

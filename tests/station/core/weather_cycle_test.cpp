@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "station/core/online_parts.h"
 #include "station/core/weather_cycle.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
@@ -75,7 +76,7 @@ class WeatherCycleTest : public ::testing::Test {
   CycleResult run(int timeoutMs = 2000) {
     CycleSettings settings{dir.path(), "http://127.0.0.1:8737", iconImageBase(), timeoutMs};
     settings.weatherHost = weatherHost;
-    WeatherCycle cycle(settings, network);
+    WeatherCycle cycle(settings, directOnlineParts());
     std::optional<CycleResult> result;
     QObject::connect(&cycle, &WeatherCycle::started, [&](const CycleStart& s) { starts.push_back(s); });
     QObject::connect(&cycle, &WeatherCycle::finished, [&](const CycleResult& r) { result = r; });
@@ -88,7 +89,6 @@ class WeatherCycleTest : public ::testing::Test {
 
   testing::TempDir dir;
   std::string weatherHost;
-  QNetworkAccessManager network;
   std::vector<CycleStart> starts;
 };
 
@@ -113,7 +113,7 @@ TEST_F(WeatherCycleTest, SaysWhereItAsksAndEndsWithOneResult) {
 TEST_F(WeatherCycleTest, ACityMissingFromTheCatalogueEndsAtOnceWithoutAsking) {
   catalogue("http://127.0.0.1:9/p.html");
   CycleSettings settings{dir.path(), "http://127.0.0.1:8737", iconImageBase(), 2000};
-  WeatherCycle cycle(settings, network);
+  WeatherCycle cycle(settings, directOnlineParts());
   std::optional<CycleResult> result;
   QObject::connect(&cycle, &WeatherCycle::started, [&](const CycleStart& s) { starts.push_back(s); });
   QObject::connect(&cycle, &WeatherCycle::finished, [&](const CycleResult& r) { result = r; });

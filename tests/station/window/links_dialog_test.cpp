@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "station/core/frame_dispatch.h"
+#include "station/core/online_parts.h"
 #include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
@@ -27,7 +28,7 @@ class LinksDialogTest : public ::testing::Test {
   static void SetUpTestSuite() { ensureQApplication(); }
 
   std::unique_ptr<FrameDispatch> dispatch() {
-    return std::make_unique<FrameDispatch>(file(), LinkOverrides{}, LinkTiming{}, store);
+    return std::make_unique<FrameDispatch>(file(), LinkOverrides{}, LinkTiming{}, store, directOnlineParts());
   }
   std::filesystem::path file() const { return dir / "Links.ini"; }
   template <typename T>

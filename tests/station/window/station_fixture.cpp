@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "station/core/online_parts.h"
 #include "station/window/history_charts.h"
 #include "station/window/widget_text.h"
 #include "support/qt_application.h"
@@ -57,6 +58,7 @@ StationConfig StationFixture::config() {
   c.trayReportsDoubleClick = true;
   c.chooseSaveFile = [](const QString&) { return std::nullopt; };
   c.makeHistoryPlot = [](QWidget* parent) { return new HistoryCharts(parent); };
+  c.online = &directOnlineParts();
   c.quit = [this] { ++quitCalls; };
   return c;
 }

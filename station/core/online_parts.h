@@ -1,0 +1,34 @@
+#pragma once
+// What the station makes over the network: the weather cycle's page
+// requests and the KISS and APRS-IS links. Qt Network (with the proxy and
+// Kerberos libraries it brings) is only loaded with them: the program takes
+// them from the network module at the first cycle or link, after the
+// window has been painted; the tests make them directly.
+
+#include <QObject>
+
+#include <memory>
+
+#include "link/aprs_is_settings.h"
+#include "link/frame_link.h"
+#include "link/host_port.h"
+#include "net/page_fetcher.h"
+
+namespace cirrolink {
+
+class OnlineParts {
+ public:
+  virtual ~OnlineParts() = default;
+  // A fetcher for one cycle's requests. They all go through one network
+  // manager, with the system's proxies, so that connections and TLS
+  // sessions are reused from cycle to cycle.
+  virtual std::unique_ptr<PageFetcher> pageFetcher(int timeoutMs, qint64 sizeLimit) = 0;
+  virtual FrameLink* kissLink(const HostPort& tnc, int connectTimeoutMs, QObject* parent) = 0;
+  virtual FrameLink* aprsIsLink(AprsIsSettings settings, QObject* parent) = 0;
+};
+
+// The parts made here, from the network code linked in: the module's
+// own, and the tests'.
+OnlineParts& directOnlineParts();
+
+}  // namespace cirrolink

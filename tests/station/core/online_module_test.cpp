@@ -1,0 +1,58 @@
+// The network parts when the network module is nowhere to be found (the
+// test program's folder holds none): the station still runs, and every
+// request and network frame fails with the reason, later, from the event
+// loop, as a real one would. The e2e tests run the program with its module.
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QTest>
+
+#include <optional>
+
+#include "station/core/online_module.h"
+#include "support/qt_application.h"
+
+namespace cirrolink {
+namespace {
+
+TEST(OnlineModule, WithoutTheModuleEveryRequestAndFrameFailsSayingWhy) {
+  ensureQCoreApplication();
+  OnlineParts& parts = onlinePartsFromModule();
+
+  const auto fetcher = parts.pageFetcher(1000, 1000);
+  std::optional<FetchResult> fetched;
+  fetcher->start("http://127.0.0.1:9/", true, [&](const FetchResult& result) { fetched = result; });
+  EXPECT_FALSE(fetched) << "answered before the event loop ran";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fetched.has_value(); }, 5000));
+  EXPECT_EQ(fetched->status, FetchResult::Status::Failed);
+  EXPECT_NE(fetched->error.find("the network module cannot be loaded"), std::string::npos) << fetched->error;
+  EXPECT_NE(fetched->error.find(kOnlineModule), std::string::npos) << fetched->error;
+
+  // A cancelled request is never answered.
+  bool answered = false;
+  fetcher->start("http://127.0.0.1:9/", true, [&](const FetchResult&) { answered = true; });
+  fetcher->cancel();
+  QTest::qWait(50);
+  EXPECT_FALSE(answered);
+
+  QObject owner;
+  FrameLink* kiss = parts.kissLink(HostPort{"127.0.0.1", "8001"}, 1000, &owner);
+  FrameLink* aprsIs = parts.aprsIsLink(AprsIsSettings{}, &owner);
+  EXPECT_EQ(kiss->name(), "KISS 127.0.0.1:8001");
+  EXPECT_EQ(aprsIs->name(), "APRS-IS");
+  for (FrameLink* link : {kiss, aprsIs}) {
+    SCOPED_TRACE(link->name());
+    EXPECT_EQ(link->parent(), &owner);
+    std::optional<LinkResult> result;
+    QObject::connect(link, &FrameLink::finished, [&](const LinkResult& r) { result = r; });
+    link->send(OutgoingFrame{"N0CALL", "WIDE2-1", "_12171015c000s000g000t050", 7});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    EXPECT_FALSE(result->sent);
+    EXPECT_EQ(result->frame, 7u);
+    EXPECT_NE(result->reason.find("the network module cannot be loaded"), std::string::npos) << result->reason;
+  }
+}
+
+}  // namespace
+}  // namespace cirrolink
