@@ -103,6 +103,5 @@ UissDiscovery DiscoverUiss(RegistryStore& store) {
   return found;
 }
 
-UissDiscovery DiscoverUiss() { return DiscoverUiss(userRegistry()); }
 
 }  // namespace cirrolink

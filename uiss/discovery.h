@@ -31,9 +31,8 @@ struct UissDiscovery {
   bool failed = false;
 };
 
-// Runs the whole step against the user's registry, or against the given
-// store.
-UissDiscovery DiscoverUiss();
+// Runs the whole step against the given store (userRegistry(), in the
+// program).
 UissDiscovery DiscoverUiss(RegistryStore& store);
 
 // UISS's folder with "\UISS.ini" appended unchanged: no separator is added

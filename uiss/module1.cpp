@@ -49,14 +49,4 @@ std::optional<std::string> RegGetString(RegistryStore& store, std::uint32_t root
   return result;
 }
 
-void RegSetString(std::uint32_t root, std::string_view subKey, std::string_view valueName,
-                  std::string_view data) {
-  RegSetString(userRegistry(), root, subKey, valueName, data);
-}
-
-std::optional<std::string> RegGetString(std::uint32_t root, std::string_view subKey,
-                                        std::string_view valueName) {
-  return RegGetString(userRegistry(), root, subKey, valueName);
-}
-
 }  // namespace cirrolink

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "net/page_fetch.h"
+#include "station/core/file_parts.h"
 #include "station/core/online_parts.h"
 #include "station/window/form1.h"
 #include "support/qt_application.h"
@@ -82,6 +83,7 @@ class StationOnSite {
     config.trayAvailable = false;
     config.quit = [] {};
     config.online = &directOnlineParts();
+    config.files = &directFileParts();
     form_ = std::make_unique<Form1>(config);
     form_->Form_Load();
     form_->skipStartupCycle();

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "history_fixture.h"
+#include "station/core/history_store.h"
 #include "station/core/history.h"
 #include "station/window/history_charts.h"
 #include "support/qt_application.h"
@@ -30,7 +31,7 @@ const std::vector<HistoryRow>& twoDays() {
 void BM_RecordRowOnTheWindowsThread(benchmark::State& state) {
   ensureQApplication();
   testing::TempDir dir;
-  History history(dir / "history.sqlite");
+  History history(std::make_unique<HistoryStore>(dir / "history.sqlite"));
   std::size_t i = 0;
   for (auto _ : state) history.record(twoDays()[i++ % twoDays().size()], std::nullopt);
 }
@@ -53,7 +54,7 @@ BENCHMARK(BM_WriteRowInWal)->Unit(benchmark::kMicrosecond);
 void BM_RowRecordedUntilWritten(benchmark::State& state) {
   ensureQApplication();
   testing::TempDir dir;
-  History history(dir / "history.sqlite");
+  History history(std::make_unique<HistoryStore>(dir / "history.sqlite"));
   std::size_t written = 0;
   QObject::connect(&history, &History::rowWritten, [&] { ++written; });
   std::size_t i = 0;

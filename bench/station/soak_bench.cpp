@@ -23,6 +23,7 @@
 #include <memory>
 #include <regex>
 
+#include "station/core/file_parts.h"
 #include "station/core/online_parts.h"
 #include "station/window/form1.h"
 #include "support/qt_application.h"
@@ -126,6 +127,7 @@ void BM_StationSoak(benchmark::State& state) {
   config.trayAvailable = false;
   config.quit = [] {};
   config.online = &directOnlineParts();
+  config.files = &directFileParts();
 
   std::int64_t ended = 0, frames = 0, handedOver = 0;
   std::int64_t memoryAtWarmUp = 0, filesAtWarmUp = 0, logAtWarmUp = 0, handedAtWarmUp = 0;

@@ -23,7 +23,7 @@ class History::Worker {
   enum class JobEnd { Done, Busy };
   using Job = std::function<JobEnd(Worker&)>;
 
-  Worker(History& owner, const std::filesystem::path& file) : owner_(owner), store_(file) {
+  Worker(History& owner, std::unique_ptr<HistoryFile> store) : owner_(owner), store_(std::move(store)) {
     thread_ = std::thread([this] { run(); });
   }
 
@@ -46,14 +46,14 @@ class History::Worker {
 
   // The store, open for writing, or why it cannot be.
   std::optional<HistoryFailure> openStore() {
-    if (store_.isOpen()) return pruneOnce();
-    auto failed = store_.open(HistoryStore::Access::Write);
+    if (store_->isOpen()) return pruneOnce();
+    auto failed = store_->open(HistoryFile::Access::Write);
     if (failed && failed->damaged) {
       std::string problem;
-      const auto aside = moveDamagedAside(store_.file(), std::chrono::system_clock::now(), &problem);
+      const auto aside = moveDamagedAside(store_->file(), std::chrono::system_clock::now(), &problem);
       if (!aside) return HistoryFailure{failed->what + "; it cannot be moved aside: " + problem, true, false};
       post([owner = &owner_, name = aside->filename().string()] { emit owner->damagedMovedAside(name); });
-      failed = store_.open(HistoryStore::Access::Write);
+      failed = store_->open(HistoryFile::Access::Write);
     }
     if (failed) return failed;
     return pruneOnce();
@@ -63,7 +63,7 @@ class History::Worker {
   std::optional<HistoryFailure> pruneOnce() {
     if (pruned_) return std::nullopt;
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    auto failed = store_.removeOlderThan(now - kHistoryKeptFor);
+    auto failed = store_->removeOlderThan(now - kHistoryKeptFor);
     pruned_ = !failed;
     return failed;
   }
@@ -74,7 +74,7 @@ class History::Worker {
     auto failed = openStore();
     if (!failed) failed = change();
     if (failed && failed->damaged) {
-      store_.close();
+      store_->close();
       failed = openStore();
       if (!failed) failed = change();
     }
@@ -82,13 +82,13 @@ class History::Worker {
     if (!failed) return JobEnd::Done;
     if (failed->busy) return JobEnd::Busy;
     // Opened afresh for the next row: the folder may be writable by then.
-    store_.close();
+    store_->close();
     return JobEnd::Done;
   }
 
   JobEnd record(HistoryRow row, std::optional<std::uint64_t> frame) {
     return write([&]() -> std::optional<HistoryFailure> {
-      const HistoryInsert inserted = store_.insert(row);
+      const HistoryInsert inserted = store_->insert(row);
       if (inserted.failure) return inserted.failure;
       row.id = inserted.id;
       if (frame) {
@@ -107,9 +107,9 @@ class History::Worker {
     if (found == frameRows_.end()) return JobEnd::Done;
     const std::int64_t id = found->second;
     return write([&]() -> std::optional<HistoryFailure> {
-      if (auto failed = store_.setLinks(id, historyLinks(outcome))) return failed;
+      if (auto failed = store_->setLinks(id, historyLinks(outcome))) return failed;
       frameRows_.erase(outcome.number);
-      HistoryRead updated = store_.row(id);
+      HistoryRead updated = store_->row(id);
       if (!updated.rows.empty()) post([owner = &owner_, row = updated.rows.front()] { emit owner->rowWritten(row); });
       return updated.failure;
     });
@@ -118,9 +118,9 @@ class History::Worker {
   JobEnd read(std::chrono::sys_seconds since, const std::function<void(const HistoryRead&)>& done) {
     HistoryRead read;
     read.failure = openStore();
-    if (!read.failure) read = store_.rows(since);
+    if (!read.failure) read = store_->rows(since);
     report(read.failure);
-    if (read.failure && !read.failure->busy) store_.close();
+    if (read.failure && !read.failure->busy) store_->close();
     post([done, read] { done(read); });
     return JobEnd::Done;
   }
@@ -170,7 +170,7 @@ class History::Worker {
   void post(std::function<void()> call) { QMetaObject::invokeMethod(&owner_, std::move(call), Qt::QueuedConnection); }
 
   History& owner_;
-  HistoryStore store_;
+  std::unique_ptr<HistoryFile> store_;
   // This run's frames and the rows of the cycles that sent them.
   std::map<std::uint64_t, std::int64_t> frameRows_;
   std::optional<std::string> reported_;
@@ -182,8 +182,8 @@ class History::Worker {
   std::thread thread_;
 };
 
-History::History(std::filesystem::path file, QObject* parent)
-    : QObject(parent), file_(std::move(file)), worker_(std::make_unique<Worker>(*this, file_)) {}
+History::History(std::unique_ptr<HistoryFile> store, QObject* parent)
+    : QObject(parent), file_(store->file()), worker_(std::make_unique<Worker>(*this, std::move(store))) {}
 
 History::~History() { worker_.reset(); }
 

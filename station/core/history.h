@@ -17,7 +17,7 @@
 
 #include "station/core/frame_dispatch.h"
 #include "station/core/history_row.h"
-#include "station/core/history_store.h"
+#include "station/core/history_file.h"
 
 namespace cirrolink {
 
@@ -27,7 +27,8 @@ inline constexpr std::chrono::days kHistoryKeptFor{400};
 class History : public QObject {
   Q_OBJECT
  public:
-  explicit History(std::filesystem::path file, QObject* parent = nullptr);
+  // Keeps its rows in `store`, on a thread of its own.
+  explicit History(std::unique_ptr<HistoryFile> store, QObject* parent = nullptr);
   // Writes what is still waiting (each with a bounded wait), then closes.
   ~History() override;
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "station/core/history_store.h"
 #include "text/utc_time.h"
 
 namespace cirrolink {
@@ -45,8 +44,9 @@ std::string historyCsv(const std::vector<HistoryRow>& rows) {
   return csv;
 }
 
-HistoryCsv historyCsvOfFile(const std::filesystem::path& file, std::optional<std::chrono::sys_seconds> since) {
-  const HistoryRead read = readHistoryFile(file, since);
+HistoryCsv historyCsvOfFile(FileParts& files, const std::filesystem::path& file,
+                            std::optional<std::chrono::sys_seconds> since) {
+  const HistoryRead read = files.readHistoryFile(file, since);
   if (read.failure) return {"", file.string() + ": " + read.failure->what};
   return {historyCsv(read.rows), std::nullopt};
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "station/core/file_parts.h"
 #include "station/core/history_row.h"
 
 namespace cirrolink {
@@ -28,6 +29,7 @@ struct HistoryCsv {
 
 // The history file's rows at or after `since` (all without it), read
 // without writing anything; no file yet gives the header alone.
-HistoryCsv historyCsvOfFile(const std::filesystem::path& file, std::optional<std::chrono::sys_seconds> since);
+HistoryCsv historyCsvOfFile(FileParts& files, const std::filesystem::path& file,
+                            std::optional<std::chrono::sys_seconds> since);
 
 }  // namespace cirrolink

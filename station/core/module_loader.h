@@ -4,6 +4,7 @@
 // start-up.
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 namespace cirrolink {
@@ -21,5 +22,18 @@ ModuleEntry loadModuleEntry(const QString& module, const char* entry, const QStr
 // Where the program's modules are: beside it (the build tree), then in the
 // installed library folder.
 QStringList programModuleFolders();
+
+// The parts a module's entry (`Parts* entry()`) gives, from the program's
+// module folders; when the module cannot be loaded, the reason is logged
+// and `unavailable` makes stand-ins that give it.
+template <typename Parts>
+Parts& loadModuleParts(const char* module, const char* entry, Parts& (*unavailable)(const QString& why)) {
+  const ModuleEntry found = loadModuleEntry(QString::fromLatin1(module), entry, programModuleFolders());
+  if (found.function) {
+    if (Parts* parts = reinterpret_cast<Parts* (*)()>(found.function)()) return *parts;
+  }
+  qWarning("%s cannot be loaded: %s", module, qPrintable(found.problem));
+  return unavailable(found.problem);
+}
 
 }  // namespace cirrolink

@@ -7,8 +7,6 @@
 namespace cirrolink {
 namespace {
 
-using GetParts = OnlineParts* (*)();
-
 // Fails its request from the event loop, as a fetch that could not start.
 class UnavailableFetcher : public PageFetcher {
  public:
@@ -50,9 +48,9 @@ class UnavailableLink : public FrameLink {
   std::string why_;
 };
 
-class UnavailableParts : public OnlineParts {
+class UnavailableOnlineParts : public OnlineParts {
  public:
-  explicit UnavailableParts(std::string why) : why_("the network module cannot be loaded: " + std::move(why)) {}
+  explicit UnavailableOnlineParts(std::string why) : why_("the network module cannot be loaded: " + std::move(why)) {}
   std::unique_ptr<PageFetcher> pageFetcher(int, qint64) override {
     return std::make_unique<UnavailableFetcher>(why_);
   }
@@ -67,19 +65,12 @@ class UnavailableParts : public OnlineParts {
   std::string why_;
 };
 
-OnlineParts& loadModule() {
-  const ModuleEntry entry = loadModuleEntry(QString::fromLatin1(kOnlineModule), kOnlineEntry, programModuleFolders());
-  if (entry.function) {
-    if (OnlineParts* parts = reinterpret_cast<GetParts>(entry.function)()) return *parts;
-  }
-  qWarning("The network module cannot be loaded: %s", qPrintable(entry.problem));
-  static auto* unavailable = new UnavailableParts(entry.problem.toStdString());
-  return *unavailable;
-}
+// Made once, and kept for the whole run as a loaded module would be.
+OnlineParts& unavailableOnlineParts(const QString& why) { return *new UnavailableOnlineParts(why.toStdString()); }
 
 // Loads the module at the first part asked for, not when the station
 // merely holds on to where its parts come from.
-class ModuleParts : public OnlineParts {
+class ModuleOnlineParts : public OnlineParts {
  public:
   std::unique_ptr<PageFetcher> pageFetcher(int timeoutMs, qint64 sizeLimit) override {
     return loaded().pageFetcher(timeoutMs, sizeLimit);
@@ -93,7 +84,7 @@ class ModuleParts : public OnlineParts {
 
  private:
   static OnlineParts& loaded() {
-    static OnlineParts& parts = loadModule();
+    static OnlineParts& parts = loadModuleParts<OnlineParts>(kOnlineModule, kOnlineEntry, &unavailableOnlineParts);
     return parts;
   }
 };
@@ -101,7 +92,7 @@ class ModuleParts : public OnlineParts {
 }  // namespace
 
 OnlineParts& onlinePartsFromModule() {
-  static ModuleParts parts;
+  static ModuleOnlineParts parts;
   return parts;
 }
 

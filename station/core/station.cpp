@@ -8,6 +8,7 @@
 #include "report/frame_forms.h"
 #include "report/numbers.h"
 #include "station/core/first_run.h"
+#include "station/core/files_module.h"
 #include "station/core/online_module.h"
 #include "station/core/weather_cycle.h"
 #include "text/cp1252.h"
@@ -83,6 +84,8 @@ WeatherCycle& Station::cycle() {
 
 OnlineParts& Station::online() { return setup_.online ? *setup_.online : onlinePartsFromModule(); }
 
+FileParts& Station::files() { return setup_.files ? *setup_.files : filePartsFromModule(); }
+
 FrameDispatch& Station::dispatch() {
   if (!dispatch_) {
     LinkTiming timing;
@@ -91,7 +94,7 @@ FrameDispatch& Station::dispatch() {
     };
     timing.uiss.pause = scaled(kUissPauseMs);
     timing.uiss.takeWait = std::chrono::milliseconds(setup_.uissWaitMs);
-    dispatch_ = new FrameDispatch(dataFile(kLinksFileName), setup_.links, timing, userRegistry(), online(), this);
+    dispatch_ = new FrameDispatch(dataFile(kLinksFileName), setup_.links, timing, files().userRegistry(), online(), this);
     connect(dispatch_, &FrameDispatch::statusChanged, this, &Station::statusChanged);
     connect(dispatch_, &FrameDispatch::frameDone, this, &Station::frameDone);
   }
@@ -205,7 +208,7 @@ bool Station::loadSettings() {
 }
 
 UissDiscovery Station::discoverUiss() {
-  UissDiscovery found = DiscoverUiss();
+  UissDiscovery found = DiscoverUiss(files().userRegistry());
   if (found.problem.empty()) balizaWx_ = found.baliza_Wx;
   return found;
 }

@@ -109,6 +109,8 @@ class Station : public QObject {
   FrameDispatch& dispatch();
   // The history of the cycles, opened at its first use (station_history.cpp).
   History& history();
+  // The registry and the history files: the setup's, or the files module's.
+  FileParts& files();
 
   // The problems to tell the operator: the notes, then what was wrong in
   // the links file (said until it is saved).

@@ -14,7 +14,7 @@ constexpr std::string_view kHistoryNote = "History not kept: ";
 
 History& Station::history() {
   if (!history_) {
-    history_ = new History(dataFile(kHistoryFileName), this);
+    history_ = new History(files().historyFile(dataFile(kHistoryFileName)), this);
     connect(history_, &History::rowWritten, this, &Station::historyRowWritten);
     connect(this, &Station::frameDone, history_, &History::linksDone);
     connect(history_, &History::problemChanged, this,

@@ -11,6 +11,7 @@
 
 namespace cirrolink {
 
+class FileParts;
 class OnlineParts;
 
 struct StationSetup {
@@ -38,6 +39,8 @@ struct StationSetup {
   // Where the cycle's requests and the KISS and APRS-IS links come from;
   // unset: the network module.
   OnlineParts* online = nullptr;
+  // Where the registry and the history come from; unset: the files module.
+  FileParts* files = nullptr;
 };
 
 }  // namespace cirrolink

@@ -177,7 +177,7 @@ void HistoryWindow::exportCsv() {
     if (!name.isEmpty()) chosen = name;
   }
   if (!chosen) return;
-  const HistoryCsv csv = historyCsvOfFile(station_.history().file(), std::nullopt);
+  const HistoryCsv csv = historyCsvOfFile(station_.files(), station_.history().file(), std::nullopt);
   if (csv.error) {
     say(QStringLiteral("The history cannot be read: %1").arg(utf8(*csv.error)));
     return;

@@ -34,7 +34,7 @@ done
 
 # The History window's charts come from a module in the installed library
 # folder; the installed station finds it there.
-for module in cirrolink-charts cirrolink-online; do
+for module in cirrolink-charts cirrolink-files cirrolink-online; do
   [ -n "$(find "$prefix" -name "$module.so" -path '*/cirrolink/*')" ] || fail "the module $module is not installed"
 done
 mkdir -p "$scratch/history"
@@ -57,7 +57,7 @@ out=$(env -u XDG_DATA_HOME -u LANG -u LC_MESSAGES LC_ALL=C HOME="$home" \
 [ "$status" -eq 1 ] || fail "installed cirrolink --once ended with $status: $out $(cat "$scratch/once.err")"
 [ "$out" = "There isn't info for Buenos Aires!" ] || fail "unexpected output: $out"
 # The request itself was made, by the installed network module.
-! grep -q "network module" "$scratch/once.err" || fail "the installed station has no network module: $(cat "$scratch/once.err")"
+! grep -q "module cannot be loaded" "$scratch/once.err" || fail "the installed station misses a module: $(cat "$scratch/once.err")"
 grep -q "no settings file .* was found: a new station's settings, beaconing off: nothing is sent" "$scratch/once.err" ||
   fail "the new station did not say it sends nothing: $(cat "$scratch/once.err")"
 cmp -s "$home/.local/share/cirrolink/wx_web.txt" "$prefix/share/cirrolink/wx_web.txt" ||

@@ -26,7 +26,7 @@ TEST_F(StartUp, NothingTheFirstPaintDoesNotNeedIsLoadedBeforeIt) {
   // What the paint needs is there: the loader's words were caught.
   ASSERT_NE(beforePaint.find("libQt6Widgets"), std::string::npos) << beforePaint;
   for (const char* later : {"libQt6Charts", "cirrolink-charts", "/imageformats/", "libQt6Network", "libproxy",
-                            "libgssapi_krb5", "cirrolink-online"}) {
+                            "libgssapi_krb5", "cirrolink-online", "libsqlite3", "cirrolink-files"}) {
     EXPECT_EQ(beforePaint.find(later), std::string::npos) << later << " is loaded before the first paint";
   }
 }

@@ -2,6 +2,7 @@
 // fares when its file cannot be written, is damaged, is locked by another
 // program, or its writer is killed in the middle of a row.
 #include "station/core/history.h"
+#include "station/core/history_store.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <regex>
 
 #include "station/core/history_csv.h"
+#include "station/core/file_parts.h"
 #include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/read_only_folder.h"
@@ -178,7 +180,7 @@ TEST(HistoryRows, AFrameOutcomeFillsTheLinkColumns) {
   EXPECT_EQ(historyLinks(outcome), (HistoryLinks{"failed: UISS did not take the frame", "off", "sent"}));
 }
 
-class HistoryFile : public ::testing::Test {
+class HistoryFileTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureQCoreApplication(); }
 
@@ -190,7 +192,7 @@ class HistoryFile : public ::testing::Test {
   }
 
   std::vector<std::string> csvLines(std::optional<std::chrono::sys_seconds> since = std::nullopt) {
-    const HistoryCsv csv = historyCsvOfFile(file, since);
+    const HistoryCsv csv = historyCsvOfFile(directFileParts(), file, since);
     EXPECT_EQ(csv.error, std::nullopt);
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -205,7 +207,7 @@ class HistoryFile : public ::testing::Test {
   fs::path file = dir / "history.sqlite";
 };
 
-TEST_F(HistoryFile, EveryRowReadsBackAsItWasWritten) {
+TEST_F(HistoryFileTest, EveryRowReadsBackAsItWasWritten) {
   std::vector<HistoryRow> rows;
   for (const RowCase& c : rowCases()) rows.push_back(c.row);
   writeRows(rows);
@@ -220,7 +222,7 @@ TEST_F(HistoryFile, EveryRowReadsBackAsItWasWritten) {
   }
 }
 
-TEST_F(HistoryFile, TheCsvIsOldestFirstWithEmptyFieldsAndQuotedFrames) {
+TEST_F(HistoryFileTest, TheCsvIsOldestFirstWithEmptyFieldsAndQuotedFrames) {
   std::vector<RowCase> cases = rowCases();
   HistoryRow quoted = cases[0].row;
   quoted.cycleUtc = utc("2026-12-17T14:36:00Z");
@@ -240,7 +242,7 @@ TEST_F(HistoryFile, TheCsvIsOldestFirstWithEmptyFieldsAndQuotedFrames) {
   EXPECT_EQ(csvLines(), expected);
 }
 
-TEST_F(HistoryFile, SinceKeepsTheCyclesAtOrAfterItsMinute) {
+TEST_F(HistoryFileTest, SinceKeepsTheCyclesAtOrAfterItsMinute) {
   HistoryRow row = rowCases()[0].row;
   for (const char* at : {"2026-12-17T14:34:59Z", "2026-12-17T14:35:00Z", "2026-12-17T14:36:00Z"}) {
     row.cycleUtc = utc(at);
@@ -252,12 +254,12 @@ TEST_F(HistoryFile, SinceKeepsTheCyclesAtOrAfterItsMinute) {
   EXPECT_TRUE(lines[2].starts_with("2026-12-17T14:36:00Z,")) << lines[2];
 }
 
-TEST_F(HistoryFile, NoFileYetIsTheHeaderAlone) {
+TEST_F(HistoryFileTest, NoFileYetIsTheHeaderAlone) {
   EXPECT_EQ(csvLines(), std::vector<std::string>{std::string(kHistoryCsvHeader)});
   EXPECT_FALSE(fs::exists(file)) << "reading never creates the file";
 }
 
-TEST_F(HistoryFile, RowsOlderThanTheirKeepingAreRemovedWhenTheHistoryOpens) {
+TEST_F(HistoryFileTest, RowsOlderThanTheirKeepingAreRemovedWhenTheHistoryOpens) {
   const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   HistoryRow row = rowCases()[3].row;
   std::vector<HistoryRow> rows;
@@ -266,7 +268,7 @@ TEST_F(HistoryFile, RowsOlderThanTheirKeepingAreRemovedWhenTheHistoryOpens) {
     rows.push_back(row);
   }
   writeRows(rows);
-  History history(file);
+  History history(std::make_unique<HistoryStore>(file));
   std::optional<HistoryRead> read;
   history.readSince({}, [&](const HistoryRead& r) { read = r; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 5000));
@@ -276,7 +278,7 @@ TEST_F(HistoryFile, RowsOlderThanTheirKeepingAreRemovedWhenTheHistoryOpens) {
 
 // A History as the station holds it, with what it said.
 struct Watched {
-  explicit Watched(const fs::path& file) : history(file) {
+  explicit Watched(const fs::path& file) : history(std::make_unique<HistoryStore>(file)) {
     QObject::connect(&history, &History::rowWritten, [this](const HistoryRow& row) { written.push_back(row); });
     QObject::connect(&history, &History::problemChanged,
                      [this](const std::optional<std::string>& p) { problems.push_back(p); });
@@ -288,7 +290,7 @@ struct Watched {
   std::optional<std::string> aside;
 };
 
-TEST_F(HistoryFile, TheLinksResultsFillTheRowOfTheCycleThatSentTheFrame) {
+TEST_F(HistoryFileTest, TheLinksResultsFillTheRowOfTheCycleThatSentTheFrame) {
   Watched watched(file);
   const RowCase sent = rowCases()[2];  // links still sending
   watched.history.record(sent.row, 8);
@@ -305,7 +307,7 @@ TEST_F(HistoryFile, TheLinksResultsFillTheRowOfTheCycleThatSentTheFrame) {
   EXPECT_TRUE(watched.problems.empty());
 }
 
-TEST_F(HistoryFile, ADamagedFileIsMovedAsideAndANewOneStarted) {
+TEST_F(HistoryFileTest, ADamagedFileIsMovedAsideAndANewOneStarted) {
   const std::string garbage(8192, 'x');
   ASSERT_TRUE(writeFileBytes(file, garbage));
   {
@@ -321,7 +323,7 @@ TEST_F(HistoryFile, ADamagedFileIsMovedAsideAndANewOneStarted) {
   EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), 1u);
 }
 
-TEST_F(HistoryFile, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {
+TEST_F(HistoryFileTest, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {
   const testing::ReadOnlyFolder readOnly(dir.path());
   if (!readOnly.made()) GTEST_SKIP() << "the folder cannot be made read-only here";
   Watched watched(file);
@@ -354,7 +356,7 @@ class WriteLock {
   bool locked_ = false;
 };
 
-TEST_F(HistoryFile, ALockedFileHoldsNoRowUpAndLosesNone) {
+TEST_F(HistoryFileTest, ALockedFileHoldsNoRowUpAndLosesNone) {
   writeRows({});
   Watched watched(file);
   {
@@ -374,7 +376,7 @@ TEST_F(HistoryFile, ALockedFileHoldsNoRowUpAndLosesNone) {
   EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), 2u);
 }
 
-TEST_F(HistoryFile, AWriterKilledInTheMiddleOfARowLeavesAReadableHistory) {
+TEST_F(HistoryFileTest, AWriterKilledInTheMiddleOfARowLeavesAReadableHistory) {
   // Rows a minute apart, all younger than the history keeps them.
   testing::ChildProcess writer({CIRROLINK_HISTORY_FIXTURE, file.string(), "500000", "1"});
   ASSERT_TRUE(writer.waitForLine(testing::ChildProcess::Stream::kOut, "wrote 300", 20s))

@@ -13,8 +13,10 @@
 #include <QTableWidget>
 
 #include "history_fixture.h"
+#include "station/core/history_store.h"
 #include "station/core/history.h"
 #include "station/core/history_csv.h"
+#include "station/core/file_parts.h"
 #include "station/window/history_charts.h"
 #include "station/window/history_window.h"
 #include "station/window/widget_text.h"
@@ -198,7 +200,7 @@ TEST_F(HistoryWindowTest, ExportCsvWritesWhatTheCommandLinePrints) {
 
   chosen = QString::fromStdString((elsewhere / "week.csv").string());
   exportButton->click();
-  EXPECT_EQ(readFileBytes(elsewhere / "week.csv"), historyCsvOfFile(dataDir / kHistoryFileName, std::nullopt).text);
+  EXPECT_EQ(readFileBytes(elsewhere / "week.csv"), historyCsvOfFile(directFileParts(), dataDir / kHistoryFileName, std::nullopt).text);
 }
 
 TEST_F(HistoryWindowTest, TheTrayMenusEntryOpensOneHistoryWindow) {

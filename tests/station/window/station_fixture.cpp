@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 
+#include "station/core/file_parts.h"
 #include "station/core/online_parts.h"
 #include "station/window/history_charts.h"
 #include "station/window/widget_text.h"
@@ -59,6 +60,7 @@ StationConfig StationFixture::config() {
   c.chooseSaveFile = [](const QString&) { return std::nullopt; };
   c.makeHistoryPlot = [](QWidget* parent) { return new HistoryCharts(parent); };
   c.online = &directOnlineParts();
+  c.files = &directFileParts();
   c.quit = [this] { ++quitCalls; };
   return c;
 }

@@ -1,7 +1,8 @@
-// The network parts when the network module is nowhere to be found (the
+// The station's parts when their modules are nowhere to be found (the
 // test program's folder holds none): the station still runs, and every
-// request and network frame fails with the reason, later, from the event
-// loop, as a real one would. The e2e tests run the program with its module.
+// request, network frame, registry call and history operation fails with
+// the reason, as a real one that failed would. The e2e tests run the
+// program with its modules.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 
 #include <optional>
 
+#include "station/core/files_module.h"
 #include "station/core/online_module.h"
+#include "uiss/module1.h"
 #include "support/qt_application.h"
 
 namespace cirrolink {
@@ -52,6 +55,27 @@ TEST(OnlineModule, WithoutTheModuleEveryRequestAndFrameFailsSayingWhy) {
     EXPECT_EQ(result->frame, 7u);
     EXPECT_NE(result->reason.find("the network module cannot be loaded"), std::string::npos) << result->reason;
   }
+}
+
+TEST(FilesModule, WithoutTheModuleTheRegistryAndTheHistorySayWhy) {
+  ensureQCoreApplication();
+  FileParts& parts = filePartsFromModule();
+
+  RegistryStore& registry = parts.userRegistry();
+  EXPECT_EQ(RegSetStringChecked(registry, kHkeyCurrentUser, "Software\\UISS", "Call", "N0CALL"),
+            kErrorRegistryIoFailed);
+  EXPECT_EQ(RegGetString(registry, kHkeyCurrentUser, "Software\\UISS", "Call"), std::nullopt);
+  EXPECT_NE(registry.failureDetail().find("the files module cannot be loaded"), std::string::npos)
+      << registry.failureDetail();
+
+  const auto history = parts.historyFile("/nonexistent/history.sqlite");
+  EXPECT_EQ(history->file(), std::filesystem::path("/nonexistent/history.sqlite"));
+  const auto failure = history->open(HistoryFile::Access::Write);
+  ASSERT_TRUE(failure);
+  EXPECT_NE(failure->what.find(kFilesModule), std::string::npos) << failure->what;
+  EXPECT_FALSE(history->isOpen());
+  EXPECT_TRUE(history->insert(HistoryRow{}).failure);
+  EXPECT_TRUE(parts.readHistoryFile("/nonexistent/history.sqlite", std::nullopt).failure);
 }
 
 }  // namespace

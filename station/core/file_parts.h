@@ -1,0 +1,35 @@
+#pragma once
+// What the station keeps in SQLite files: the per-user registry it hands
+// frames to UISS through, and its history. SQLite is only loaded with
+// them: the program takes them from the files module once the window has
+// been painted (UISS discovery, the first history row); the tests make
+// them directly.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "station/core/history_file.h"
+#include "uiss/registry_store.h"
+
+namespace cirrolink {
+
+class FileParts {
+ public:
+  virtual ~FileParts() = default;
+  // The per-user store UISS reads (userRegistry()).
+  virtual RegistryStore& userRegistry() = 0;
+  // A connection to a history file, not yet open.
+  virtual std::unique_ptr<HistoryFile> historyFile(std::filesystem::path file) = 0;
+  // The history read-only, as --history-csv and the export read it while
+  // a station may be writing: no file yet is an empty history.
+  virtual HistoryRead readHistoryFile(const std::filesystem::path& file,
+                                      std::optional<std::chrono::sys_seconds> since) = 0;
+};
+
+// The parts made here, from the SQLite code linked in: the module's own,
+// and the tests'.
+FileParts& directFileParts();
+
+}  // namespace cirrolink
