@@ -31,7 +31,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen HOME="$work/home" \
   CIRROLINK_REGISTRY="$work/registry.sqlite3" \
   cirrolink --screenshot "$work/history.png" --show history --screenshot-after 100 >/dev/null 2>"$work/history.err" ||
   fail "the installed station could not show its History window: $(cat "$work/history.err")"
-! grep -q "Charts unavailable" "$work/history.err" || fail "the installed station has no charts: $(cat "$work/history.err")"
+! grep -q "Charts unavailable" "$work/history.err" ||
+  fail "the installed station has no charts: $(cat "$work/history.err")"
 
 kill "$SITE_PID" 2>/dev/null || true; wait "$SITE_PID" 2>/dev/null || true; }
   [ -n "$installed" ] && "${apt[@]}" purge cirrolink >/dev/null 2>&1

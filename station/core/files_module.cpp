@@ -14,7 +14,9 @@ class UnavailableRegistry : public RegistryStore {
  public:
   explicit UnavailableRegistry(std::string why) : why_(std::move(why)) {}
   long createKey(std::uint32_t, std::string_view, RegHandle* key) override { return fail(key); }
-  long setValueEx(RegHandle, std::string_view, std::uint32_t, std::string_view) override { return kErrorRegistryIoFailed; }
+  long setValueEx(RegHandle, std::string_view, std::uint32_t, std::string_view) override {
+    return kErrorRegistryIoFailed;
+  }
   long openKey(std::uint32_t, std::string_view, RegHandle* key) override { return fail(key); }
   long queryValueEx(RegHandle, std::string_view, std::uint32_t*, char*, std::uint32_t*) override {
     return kErrorRegistryIoFailed;

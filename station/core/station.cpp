@@ -94,7 +94,8 @@ FrameDispatch& Station::dispatch() {
     };
     timing.uiss.pause = scaled(kUissPauseMs);
     timing.uiss.takeWait = std::chrono::milliseconds(setup_.uissWaitMs);
-    dispatch_ = new FrameDispatch(dataFile(kLinksFileName), setup_.links, timing, files().userRegistry(), online(), this);
+    dispatch_ =
+        new FrameDispatch(dataFile(kLinksFileName), setup_.links, timing, files().userRegistry(), online(), this);
     connect(dispatch_, &FrameDispatch::statusChanged, this, &Station::statusChanged);
     connect(dispatch_, &FrameDispatch::frameDone, this, &Station::frameDone);
   }

@@ -26,7 +26,6 @@
 #include "uiss/discovery.h"
 #include "weather/catalogue.h"
 
-
 namespace cirrolink {
 
 class History;

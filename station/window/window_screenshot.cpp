@@ -41,7 +41,8 @@ int runScreenshot(Form1& form, const QString& file, int afterMs) {
 int runHistoryScreenshot(Form1& form, const QString& file, int afterMs) {
   // The history as it stands: no cycle adds to it.
   form.skipStartupCycle();
-  HistoryWindow* history = showHistoryWindow(form.station(), form.config().chooseSaveFile, form.config().makeHistoryPlot, &form);
+  HistoryWindow* history =
+      showHistoryWindow(form.station(), form.config().chooseSaveFile, form.config().makeHistoryPlot, &form);
   QObject::connect(history, &HistoryWindow::loaded, history,
                    [history, file, afterMs] { saveAndExit(*history, file, afterMs); });
   return QCoreApplication::exec();

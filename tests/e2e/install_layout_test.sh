@@ -40,8 +40,10 @@ done
 mkdir -p "$scratch/history"
 QT_QPA_PLATFORM=offscreen CIRROLINK_REGISTRY="$scratch/registry.sqlite3" \
   "$prefix/bin/cirrolink" --data-dir "$scratch/history" --screenshot "$scratch/history.png" --show history \
-  --screenshot-after 100 >/dev/null 2>"$scratch/history.err" || fail "the History window's picture failed: $(cat "$scratch/history.err")"
-! grep -q "Charts unavailable" "$scratch/history.err" || fail "the installed station has no charts: $(cat "$scratch/history.err")"
+  --screenshot-after 100 >/dev/null 2>"$scratch/history.err" ||
+  fail "the History window's picture failed: $(cat "$scratch/history.err")"
+! grep -q "Charts unavailable" "$scratch/history.err" ||
+  fail "the installed station has no charts: $(cat "$scratch/history.err")"
 
 # A user who never ran it: no data folder yet. A new station starts on the
 # first country's capital (the locale names none); no site answers on the
@@ -57,7 +59,8 @@ out=$(env -u XDG_DATA_HOME -u LANG -u LC_MESSAGES LC_ALL=C HOME="$home" \
 [ "$status" -eq 1 ] || fail "installed cirrolink --once ended with $status: $out $(cat "$scratch/once.err")"
 [ "$out" = "There isn't info for Buenos Aires!" ] || fail "unexpected output: $out"
 # The request itself was made, by the installed network module.
-! grep -q "module cannot be loaded" "$scratch/once.err" || fail "the installed station misses a module: $(cat "$scratch/once.err")"
+! grep -q "module cannot be loaded" "$scratch/once.err" ||
+  fail "the installed station misses a module: $(cat "$scratch/once.err")"
 grep -q "no settings file .* was found: a new station's settings, beaconing off: nothing is sent" "$scratch/once.err" ||
   fail "the new station did not say it sends nothing: $(cat "$scratch/once.err")"
 cmp -s "$home/.local/share/cirrolink/wx_web.txt" "$prefix/share/cirrolink/wx_web.txt" ||

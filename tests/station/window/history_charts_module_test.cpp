@@ -40,7 +40,8 @@ TEST(HistoryChartsModule, WithoutTheModuleTheirPlaceSaysWhy) {
   std::fputs("not a library", fake);
   std::fclose(fake);
   QWidget parent;
-  for (const QString& where : {QStringLiteral("/nonexistent/cirrolink"), QString::fromStdString(folder.path().string())}) {
+  const QString fakeFolder = QString::fromStdString(folder.path().string());
+  for (const QString& where : {QStringLiteral("/nonexistent/cirrolink"), fakeFolder}) {
     SCOPED_TRACE(where.toStdString());
     std::unique_ptr<HistoryPlot> plot(historyChartsFromModule({where})(&parent));
     ASSERT_NE(plot, nullptr);

@@ -200,7 +200,8 @@ TEST_F(HistoryWindowTest, ExportCsvWritesWhatTheCommandLinePrints) {
 
   chosen = QString::fromStdString((elsewhere / "week.csv").string());
   exportButton->click();
-  EXPECT_EQ(readFileBytes(elsewhere / "week.csv"), historyCsvOfFile(directFileParts(), dataDir / kHistoryFileName, std::nullopt).text);
+  EXPECT_EQ(readFileBytes(elsewhere / "week.csv"),
+            historyCsvOfFile(directFileParts(), dataDir / kHistoryFileName, std::nullopt).text);
 }
 
 TEST_F(HistoryWindowTest, TheTrayMenusEntryOpensOneHistoryWindow) {
