@@ -43,7 +43,7 @@ Delivery deliver(Link kind, const std::string& info, const std::string& host, co
     KissLink link({host, std::to_string(tnc.port())}, 2000);
     QObject::connect(&link, &FrameLink::finished, record);
     link.send(frame);
-    QTest::qWaitFor([&] { return answered && !tnc.received.isEmpty(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered && !tnc.received.isEmpty(); }, 5000)) << "the TNC got no frame";
     delivery.wire = tnc.received.toHex(' ').toStdString() + "\n";
     return delivery;
   }
@@ -55,7 +55,7 @@ Delivery deliver(Link kind, const std::string& info, const std::string& host, co
   AprsIsClient link(settings);
   QObject::connect(&link, &FrameLink::finished, record);
   link.send(frame);
-  QTest::qWaitFor([&] { return answered && server.packets() == 1; }, 5000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answered && server.packets() == 1; }, 5000)) << "the server got no frame";
   if (server.packets() == 1) delivery.wire = server.lines.last().toLatin1().toStdString() + "\n";
   return delivery;
 }
