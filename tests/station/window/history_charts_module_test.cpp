@@ -6,6 +6,7 @@
 
 #include <QLabel>
 
+#include <cstdio>
 #include <memory>
 
 #include "station/window/history_charts_module.h"
