@@ -71,30 +71,10 @@ class UnavailableFileParts : public FileParts {
 // Made once, and kept for the whole run as a loaded module would be.
 FileParts& unavailableFileParts(const QString& why) { return *new UnavailableFileParts(why); }
 
-// Loads the module at the first part used, not when the station merely
-// holds on to where its parts come from.
-class ModuleFileParts : public FileParts {
- public:
-  RegistryStore& userRegistry() override { return loaded().userRegistry(); }
-  std::unique_ptr<HistoryFile> historyFile(std::filesystem::path file) override {
-    return loaded().historyFile(std::move(file));
-  }
-  HistoryRead readHistoryFile(const std::filesystem::path& file,
-                              std::optional<std::chrono::sys_seconds> since) override {
-    return loaded().readHistoryFile(file, since);
-  }
-
- private:
-  static FileParts& loaded() {
-    static FileParts& parts = loadModuleParts<FileParts>(kFilesModule, kFilesEntry, &unavailableFileParts);
-    return parts;
-  }
-};
-
 }  // namespace
 
 FileParts& filePartsFromModule() {
-  static ModuleFileParts parts;
+  static FileParts& parts = loadModuleParts<FileParts>(kFilesModule, kFilesEntry, &unavailableFileParts);
   return parts;
 }
 

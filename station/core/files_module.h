@@ -10,9 +10,9 @@ namespace cirrolink {
 inline constexpr char kFilesModule[] = "cirrolink-files";
 inline constexpr char kFilesEntry[] = "cirrolink_file_parts";
 
-// The module's parts; the module is loaded when the first of them is
-// used. When it cannot be loaded, every registry call and history
-// operation fails, saying why.
+// The module's parts, loaded at the first call; every caller uses a part
+// at once. When the module cannot be loaded, every registry call and
+// history operation fails, saying why.
 FileParts& filePartsFromModule();
 
 }  // namespace cirrolink
