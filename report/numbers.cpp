@@ -1,15 +1,14 @@
 #include "report/numbers.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "text/number_writing.h"
 
 namespace cirrolink {
 
 std::string FormatDigits(double number, int width) {
   const double rounded = std::round(number);
-  char digits[400];  // the largest double has 309 digits
-  std::snprintf(digits, sizeof digits, "%.0f", std::fabs(rounded));
-  std::string text(digits);
+  std::string text = fixedDecimals(std::fabs(rounded), 0);
   if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
     text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
   }

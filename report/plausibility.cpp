@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "report/feels_like.h"
 #include "report/humidity.h"
+#include "text/number_writing.h"
 #include "weather/units.h"
 
 namespace cirrolink {
@@ -68,9 +68,7 @@ std::string_view unitSymbol(Unit unit) {
 
 // "5000 hPa": the figure as the source gave it, in its own unit.
 std::string figure(double value, std::string_view unit) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  std::string shown(text);
+  std::string shown = significantDigits(value, 6);
   if (unit != "\xB0") shown += ' ';
   shown += unit;
   return shown;

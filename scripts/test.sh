@@ -10,6 +10,10 @@ build_targets
 echo "== test: running the tests"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 600
+# Our operators' locales write a decimal comma: the station's core and its
+# programs end to end, once more under es_AR.
+echo "== test: the station core and end-to-end tests again under es_AR.UTF-8"
+LC_ALL=es_AR.UTF-8 ctest --test-dir "$build" -L comma-locale --output-on-failure -j2 --timeout 600
 for extra in "$root"/scripts/test.d/*.sh; do
   [ -e "$extra" ] || continue
   echo "== test: $(basename "$extra")"

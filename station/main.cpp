@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +65,9 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<QCoreApplication> app;
   if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
   else app = std::make_unique<QApplication>(argc, argv);
+  // The application object takes the operator's locale for the C library
+  // too; numbers in files, frames and output keep their point.
+  std::setlocale(LC_NUMERIC, "C");
   const std::filesystem::path folder = programFolder(argv[0]);
   cirrolink::StationOptions options =
       cirrolink::parseStationOptions(QCoreApplication::arguments(), QString::fromStdString(folder.string()));

@@ -3,12 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "text/cp1252.h"
 #include "text/message_text.h"
+#include "text/number_writing.h"
 #include "weather/units.h"
 
 namespace cirrolink {
@@ -240,9 +240,7 @@ SourceResult MeasurementsFromOpenMeteo(std::string_view answer) {
   if (const Json* offset = member(document, "utc_offset_seconds"); offset && offset->is_number()) {
     const double seconds = offset->get<double>();
     if (std::fabs(seconds) > kLargestUtcOffsetSeconds) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%g", seconds);
-      return {std::nullopt, std::string("the Open-Meteo answer gives a UTC offset of ") + text +
+      return {std::nullopt, "the Open-Meteo answer gives a UTC offset of " + significantDigits(seconds, 6) +
                                 " s, beyond \xB1" "14 h: its time cannot be read"};
     }
     utcOffset = static_cast<long long>(seconds);

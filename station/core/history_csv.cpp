@@ -1,7 +1,6 @@
 #include "station/core/history_csv.h"
 
-#include <cstdio>
-
+#include "text/number_writing.h"
 #include "text/utc_time.h"
 
 namespace cirrolink {
@@ -20,10 +19,7 @@ std::string field(std::string_view text) {
 }
 
 std::string number(const std::optional<double>& value, int decimals) {
-  if (!value) return "";
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, *value);
-  return text;
+  return value ? fixedDecimals(*value, decimals) : std::string();
 }
 
 std::string csvLine(const HistoryRow& row) {

@@ -12,6 +12,7 @@
 #include "station/core/online_module.h"
 #include "station/core/weather_cycle.h"
 #include "text/cp1252.h"
+#include "text/number_reading.h"
 #include "text/regular_file.h"
 #include "uiss/module1.h"
 #include "weather/city_positions.h"
@@ -28,10 +29,14 @@ constexpr std::string_view kUissNote = "UISS: ";
 constexpr std::string_view kNoPositionNote = "No station position: ";
 constexpr std::string_view kDroppedNote = "Readings dropped: ";
 
+// The interval as the box shows it once left: the operator may type
+// either decimal mark; the box (and Cirro.ini) then hold it with a point.
+std::string tidiedInterval(std::string_view typed) { return normaliseInterval(readPageNumber(typed).value); }
+
 // Leaving the interval box tidies what it shows; that alone is no change
 // the operator made.
 StationSettings intervalNormalised(StationSettings settings) {
-  settings.every = normaliseInterval(ReadLeadingNumber(settings.every));
+  settings.every = tidiedInterval(settings.every);
   return settings;
 }
 
@@ -282,7 +287,7 @@ const CityList& Station::pickCountry(std::string country) {
 }
 
 const std::string& Station::leaveInterval() {
-  settings_.every = normaliseInterval(ReadLeadingNumber(settings_.every));
+  settings_.every = tidiedInterval(settings_.every);
   saveSettings();
   return settings_.every;
 }

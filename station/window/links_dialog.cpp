@@ -109,17 +109,28 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
                        QStringLiteral("computed from the call sign"));
   passcode_->setEchoMode(QLineEdit::Password);
   callSign_ = lineEdit(this, "callSign", s.callSign, QStringLiteral("used when UISS gives none, e.g. N0CALL-13"));
-  position_ = lineEdit(this, "position", s.position ? formatPosition(*s.position) : "",
-                       QStringLiteral("latitude,longitude, e.g. -32.95,-60.66"));
+  latitude_ = lineEdit(this, "latitude", s.position ? formatDegrees(s.position->latitude) : "",
+                       QStringLiteral("e.g. -32.95"));
+  longitude_ = lineEdit(this, "longitude", s.position ? formatDegrees(s.position->longitude) : "",
+                        QStringLiteral("e.g. -60.66"));
   wxNowFile_ = lineEdit(this, "wxNowFile", s.wxNowFile, QStringLiteral("empty: no file is written"));
   const std::pair<std::string_view, QLineEdit*> keyFields[] = {{"Call", callSign_},
                                                                {"KISSServer", kissServer_},
                                                                {"APRSISServer", aprsIsServer_},
                                                                {"Passcode", passcode_},
-                                                               {"Position", position_}};
+                                                               {"Position", latitude_}};
   for (const RejectedValue& rejected : file.rejected)
     for (const auto& [key, edit] : keyFields)
       if (rejected.key == key) edit->setText(toWidgetText(rejected.value));
+  // A refused position is shown whole in the latitude's field, unless it
+  // splits plainly into the two.
+  for (const RejectedValue& rejected : file.rejected) {
+    const std::size_t comma = rejected.value.find(',');
+    if (rejected.key != "Position" || comma == std::string::npos || rejected.value.find(',', comma + 1) != std::string::npos)
+      continue;
+    latitude_->setText(toWidgetText(rejected.value.substr(0, comma)));
+    longitude_->setText(toWidgetText(rejected.value.substr(comma + 1)));
+  }
 
   useCity_ = new QPushButton(QStringLiteral("Use the city's position"), this);
   useCity_->setObjectName(QStringLiteral("useCityPosition"));
@@ -148,9 +159,10 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
   auto* stationFields = formLayout(station);
   stationFields->addRow(QStringLiteral("Call sign:"), callSign_);
   auto* positionRow = new QHBoxLayout;
-  positionRow->addWidget(position_, 1);
+  positionRow->addWidget(latitude_, 1);
   positionRow->addWidget(useCity_);
-  stationFields->addRow(QStringLiteral("Position:"), positionRow);
+  stationFields->addRow(QStringLiteral("Latitude:"), positionRow);
+  stationFields->addRow(QStringLiteral("Longitude:"), longitude_);
   stationFields->addRow(note(this, "positionNote",
                              QStringLiteral("The position should be the station's own place: reports\n"
                                             "with a position are placed on maps and filed by CWOP.")));
@@ -198,8 +210,10 @@ void LinksDialog::showLastResults() {
 
 void LinksDialog::useCityPosition() {
   const std::optional<GeoPosition> city = cityPosition_ ? cityPosition_() : std::nullopt;
-  if (city) position_->setText(toWidgetText(formatPosition(*city)));
-  else showProblem("the picked city has no known position");
+  if (city) {
+    latitude_->setText(toWidgetText(formatDegrees(city->latitude)));
+    longitude_->setText(toWidgetText(formatDegrees(city->longitude)));
+  } else showProblem("the picked city has no known position");
 }
 
 void LinksDialog::showProblem(const std::string& problem) {
@@ -244,8 +258,10 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
       return std::nullopt;
     }
   }
-  if (const std::string place = typed(position_); !place.empty()) {
-    const PositionReading read = readPosition(place);
+  const std::string latitude = typed(latitude_);
+  const std::string longitude = typed(longitude_);
+  if (!latitude.empty() || !longitude.empty()) {
+    const PositionReading read = readTypedPosition(latitude, longitude);
     if (!read.position) {
       *problem = read.problem;
       return std::nullopt;

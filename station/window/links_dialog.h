@@ -48,7 +48,8 @@ class LinksDialog : public QDialog {
   QLineEdit* aprsIsServer_;
   QLineEdit* passcode_;
   QLineEdit* callSign_;
-  QLineEdit* position_;
+  QLineEdit* latitude_;
+  QLineEdit* longitude_;
   QPushButton* useCity_;
   QLineEdit* wxNowFile_;
   QLabel* uissResult_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "programs.h"
+#include "support/csv_records.h"
 #include "text/line_reader.h"
 
 namespace cirrolink::testing {
@@ -22,22 +23,12 @@ class HistoryCsvRun : public StationPrograms {
     return runToEnd(std::move(argv), {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
   }
 
-  // The CSV's records, each split at its commas (these frames hold none).
+  // The CSV's records as a spreadsheet reads them.
   static std::vector<std::vector<std::string>> records(const std::string& csv) {
-    std::vector<std::vector<std::string>> found;
-    std::size_t start = 0;
-    for (std::size_t end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
-      std::vector<std::string> fields;
-      const std::string line = csv.substr(start, end - start);
-      std::size_t from = 0;
-      for (std::size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1) {
-        fields.push_back(line.substr(from, comma - from));
-      }
-      fields.push_back(line.substr(from));
-      found.push_back(fields);
-    }
-    EXPECT_EQ(start, csv.size()) << "every line ends with CR LF";
-    return found;
+    EXPECT_TRUE(csv.empty() || csv.ends_with("\r\n")) << "every line ends with CR LF";
+    const auto read = readCsvRecords(csv);
+    EXPECT_TRUE(read) << "no well-formed CSV: " << csv;
+    return read.value_or(CsvRecords{});
   }
 };
 

@@ -1,6 +1,7 @@
 #include "tools/wxsite/open_meteo_answer.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "text/number_writing.h"
 #include "text/web_address.h"
 #include "tools/wxsite/catalogue_places.h"
 #include "tools/wxsite/place_weather.h"
@@ -38,11 +40,7 @@ struct Units {
   bool fahrenheit = false;
 };
 
-std::string number(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
+std::string number(double value, int decimals) { return fixedDecimals(value, decimals); }
 
 // A JSON string; bytes outside ASCII are written as escapes, so that an
 // echoed request never makes the answer invalid.
@@ -122,9 +120,10 @@ const Variable* variableNamed(std::string_view name) {
 
 std::optional<double> coordinate(const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text->c_str(), &end);
-  if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+  double value = 0;
+  const char* last = text->data() + text->size();
+  const auto [end, ec] = std::from_chars(text->data(), last, value);
+  if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

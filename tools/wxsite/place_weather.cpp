@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/cp1252.h"
+#include "text/number_reading.h"
 #include "text/trim.h"
 #include "tools/wxpage/bundled_pages.h"
 #include "weather/compass_points.h"
@@ -39,14 +40,9 @@ const SkyCondition& skyNamed(std::string_view cielo) {
 
 // "14,5" and "998,7 milibares" as numbers; nothing for "N/D".
 std::optional<double> pageNumber(std::string_view text) {
-  std::string figure(trimSpaces(text));
-  for (char& c : figure) {
-    if (c == ',') c = '.';
-  }
-  char* end = nullptr;
-  const double value = std::strtod(figure.c_str(), &end);
-  if (end == figure.c_str()) return std::nullopt;
-  return value;
+  const LeadingNumber figure = readPageNumber(text);
+  if (!figure.hasDigits) return std::nullopt;
+  return figure.value;
 }
 
 // The wind texts the bundled pages use: "Calma", "Variable a 5 km/h",

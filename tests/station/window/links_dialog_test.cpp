@@ -16,6 +16,7 @@
 #include "station/core/online_parts.h"
 #include "support/child_process.h"
 #include "support/qt_application.h"
+#include "support/scoped_locale.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "uiss/sqlite/sqlite_registry_store.h"
@@ -53,7 +54,7 @@ TEST_F(LinksDialogTest, EachFieldShowsItsWholeTextAtTheSmallestSize) {
   dialog.resize(1, 1);  // the layout keeps it at its smallest
   QApplication::processEvents();
   ASSERT_EQ(dialog.size(), dialog.minimumSize());
-  for (const char* name : {"kissServer", "aprsIsServer", "passcode", "callSign", "position", "wxNowFile"}) {
+  for (const char* name : {"kissServer", "aprsIsServer", "passcode", "callSign", "latitude", "longitude", "wxNowFile"}) {
     QLineEdit* edit = field<QLineEdit>(dialog, name);
     edit->setEchoMode(QLineEdit::Normal);
     for (const QString& text : {edit->text(), edit->placeholderText()}) {
@@ -70,33 +71,43 @@ TEST_F(LinksDialogTest, EachFieldShowsItsWholeTextAtTheSmallestSize) {
   EXPECT_EQ(field<QLineEdit>(dialog, "aprsIsServer")->text(), "rotate.aprs2.net:14580");
 }
 
-TEST_F(LinksDialogTest, ABadPositionIsRefusedWithItsMessage) {
+TEST_F(LinksDialogTest, APositionIsTypedWithEitherDecimalMarkAndABadOneIsRefused) {
   struct Case {
-    QString typed;
+    QString latitude, longitude;
     QString problem;  // empty: saved
   };
   const Case cases[] = {
-      {"91,0", "the latitude 91 is outside -90 to 90"},
-      {"-32.95;-60.66", "\"-32.95;-60.66\" is no position: give the latitude and the longitude in decimal degrees, "
-                        "e.g. -32.95,-60.66"},
-      {"-32.95, -60.66", ""},
+      {"91", "0", "the latitude 91 is outside -90 to 90"},
+      {"-32.95;-60.66", "", "the latitude \"-32.95;-60.66\" is no number of degrees: e.g. -32.95 or -32,95"},
+      {"-32,95", "-60.6,6", "the longitude \"-60.6,6\" is no number of degrees: e.g. -32.95 or -32,95"},
+      {"-32,95", " -60,66 ", ""},
   };
   auto links = dispatch();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed.toStdString());
+    SCOPED_TRACE((c.latitude + " " + c.longitude).toStdString());
     LinksDialog dialog(*links);
-    field<QLineEdit>(dialog, "position")->setText(c.typed);
+    field<QLineEdit>(dialog, "latitude")->setText(c.latitude);
+    field<QLineEdit>(dialog, "longitude")->setText(c.longitude);
     EXPECT_EQ(dialog.save(), c.problem.isEmpty());
     EXPECT_EQ(problem(dialog), c.problem);
     EXPECT_EQ(readFileBytes(file()).has_value(), c.problem.isEmpty());
   }
   ASSERT_TRUE(links->fileSettings().position);
   EXPECT_EQ(*links->fileSettings().position, (GeoPosition{-32.95, -60.66}));
+  // The file holds points whatever the operator typed, and the next dialog
+  // shows what was saved.
+  EXPECT_NE(readFileBytes(file()).value_or("").find("\r\nPosition=-32.95,-60.66\r\n"), std::string::npos);
 
-  // The city's position fills the field when asked for.
+  // The city's position fills both fields when asked for, and is saved as
+  // it is shown, under a decimal-comma locale too.
+  testing::ScopedLocale argentina("es_AR.UTF-8");
+  ASSERT_TRUE(argentina.active()) << "es_AR.UTF-8 is not installed: scripts/install-deps.sh generates it";
   LinksDialog dialog(*links, [] { return std::optional(GeoPosition{-31.42, -64.18}); });
   field<QPushButton>(dialog, "useCityPosition")->click();
-  EXPECT_EQ(field<QLineEdit>(dialog, "position")->text(), "-31.42,-64.18");
+  EXPECT_EQ(field<QLineEdit>(dialog, "latitude")->text(), "-31.42");
+  EXPECT_EQ(field<QLineEdit>(dialog, "longitude")->text(), "-64.18");
+  EXPECT_TRUE(dialog.save()) << problem(dialog).toStdString();
+  EXPECT_EQ(*links->fileSettings().position, (GeoPosition{-31.42, -64.18}));
 }
 
 TEST_F(LinksDialogTest, AProtectedFileIsKeptAndAWrongValueIsShownToBeMended) {
