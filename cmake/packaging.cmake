@@ -43,7 +43,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/station/cirrolink.service DESTINATION lib/sy
 # What the package holds, built without the tests: scripts/package.sh builds
 # this target, and CPack's install step then builds nothing more.
 add_custom_target(cirrolink_package_contents DEPENDS
-  cirrolink cirrolink-charts cirrolink-files cirrolink-online
+  cirrolink
   cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host
   HeadingTape headingtapeplugin cirrolink_icons cirrolink_data cirrolink_man)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "station/core/history_csv.h"
-#include "station/core/files_module.h"
+#include "station/core/file_parts.h"
 
 namespace cirrolink {
 
-int printHistoryCsv(const std::filesystem::path& dataDir, std::optional<std::chrono::sys_seconds> since) {
-  const HistoryCsv csv = historyCsvOfFile(filePartsFromModule(), dataDir / kHistoryFileName, since);
+int printHistoryCsv(FileParts& files, const std::filesystem::path& dataDir,
+                    std::optional<std::chrono::sys_seconds> since) {
+  const HistoryCsv csv = historyCsvOfFile(files, dataDir / kHistoryFileName, since);
   if (csv.error) {
     std::fprintf(stderr, "cirrolink: the history cannot be read: %s\n", csv.error->c_str());
     return 1;

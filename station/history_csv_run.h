@@ -8,7 +8,10 @@
 
 namespace cirrolink {
 
+class FileParts;
+
 // Prints the history of the data folder; 0, or 1 when it cannot be read.
-int printHistoryCsv(const std::filesystem::path& dataDir, std::optional<std::chrono::sys_seconds> since);
+int printHistoryCsv(FileParts& files, const std::filesystem::path& dataDir,
+                    std::optional<std::chrono::sys_seconds> since);
 
 }  // namespace cirrolink

@@ -14,10 +14,13 @@
 #include <system_error>
 
 #include "station/core/data_folder.h"
+#include "station/core/file_parts.h"
+#include "station/core/online_parts.h"
 #include "station/core/station.h"
 #include "station/core/station_lock.h"
 #include "station/window/exit_when_shown.h"
 #include "station/window/form1.h"
+#include "station/window/history_charts.h"
 #include "station/history_csv_run.h"
 #include "station/once_run.h"
 #include "station/service_run.h"
@@ -41,6 +44,37 @@ std::filesystem::path programFolder(const char* argv0) {
 int report(const cirrolink::StationOptions& options) {
   std::fputs(qPrintable(*options.exitMessage), options.exitCode == 0 ? stdout : stderr);
   return options.exitCode;
+}
+
+// The real parts under the station: the network, the SQLite files and,
+// for the window, the charts. Each is made at its first use.
+void composeParts(cirrolink::StationConfig& config) {
+  config.online = &cirrolink::directOnlineParts();
+  config.files = &cirrolink::directFileParts();
+  config.makeHistoryPlot = [](QWidget* parent) { return new cirrolink::HistoryCharts(parent); };
+}
+
+// --once and --service: the station with no window.
+int runHeadless(const cirrolink::StationOptions& options) {
+  cirrolink::Station station(options.config);
+  station.load();
+  station.connectLinks();
+  return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
+}
+
+// The window, or a picture of it.
+int runWindow(const cirrolink::StationOptions& options) {
+  QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
+  cirrolink::Form1 window(options.config);
+  window.Form_Load();
+  if (options.screenshotFile && options.showHistory) {
+    return cirrolink::runHistoryScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
+  }
+  if (options.screenshotFile) return cirrolink::runScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
+  std::optional<cirrolink::ExitWhenShown> exitWhenShown;
+  if (options.exitWhenShown) exitWhenShown.emplace(window);
+  window.show();
+  return QCoreApplication::exec();
 }
 
 }  // namespace
@@ -80,7 +114,10 @@ int main(int argc, char* argv[]) {
     }
     options.config.dataDir = choice.folder;
   }
-  if (options.historyCsv) return cirrolink::printHistoryCsv(options.config.dataDir, options.historySince);
+  composeParts(options.config);
+  if (options.historyCsv) {
+    return cirrolink::printHistoryCsv(*options.config.files, options.config.dataDir, options.historySince);
+  }
   QCoreApplication::setApplicationName(QStringLiteral("cirrolink"));
   QCoreApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
   std::string refusal;
@@ -92,22 +129,5 @@ int main(int argc, char* argv[]) {
     }
     return 1;
   }
-  if (headless) {
-    cirrolink::Station station(options.config);
-    station.load();
-    station.connectLinks();
-    return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
-  }
-  QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
-
-  cirrolink::Form1 window(options.config);
-  window.Form_Load();
-  if (options.screenshotFile && options.showHistory) {
-    return cirrolink::runHistoryScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
-  }
-  if (options.screenshotFile) return cirrolink::runScreenshot(window, *options.screenshotFile, options.screenshotAfterMs);
-  std::optional<cirrolink::ExitWhenShown> exitWhenShown;
-  if (options.exitWhenShown) exitWhenShown.emplace(window);
-  window.show();
-  return QCoreApplication::exec();
+  return headless ? runHeadless(options) : runWindow(options);
 }

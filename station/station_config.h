@@ -26,7 +26,8 @@ struct StationConfig : StationSetup {
   // Asks the operator for the save location; nothing = cancelled.
   // Unset: the platform's save-file dialog.
   std::function<std::optional<QString>(const QString& preset)> chooseSaveFile;
-  // Makes the History window's charts; unset: the charts module's.
+  // Makes the History window's charts: main() sets Qt Charts', tests may
+  // set their own.
   MakeHistoryPlot makeHistoryPlot;
   // Ends the program; unset: the application's event loop is left.
   std::function<void()> quit;

@@ -1,9 +1,7 @@
 #pragma once
 // What the station keeps in SQLite files: the per-user registry it hands
-// frames to UISS through, and its history. SQLite is only loaded with
-// them: the program takes them from the files module once the window has
-// been painted (UISS discovery, the first history row); the tests make
-// them directly.
+// frames to UISS through, and its history. The program hands the station
+// the real ones; tests may hand it their own.
 
 #include <chrono>
 #include <filesystem>
@@ -28,8 +26,7 @@ class FileParts {
                                       std::optional<std::chrono::sys_seconds> since) = 0;
 };
 
-// The parts made here, from the SQLite code linked in: the module's own,
-// and the tests'.
+// The real parts: the SQLite code linked in.
 FileParts& directFileParts();
 
 }  // namespace cirrolink

@@ -1,7 +1,6 @@
 #pragma once
 // The history file as the station uses it: one connection to
-// history.sqlite, whose SQLite code (HistoryStore) the program loads with
-// its files module, after the window has been painted.
+// history.sqlite; HistoryStore is the one on SQLite.
 
 #include <chrono>
 #include <cstdint>

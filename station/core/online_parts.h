@@ -1,9 +1,7 @@
 #pragma once
 // What the station makes over the network: the weather cycle's page
-// requests and the KISS and APRS-IS links. Qt Network (with the proxy and
-// Kerberos libraries it brings) is only loaded with them: the program takes
-// them from the network module at the first cycle or link, after the
-// window has been painted; the tests make them directly.
+// requests and the KISS and APRS-IS links. The program hands the station
+// the real ones; tests may hand it their own.
 
 #include <QObject>
 
@@ -27,8 +25,7 @@ class OnlineParts {
   virtual FrameLink* aprsIsLink(AprsIsSettings settings, QObject* parent) = 0;
 };
 
-// The parts made here, from the network code linked in: the module's
-// own, and the tests'.
+// The real parts: the network code linked in.
 OnlineParts& directOnlineParts();
 
 }  // namespace cirrolink

@@ -8,8 +8,6 @@
 #include "report/frame_forms.h"
 #include "report/numbers.h"
 #include "station/core/first_run.h"
-#include "station/core/files_module.h"
-#include "station/core/online_module.h"
 #include "station/core/weather_cycle.h"
 #include "text/cp1252.h"
 #include "text/number_reading.h"
@@ -55,6 +53,9 @@ StationSettings designSettings() {
 
 Station::Station(StationSetup setup, QObject* parent)
     : QObject(parent), setup_(std::move(setup)), settings_(designSettings()) {
+  // Each face's composition in main() hands the station its parts, as
+  // every test does; a station without them is a fault in the program.
+  if (!setup_.online || !setup_.files) qFatal("a station was made without its network and file parts");
   minuteTimer_ = makeTimer("minuteTimer", 60000);
   startupTimer_ = makeTimer("startupTimer", 30000);
   connect(minuteTimer_, &QTimer::timeout, this, &Station::minuteElapsed);
@@ -87,9 +88,9 @@ WeatherCycle& Station::cycle() {
   return *cycle_;
 }
 
-OnlineParts& Station::online() { return setup_.online ? *setup_.online : onlinePartsFromModule(); }
+OnlineParts& Station::online() { return *setup_.online; }
 
-FileParts& Station::files() { return setup_.files ? *setup_.files : filePartsFromModule(); }
+FileParts& Station::files() { return *setup_.files; }
 
 FrameDispatch& Station::dispatch() {
   if (!dispatch_) {

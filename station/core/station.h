@@ -108,7 +108,7 @@ class Station : public QObject {
   FrameDispatch& dispatch();
   // The history of the cycles, opened at its first use (station_history.cpp).
   History& history();
-  // The registry and the history files: the setup's, or the files module's.
+  // The registry and the history files, as the setup gives them.
   FileParts& files();
 
   // The problems to tell the operator: the notes, then what was wrong in
@@ -148,7 +148,7 @@ class Station : public QObject {
   void notePosition();
   void replaceNote(std::string_view prefix, const std::optional<std::string>& problem);
   WeatherCycle& cycle();
-  // The network parts: the setup's, or the network module's.
+  // The network parts, as the setup gives them.
   OnlineParts& online();
   QTimer* makeTimer(const char* name, int intervalMs);
 

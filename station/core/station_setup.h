@@ -36,10 +36,10 @@ struct StationSetup {
   std::optional<std::string> locale;
   // Links given on the command line for this run, over the links file's.
   LinkOverrides links;
-  // Where the cycle's requests and the KISS and APRS-IS links come from;
-  // unset: the network module.
+  // Where the cycle's requests and the KISS and APRS-IS links come from,
+  // and where the registry and the history do: main() sets the real ones,
+  // tests their own. Both must be set.
   OnlineParts* online = nullptr;
-  // Where the registry and the history come from; unset: the files module.
   FileParts* files = nullptr;
 };
 

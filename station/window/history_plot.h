@@ -1,8 +1,7 @@
 #pragma once
-// What the History window asks of its charts. The charts themselves (Qt
-// Charts, with its OpenGL libraries) are built as a module of their own
-// and loaded at the first History window, so that the station's start-up
-// never loads them; the window knows them only by this face.
+// What the History window asks of its charts. The window knows them only
+// by this face: the program makes them with Qt Charts, and tests may draw
+// with something plainer.
 
 #include <QWidget>
 
@@ -27,8 +26,7 @@ class HistoryPlot : public QWidget {
   virtual void append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to) = 0;
 };
 
-// Makes the charts inside `parent`. Unset where one is asked for: the
-// charts module's.
+// Makes the charts inside `parent`.
 using MakeHistoryPlot = std::function<HistoryPlot*(QWidget* parent)>;
 
 }  // namespace cirrolink

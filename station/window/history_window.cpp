@@ -17,8 +17,6 @@
 #include "station/core/history.h"
 #include "station/core/history_csv.h"
 #include "station/core/station.h"
-#include "station/core/module_loader.h"
-#include "station/window/history_charts_module.h"
 #include "text/line_reader.h"
 
 namespace cirrolink {
@@ -68,7 +66,7 @@ HistoryWindow::HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, co
   resize(960, 860);
 
   auto* layout = new QVBoxLayout(this);
-  plot_ = makePlot ? makePlot(this) : historyChartsFromModule(programModuleFolders())(this);
+  plot_ = makePlot(this);
   layout->addWidget(plot_, 3);
   table_ = new QTableWidget(0, static_cast<int>(std::size(kTableColumns)), this);
   table_->setObjectName(QStringLiteral("historyTable"));

@@ -31,7 +31,7 @@ class HistoryWindow : public QWidget {
   Q_OBJECT
  public:
   // `chooseSaveFile` unset: the platform's save-file dialog; `makePlot`
-  // unset: the charts module's charts.
+  // makes the charts.
   HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, const MakeHistoryPlot& makePlot,
                 QWidget* parent = nullptr);
 
