@@ -79,9 +79,15 @@ TEST_F(AprsIsClientTest, LogsInAgainAfterTheServerDroppedIt) {
   aprsIs->send(frame("@second"));
   ASSERT_TRUE(answered(2));
   EXPECT_TRUE(results[1].sent) << results[1].reason;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 2; }, 5000));
-  QTest::qWait(100);
-  EXPECT_EQ(server.packets(), 2);
+  // A last frame after the limit: a third login or a repeat would stand
+  // before it.
+  clock += 5min;
+  aprsIs->send(frame("@last"));
+  ASSERT_TRUE(answered(3));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 3; }, 5000));
+  EXPECT_EQ(server.lines.filter(">APCL04,"),
+            (QStringList{"N0CALL-13>APCL04,TCPIP*:@first", "N0CALL-13>APCL04,TCPIP*:@second",
+                         "N0CALL-13>APCL04,TCPIP*:@last"}));
   EXPECT_EQ(server.lines.filter("user N0CALL-13 pass 13023").size(), 2);
 }
 
@@ -96,10 +102,15 @@ TEST_F(AprsIsClientTest, AFrameWhileTheLastIsStillBeingWrittenIsNotSent) {
   EXPECT_FALSE(results[1].sent);
   EXPECT_EQ(results[1].reason, "the last frame is still being sent");
   EXPECT_TRUE(results[2].sent) << results[2].reason;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 2; }, 5000));
-  QTest::qWait(100);
-  EXPECT_EQ(server.lines.filter(">APCL04,").last(), "N0CALL-13>APCL04,TCPIP*:@second");
-  EXPECT_EQ(server.packets(), 2);
+  // A last frame after the limit: the refused third, had it gone, would
+  // stand before it.
+  clock += 5min;
+  aprsIs->send(frame("@last"));
+  ASSERT_TRUE(answered(4));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 3; }, 5000));
+  EXPECT_EQ(server.lines.filter(">APCL04,"),
+            (QStringList{"N0CALL-13>APCL04,TCPIP*:@first", "N0CALL-13>APCL04,TCPIP*:@second",
+                         "N0CALL-13>APCL04,TCPIP*:@last"}));
 }
 
 TEST_F(AprsIsClientTest, ACwopIdSendsThoughItsLoginIsNeverVerified) {

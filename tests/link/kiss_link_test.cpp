@@ -49,9 +49,13 @@ TEST_F(KissLinkTest, SendsEachFrameOnceOverOneConnection) {
   EXPECT_FALSE(results[1].sent);
   EXPECT_EQ(results[1].reason, "the last frame is still being sent");
   EXPECT_TRUE(results[2].sent) << results[2].reason;
-  const QByteArray expected = onTheWire(first) + onTheWire(second);
+  // A last frame once the link is free: the refused third, had it gone,
+  // would stand before it on the one connection.
+  const OutgoingFrame last{"N0CALL-13", "WIDE2-1", "@last"};
+  kiss->send(last);
+  ASSERT_TRUE(answered(4));
+  const QByteArray expected = onTheWire(first) + onTheWire(second) + onTheWire(last);
   ASSERT_TRUE(QTest::qWaitFor([&] { return tnc.received.size() >= expected.size(); }, 5000));
-  QTest::qWait(100);
   EXPECT_EQ(tnc.received, expected);
 }
 

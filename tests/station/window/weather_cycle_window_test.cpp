@@ -275,7 +275,8 @@ TEST_F(WeatherCycleWindow, ExitDropsAnArmedTransmission) {
   EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "/SETTVF/");
   control<QToolButton>(*form, "Command7")->click();
   EXPECT_EQ(quitCalls, 1);
-  QTest::qWait(100);  // well past the scaled two seconds
+  // Dropped at once: nothing is left that could hand the frame over later.
+  EXPECT_FALSE(form->handOverArmed());
   EXPECT_EQ(registryValue(uiss::kCommandKey, uiss::kCommandValue), "/SETTVF/");
   EXPECT_EQ(registryValue(uiss::kTxDataKey, uiss::kStringValue), "");
 }

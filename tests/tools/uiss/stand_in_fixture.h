@@ -39,16 +39,27 @@ class StandInRun : public ::testing::Test {
         << standIn->output(Stream::kErr);
   }
 
-  // The station's whole sequence, with a shorter pause than Timer3's: the
-  // stand-in looks at the slot every 50 ms.
+  // The station's whole sequence, the pause ending as soon as a running
+  // stand-in has taken the destination (it empties the command slot)
+  // rather than after Timer3's two seconds.
   void transmit(std::string path, std::string text) {
     via = std::move(path);
     frame = std::move(text);
     FakeTimer timer3;
     TransmitSequence sequence(store, timer3, [this] { return via; }, [this] { return frame; });
     sequence.setDestination();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (standIn) ASSERT_TRUE(commandTaken()) << "the stand-in never took the destination";
     sequence.handOverFrame();
+  }
+
+  bool commandTaken() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (RegGetString(store, kHkeyCurrentUser, uiss::kCommandKey, uiss::kCommandValue).value_or("x").empty())
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
   }
 };
 
