@@ -1,6 +1,6 @@
 #pragma once
-// One way out for a composed frame besides the UISS hand-over: a KISS TNC
-// or an APRS-IS server. Asynchronous: send() returns at once and
+// One way out for a composed frame: the UISS hand-over, a KISS TNC, an
+// APRS-IS server or the wxnow.txt file. Asynchronous: send() returns at once and
 // `finished` tells, exactly once per frame, whether it went out. A frame
 // that cannot go now is dropped, never kept for later: weather is only
 // worth sending while it is current.

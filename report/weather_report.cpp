@@ -30,7 +30,7 @@ std::string hoursAndMinutes(std::chrono::system_clock::duration span) {
 
 // Builds one report from the readings that passed judgement. A visibility
 // too large to convert (it has no physical bounds to judge it by) stops it,
-// and the boxes after it stay empty as the station has always left them.
+// and the boxes after it stay empty: the panel shows how far the cycle got.
 class ReportBuilder {
  public:
   ReportBuilder(const Measurements& m, const ReportRequest& request)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "station/core/settings_file.h"
 #include "station/core/station.h"
 #include "station/terminal_line.h"
 
@@ -58,7 +59,7 @@ int runOnce(Station& station) {
     if (problem != kNewStationNote) printLine(stderr, "cirrolink: " + problem);
   }
   if (station.firstRun()) {
-    printLine(stderr, "cirrolink: no settings file (" + station.dataFile("Cirro.ini").string() +
+    printLine(stderr, "cirrolink: no settings file (" + station.dataFile(kSettingsFileName).string() +
                           ") was found: a new station's settings, beaconing off: nothing is sent");
   }
   // One cycle only: the start-up delay would start another one.
@@ -99,7 +100,7 @@ int runOnce(Station& station) {
     // A frame printed is not a frame sent: say so, or a script that named
     // its links would take the silence for success.
     if (!station.beaconing()) {
-      printLine(stderr, "cirrolink: beaconing is off (Enabled= in Cirro.ini): the frame was not sent");
+      printLine(stderr, "cirrolink: beaconing is off (Enabled= in " + std::string(kSettingsFileName) + "): the frame was not sent");
       leave(code);
       return;
     }

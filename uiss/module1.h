@@ -1,9 +1,10 @@
 #pragma once
 // Module1: the program's only access to the per-user registry. Each call
 // opens its key, does its work and closes the key again; nothing is kept
-// between calls and no failure is reported: a write that fails is without
-// effect, a read that fails gives no value, and every caller treats no
-// value as the empty text.
+// between calls. RegSetString and RegGetString report no failure: a write
+// that fails is without effect, a read that fails gives no value, and every
+// caller treats no value as the empty text. RegSetStringChecked, for the
+// hand-over, does report one.
 
 #include <cstdint>
 #include <optional>

@@ -66,7 +66,7 @@ struct WindMeasurement {
 };
 
 // The page's own ways with its figures, kept so that the panel and the
-// frames of a page stay as the station has always shown and sent them:
+// frames of a page match what operators and the APRS maps already hold:
 // wind and visibility in miles by 1.609, truncated; a humidity, visibility
 // or wind speed without a figure shown as 0; a temperature or pressure
 // without a figure shown as the page wrote it.

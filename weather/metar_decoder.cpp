@@ -5,11 +5,10 @@
 #include <cstddef>
 
 #include "text/ascii_case.h"
+#include "weather/metar_tokens.h"
 
 namespace cirrolink {
 namespace {
-
-using Tokens = std::vector<std::string_view>;
 
 constexpr std::size_t kMaxWeatherGroups = 3;  // WMO allows three present weather groups
 constexpr std::size_t kMaxCloudLayers = 6;
@@ -17,38 +16,13 @@ constexpr std::size_t kMaxCloudLayers = 6;
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
-bool allDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
-}
 
 bool allChar(std::string_view text, char c) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [c](char x) { return x == c; });
 }
 
-// Callers check allDigits first and pass at most a few digits.
-int digitsValue(std::string_view digits) {
-  int value = 0;
-  for (char c : digits) value = value * 10 + (c - '0');
-  return value;
-}
 
-bool startsWith(std::string_view text, std::string_view head) {
-  return text.substr(0, head.size()) == head;
-}
 
-Tokens splitTokens(std::string_view text) {
-  Tokens tokens;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const auto start = text.find_first_not_of(" \t\r\n\v\f", pos);
-    if (start == std::string_view::npos) break;
-    auto end = text.find_first_of(" \t\r\n\v\f", start);
-    if (end == std::string_view::npos) end = text.size();
-    tokens.push_back(text.substr(start, end - start));
-    pos = end;
-  }
-  return tokens;
-}
 
 // CCCC: "a four-letter ICAO location indicator" (letters and digits are met
 // in practice, the first always a letter).
@@ -76,7 +50,7 @@ bool readModifier(std::string_view t, MetarReport& r) {
     r.automatic = true;
     return true;
   }
-  if (t == "COR" || (t.size() == 3 && startsWith(t, "CC") && isLetter(t[2]))) {
+  if (t == "COR" || (t.size() == 3 && t.starts_with("CC") && isLetter(t[2]))) {
     r.corrected = true;
     return true;
   }
@@ -88,7 +62,7 @@ bool readModifier(std::string_view t, MetarReport& r) {
 std::optional<int> readSpeed(std::string_view text, bool& ok) {
   ok = true;
   if (allChar(text, '/') && (text.size() == 2 || text.size() == 3)) return std::nullopt;
-  if (startsWith(text, "P")) text.remove_prefix(1);
+  if (text.starts_with("P")) text.remove_prefix(1);
   if ((text.size() == 2 || text.size() == 3) && allDigits(text)) return digitsValue(text);
   ok = false;
   return std::nullopt;
@@ -198,7 +172,7 @@ bool readVisibility(std::string_view t, std::string_view next, MetarReport& r,
     return true;  // not measured
   } else if (t.ends_with("SM")) {
     std::string_view figure = t.substr(0, t.size() - 2);
-    if (startsWith(figure, "M") || startsWith(figure, "P")) figure.remove_prefix(1);
+    if (figure.starts_with("M") || figure.starts_with("P")) figure.remove_prefix(1);
     const auto miles = milesFigure(figure);
     if (!miles) return false;
     visibility = Reading{*miles, Unit::StatuteMiles, {}};
@@ -231,8 +205,8 @@ bool readPresentWeather(std::string_view t, MetarReport& r) {
       "BR", "FG", "FU", "VA", "DU", "SA", "HZ", "PY",                          // obscuration
       "PO", "SQ", "FC", "SS", "DS"};                                           // other
   std::string_view codes = t;
-  if (startsWith(codes, "-") || startsWith(codes, "+")) codes.remove_prefix(1);
-  if (startsWith(codes, "VC")) codes.remove_prefix(2);
+  if (codes.starts_with("-") || codes.starts_with("+")) codes.remove_prefix(1);
+  if (codes.starts_with("VC")) codes.remove_prefix(2);
   if (codes.empty() || codes.size() % 2 != 0 || codes.size() > 8) return false;
   for (std::size_t i = 0; i < codes.size(); i += 2) {
     if (std::find(kCodes.begin(), kCodes.end(), codes.substr(i, 2)) == kCodes.end()) return false;
@@ -250,7 +224,7 @@ bool readCloud(std::string_view t, MetarReport& r) {
   }
   std::string_view cover;
   for (std::string_view c : {"FEW", "SCT", "BKN", "OVC", "VV"}) {
-    if (startsWith(t, c)) {
+    if (t.starts_with(c)) {
       cover = c;
       break;
     }
@@ -273,7 +247,7 @@ bool readCloud(std::string_view t, MetarReport& r) {
 std::optional<int> wholeDegrees(std::string_view text, bool& ok) {
   ok = true;
   if (text.empty() || text == "//" || text == "///") return std::nullopt;
-  const bool negative = startsWith(text, "M");
+  const bool negative = text.starts_with("M");
   if (negative) text.remove_prefix(1);
   if (text.size() != 2 || !allDigits(text)) {
     ok = false;
@@ -345,8 +319,8 @@ void readRemark(std::string_view t, MetarReport& r) {
 // NOSIG, BECMG, TEMPO, FMhhmm(mm), PROBnn: what follows is a forecast.
 bool isTrend(std::string_view t) {
   if (t == "NOSIG" || t == "BECMG" || t == "TEMPO") return true;
-  if (t.size() >= 6 && startsWith(t, "FM") && allDigits(t.substr(2))) return true;
-  return t.size() == 6 && startsWith(t, "PROB") && allDigits(t.substr(4));
+  if (t.size() >= 6 && t.starts_with("FM") && allDigits(t.substr(2))) return true;
+  return t.size() == 6 && t.starts_with("PROB") && allDigits(t.substr(4));
 }
 
 // Reads the body's groups in any order; the first group of each kind wins.
@@ -369,7 +343,6 @@ int readBody(const Tokens& tokens, std::size_t from, std::size_t to, MetarReport
   return read;
 }
 
-bool isReportType(std::string_view t) { return t == "METAR" || t == "SPECI"; }
 
 }  // namespace
 
@@ -416,94 +389,6 @@ MetarDecoding DecodeMetar(std::string_view reportText) {
   }
   decoding.report = std::move(report);
   return decoding;
-}
-
-namespace {
-
-// "2026/12/16 15:00", the first line of an NWS station file.
-bool isStationFileDateLine(std::string_view line) {
-  const Tokens tokens = splitTokens(line);
-  if (tokens.size() != 2) return false;
-  const std::string_view date = tokens[0];
-  const std::string_view time = tokens[1];
-  return date.size() == 10 && date[4] == '/' && date[7] == '/' && allDigits(date.substr(0, 4)) &&
-         allDigits(date.substr(5, 2)) && allDigits(date.substr(8, 2)) && time.size() == 5 &&
-         time[2] == ':' && allDigits(time.substr(0, 2)) && allDigits(time.substr(3, 2));
-}
-
-bool isBlank(std::string_view text) {
-  return text.find_first_not_of(" \t\v\f") == std::string_view::npos;
-}
-
-// "METAR" or "SPECI" on a line of its own heads the report on the next line.
-bool isOnlyReportType(std::string_view text) {
-  const Tokens tokens = splitTokens(text);
-  return !tokens.empty() && std::all_of(tokens.begin(), tokens.end(), [](std::string_view t) {
-    return isReportType(asciiUpper(t));
-  });
-}
-
-}  // namespace
-
-std::optional<StationFileDate> ReadStationFileDate(std::string_view answer) {
-  std::size_t pos = 0;
-  while (pos < answer.size()) {
-    auto end = answer.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = answer.size();
-    const std::string_view line = answer.substr(pos, end - pos);
-    pos = end + 1;
-    if (isBlank(line)) continue;
-    if (!isStationFileDateLine(line)) return std::nullopt;
-    const Tokens tokens = splitTokens(line);
-    StationFileDate date;
-    date.year = digitsValue(tokens[0].substr(0, 4));
-    date.month = digitsValue(tokens[0].substr(5, 2));
-    date.day = digitsValue(tokens[0].substr(8, 2));
-    date.hour = digitsValue(tokens[1].substr(0, 2));
-    date.minute = digitsValue(tokens[1].substr(3, 2));
-    date.written = std::string(tokens[0]) + " " + std::string(tokens[1]);
-    return date;
-  }
-  return std::nullopt;
-}
-
-std::vector<std::string> SplitMetarReports(std::string_view answer) {
-  std::vector<std::string> reports;
-  bool open = false;  // the last report may still take more text
-  auto finish = [&] {
-    if (open && isBlank(reports.back())) reports.pop_back();
-    open = false;
-  };
-  std::size_t pos = 0;
-  while (pos <= answer.size()) {
-    auto end = answer.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = answer.size();
-    std::string_view line = answer.substr(pos, end - pos);
-    pos = end + 1;
-    // Blank lines (also between CR and LF) neither start nor end a report.
-    if (isBlank(line) || isStationFileDateLine(line)) continue;
-    const bool continues = open && (line[0] == ' ' || line[0] == '\t' ||
-                                    isOnlyReportType(reports.back()));
-    if (!continues) {
-      finish();
-      reports.emplace_back();
-      open = true;
-    }
-    // "=" ends a report; text after it starts the next one.
-    while (true) {
-      const auto equals = line.find('=');
-      reports.back() += ' ';
-      reports.back() += line.substr(0, equals);
-      if (equals == std::string_view::npos) break;
-      line.remove_prefix(equals + 1);
-      finish();
-      if (isBlank(line)) break;
-      reports.emplace_back();
-      open = true;
-    }
-  }
-  finish();
-  return reports;
 }
 
 }  // namespace cirrolink

@@ -6,6 +6,7 @@
 
 #include "text/ascii_case.h"
 #include "text/message_text.h"
+#include "weather/metar_bulletin.h"
 #include "weather/metar_decoder.h"
 
 namespace cirrolink {

@@ -25,9 +25,9 @@ std::optional<double> percent(const Reading& share);
 // compass table drops it (22.5 is 22).
 double wholeDegrees(double degrees);
 
-// The page's own conversion, kept so that its figures stay as the station
-// has always shown and sent them: kilometres (or km/h) to miles by the
-// exact decimal 1.609, the fraction dropped.
+// The page's own conversion: kilometres (or km/h) to miles by the exact
+// decimal 1.609, the fraction dropped, so that a page's frames match what
+// operators and the APRS maps already hold from earlier runs.
 double pageMilesTruncated(double kilometres);
 
 // Kilometres to miles as the panel shows a distance or speed from any other

@@ -12,6 +12,8 @@
 
 namespace cirrolink {
 
+inline constexpr std::string_view kSettingsFileName = "Cirro.ini";
+
 // The nine values the file keeps, as the operator left them (single-byte
 // Windows-1252 text).
 struct StationSettings {

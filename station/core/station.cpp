@@ -19,7 +19,6 @@
 namespace cirrolink {
 namespace {
 
-constexpr std::string_view kSettingsFileName = "Cirro.ini";
 constexpr std::string_view kSaveFailedNote = "Settings not saved: ";
 constexpr std::string_view kSettingsHeldNote = ": settings are not saved until you change one";
 constexpr std::string_view kCatalogueNote = "Catalogue: ";

@@ -64,8 +64,9 @@ bool WeatherCycle::start(const CycleRequest& request) {
   result_.source = source_.kind;
   start.site = siteShown(source_.kind, address_, settings_.siteBase);
   emit started(start);
-  // The page is asked for twice and only the second answer is kept, as the
-  // station has always done; every other source takes one request a cycle.
+  // The page is asked for twice and only the second answer is kept: the
+  // first request opens the address the second one reads, as the page's
+  // site expects. Every other source takes one request a cycle.
   ask(source_.kind == SourceKind::Page ? 2 : 1);
   return true;
 }
