@@ -1,7 +1,6 @@
 #pragma once
 // One page request at a time, as the weather cycle asks for its pages: the
-// face of the network code, which lives in the network module and is
-// loaded at the first cycle rather than at start-up.
+// face of the network code, so that the cycle can be tested without it.
 
 #include <QByteArray>
 
