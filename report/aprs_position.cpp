@@ -68,10 +68,10 @@ bool isUsableAprsPosition(std::string_view p) {
          isCoordinate(p.substr(9, 9), 3, 180, "EW") && p[18] == '_';
 }
 
-std::optional<std::string> unusablePositionNotice(std::string_view baliza_Wx) {
-  if (isUsableAprsPosition(baliza_Wx)) return std::nullopt;
-  if (baliza_Wx.empty()) return "UISS.ini gave no position: weather frames go without one";
-  return "UISS.ini gave no usable position (\"" + std::string(baliza_Wx) +
+std::optional<std::string> unusablePositionNotice(std::string_view uissPosition) {
+  if (isUsableAprsPosition(uissPosition)) return std::nullopt;
+  if (uissPosition.empty()) return "UISS.ini gave no position: weather frames go without one";
+  return "UISS.ini gave no usable position (\"" + std::string(uissPosition) +
          "\"): weather frames go without one";
 }
 

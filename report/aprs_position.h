@@ -1,5 +1,5 @@
 #pragma once
-// Whether baliza_Wx (cut by character positions from the line after
+// Whether UISS's position (cut by character positions from the line after
 // "[APRS]" in UISS.ini) is a position that APRS receivers read as sent:
 //
 //   DDMM.mmH/DDDMM.mmH_     e.g. 3500.00S/05800.00W_
@@ -17,7 +17,7 @@
 
 namespace cirrolink {
 
-bool isUsableAprsPosition(std::string_view baliza_Wx);
+bool isUsableAprsPosition(std::string_view uissPosition);
 
 // The station's own position in that form, to hundredths of a minute,
 // with the weather station symbol: -32.95,-60.66 gives
@@ -26,7 +26,7 @@ bool isUsableAprsPosition(std::string_view baliza_Wx);
 std::optional<std::string> aprsWeatherStationPosition(const GeoPosition& position);
 
 // The line the window shows in its status place when the frames go without
-// a position, or nothing when baliza_Wx is usable.
-std::optional<std::string> unusablePositionNotice(std::string_view baliza_Wx);
+// a position, or nothing when uissPosition is usable.
+std::optional<std::string> unusablePositionNotice(std::string_view uissPosition);
 
 }  // namespace cirrolink

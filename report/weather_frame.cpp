@@ -62,12 +62,12 @@ std::string aprsCommentText(std::string_view city) {
   return text;
 }
 
-std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view baliza_Wx,
+std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view uissPosition,
                                 std::string_view city,
                                 std::chrono::system_clock::time_point utcTime) {
-  if (isUsableAprsPosition(baliza_Wx)) {
+  if (isUsableAprsPosition(uissPosition)) {
     // Position report with a DDHHMM zulu time stamp, then direction/speed.
-    return "@" + zuluDayTime(utcTime) + std::string(baliza_Wx) + ComposeWeatherPart(readings) +
+    return "@" + zuluDayTime(utcTime) + std::string(uissPosition) + ComposeWeatherPart(readings) +
            comment(city);
   }
   // Positionless weather report: "_" MMDDHHMM, "c" direction, "s" speed.

@@ -30,11 +30,11 @@ struct FrameReadings {
   bool operator==(const FrameReadings&) const = default;
 };
 
-// `baliza_Wx` is the station's position and weather symbol as UISS.ini gave
-// it (empty, short or malformed ones included); `utcTime` is the time the
+// `uissPosition` is the station's position and weather symbol as UISS.ini
+// gave it (empty, short or malformed ones included); `utcTime` is the time the
 // frame is stamped with, passed in so that the frame does not depend on the
 // clock.
-std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view baliza_Wx,
+std::string ComposeWeatherFrame(const FrameReadings& readings, std::string_view uissPosition,
                                 std::string_view city,
                                 std::chrono::system_clock::time_point utcTime);
 

@@ -66,7 +66,7 @@ class ReportBuilder {
     report_.readings = frame_;
     report_.frameTime = m_.observedAt.value_or(now);
     report_.city = request_.city;
-    report_.frame = ComposeWeatherFrame(frame_, request_.balizaWx, request_.city, report_.frameTime);
+    report_.frame = ComposeWeatherFrame(frame_, request_.uissPosition, request_.city, report_.frameTime);
     return std::move(report_);
   }
 

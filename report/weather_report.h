@@ -17,7 +17,7 @@ namespace cirrolink {
 
 struct ReportRequest {
   std::string city;      // the frame's comment (Windows-1252)
-  std::string balizaWx;  // the station's position and symbol
+  std::string uissPosition;  // the station's position and symbol
   UnitCaptions units;    // the captions of the unit buttons
 };
 

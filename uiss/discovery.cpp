@@ -90,7 +90,7 @@ UissDiscovery DiscoverUiss(RegistryStore& store) {
   const AprsPosition position = findAprsPosition(lines);
   switch (position.outcome) {
     case AprsLookup::kFound:
-      found.baliza_Wx = position.baliza_Wx;
+      found.uissPosition = position.uissPosition;
       break;
     case AprsLookup::kNoSection:
       found.problem = fileName + " has no [APRS] line: no station position";

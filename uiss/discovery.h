@@ -17,7 +17,7 @@ namespace cirrolink {
 struct UissDiscovery {
   std::string version;    // UISS's version, empty when UISS gave none
   std::string callSign;   // UISS's call sign, empty when UISS gave none
-  std::string baliza_Wx;  // latitude "/" longitude "_", or empty
+  std::string uissPosition;  // latitude "/" longitude "_", or empty
   std::string problem;    // empty when the position was found
   // Why the store refused the announcement (hand-overs will fail alike);
   // empty when it took it.
@@ -53,7 +53,7 @@ enum class AprsLookup { kFound, kNoSection, kEndsAfterSection };
 
 struct AprsPosition {
   AprsLookup outcome = AprsLookup::kNoSection;
-  std::string baliza_Wx;  // set when found
+  std::string uissPosition;  // set when found
 };
 
 // Reads up to the first line that is exactly "[APRS]" (case and spaces

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string text(reinterpret_cast<const char*>(data), size);
   cirrolink::LineReader lines(text);
   const cirrolink::AprsPosition position = cirrolink::findAprsPosition(lines);
-  if (position.baliza_Wx.size() > 19) std::abort();
-  if (position.outcome != cirrolink::AprsLookup::kFound && !position.baliza_Wx.empty())
+  if (position.uissPosition.size() > 19) std::abort();
+  if (position.outcome != cirrolink::AprsLookup::kFound && !position.uissPosition.empty())
     std::abort();
   cirrolink::localFilePath(cirrolink::uissIniFileName(text));
   return 0;

@@ -215,7 +215,7 @@ bool Station::loadSettings() {
 
 UissDiscovery Station::discoverUiss() {
   UissDiscovery found = DiscoverUiss(files().userRegistry());
-  if (found.problem.empty()) balizaWx_ = found.baliza_Wx;
+  if (found.problem.empty()) uissPosition_ = found.uissPosition;
   return found;
 }
 
@@ -232,7 +232,7 @@ void Station::noteUissPosition() {
   // Either way the frames go out without a position; the operator learns why.
   if (!uiss_.problem.empty()) {
     note(std::string(kUissNote) + uiss_.problem);
-  } else if (const auto notice = unusablePositionNotice(balizaWx_)) {
+  } else if (const auto notice = unusablePositionNotice(uissPosition_)) {
     note(*notice);
   }
 }
@@ -375,7 +375,7 @@ void Station::runCycle(std::function<void()> then) {
     return;
   }
   afterCycle_ = std::move(then);
-  CycleRequest request{settings_.city, settings_.country, units(), balizaWx_};
+  CycleRequest request{settings_.city, settings_.country, units(), uissPosition_};
   shownFrames_ = {};
   cycle().start(request);
 }

@@ -96,7 +96,7 @@ class Station : public QObject {
   // Where the picked city lies, from the table shipped with the catalogue.
   std::optional<GeoPosition> cityPosition() const;
   // UISS's position for the hand-over's frames, when UISS gave one.
-  const std::string& balizaWx() const { return balizaWx_; }
+  const std::string& uissPosition() const { return uissPosition_; }
   std::int64_t minutes() const { return schedule_.minutes(); }
   bool beaconing() const { return settings_.enabled == 1; }
   bool cycleRunning() const;
@@ -171,7 +171,7 @@ class Station : public QObject {
   CountryList countries_;
   CityList cities_;
   UissDiscovery uiss_;
-  std::string balizaWx_;
+  std::string uissPosition_;
   StationFrames shownFrames_;  // the report on show, in every form
   StationNotes notes_;
   bool stopped_ = false;

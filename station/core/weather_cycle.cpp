@@ -125,7 +125,7 @@ void WeatherCycle::report(const SourceResult& source) {
     return;
   }
   result_.measurements = source.measurements;
-  const ReportRequest asked{request_.city, request_.balizaWx, request_.units};
+  const ReportRequest asked{request_.city, request_.uissPosition, request_.units};
   result_.report = MakeReport(*source.measurements, asked, std::chrono::system_clock::now());
   const WeatherReport& made = *result_.report;
   switch (made.ending) {

@@ -26,7 +26,7 @@ struct CycleRequest {
   std::string city;
   std::string country;
   UnitCaptions units;    // how the panel shows the readings
-  std::string balizaWx;  // the station's position and symbol, from UISS
+  std::string uissPosition;  // the station's position and symbol, from UISS
 };
 
 struct CycleSettings {

@@ -238,7 +238,7 @@ void Form1::finishStartUp() {
   const UissDiscovery& uiss = station_->uiss();
   Label12->setText(toWidgetText(uiss.version));
   Label13->setText(toWidgetText(uiss.callSign));
-  baliza_Wx = station_->balizaWx();
+  baliza_Wx = station_->uissPosition();
   // Both pickers take typing: "cordoba" finds "Córdoba".
   attachPickerSearch(Combo1);
   attachPickerSearch(Combo2);

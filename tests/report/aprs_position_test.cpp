@@ -7,7 +7,7 @@ namespace {
 
 TEST(AprsPosition, OnlyWellFormedPositionsWithTheWeatherSymbolAreUsable) {
   struct Case {
-    std::string baliza_Wx;
+    std::string uissPosition;
     bool usable;
   };
   const Case cases[] = {
@@ -45,8 +45,8 @@ TEST(AprsPosition, OnlyWellFormedPositionsWithTheWeatherSymbolAreUsable) {
       {"ABCD.EFS/GHIJK.LMW_", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(isUsableAprsPosition(c.baliza_Wx), c.usable) << '"' << c.baliza_Wx << '"';
-    EXPECT_EQ(unusablePositionNotice(c.baliza_Wx).has_value(), !c.usable) << c.baliza_Wx;
+    EXPECT_EQ(isUsableAprsPosition(c.uissPosition), c.usable) << '"' << c.uissPosition << '"';
+    EXPECT_EQ(unusablePositionNotice(c.uissPosition).has_value(), !c.usable) << c.uissPosition;
   }
 }
 

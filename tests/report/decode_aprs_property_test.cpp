@@ -54,7 +54,7 @@ struct Drawn {
   WeatherObservation observation;  // page texts, when `measured` is empty
   std::optional<Measurements> measured;
   std::string metar;  // a METAR report, when the observation is one
-  std::string baliza_Wx;
+  std::string uissPosition;
   std::string city;
   std::chrono::system_clock::time_point utc;
 
@@ -475,7 +475,7 @@ class Draw {
     const std::string good = coordinate(2, 90, "NS", lat) + "/" + coordinate(3, 180, "EW", lon) + "_";
     const long long form = uniform(0, 99);
     if (form < 60) {
-      d.baliza_Wx = good;
+      d.uissPosition = good;
       d.latitude = lat;
       d.longitude = lon;
       return;
@@ -492,7 +492,7 @@ class Draw {
       case 6: bad[18] = pick<char>({'#', 'W', '/'}); break;
       case 7: bad.replace(0, 2, std::to_string(uniform(91, 99))); break;
     }
-    d.baliza_Wx = bad;
+    d.uissPosition = bad;
   }
 
   std::string city() {
@@ -579,7 +579,7 @@ TEST(DecodeAprsProperty, RandomObservationsDecodeAsTheyWentIn) {
       } else {
         m = d.measured ? *d.measured : MeasurementsFromPage(d.observation);
       }
-      const WeatherReport made = MakeReport(m, {d.city, d.baliza_Wx, {}}, d.utc);
+      const WeatherReport made = MakeReport(m, {d.city, d.uissPosition, {}}, d.utc);
       const bool composed = made.ending == WeatherReport::Ending::Frame;
       if (composed != d.composes) {
         ++failures;
@@ -606,7 +606,7 @@ TEST(DecodeAprsProperty, RandomObservationsDecodeAsTheyWentIn) {
         ADD_FAILURE() << why << "\n  frame " << cp1252ToUtf8(frames[i]) << "\n  viento \""
                       << cp1252ToUtf8(o.viento) << "\" temperatura \"" << cp1252ToUtf8(o.temperatura)
                       << "\" humedad \"" << o.humedad << "\" presion \"" << o.presion
-                      << "\" baliza_Wx \"" << drawn[i].baliza_Wx << "\" metar \""
+                      << "\" uissPosition \"" << drawn[i].uissPosition << "\" metar \""
                       << drawn[i].metar << "\"";
       }
     }

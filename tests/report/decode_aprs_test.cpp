@@ -84,8 +84,8 @@ TEST(DecodeAprs, ReadsBackEveryExpectedFrame) {
         << d.kind;
     if (positioned) {
       ASSERT_TRUE(d.latitude && d.longitude);
-      EXPECT_NEAR(*d.latitude, degrees(e.baliza_Wx.substr(0, 8), 2), 1e-6);
-      EXPECT_NEAR(*d.longitude, degrees(e.baliza_Wx.substr(9, 9), 3), 1e-6);
+      EXPECT_NEAR(*d.latitude, degrees(e.uissPosition.substr(0, 8), 2), 1e-6);
+      EXPECT_NEAR(*d.longitude, degrees(e.uissPosition.substr(9, 9), 3), 1e-6);
     } else {
       EXPECT_FALSE(d.latitude);
     }

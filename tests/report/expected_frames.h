@@ -17,12 +17,12 @@ namespace cirrolink {
 struct ExpectedFrame {
   std::string what;
   FrameReadings readings;
-  std::string baliza_Wx;
+  std::string uissPosition;
   std::string city;  // Windows-1252
   std::chrono::system_clock::time_point utc;
   std::string frame;
   // Set when the frame is what cirrolink-page prints for a sample page in
-  // data/pages/ (with --position baliza_Wx and --utc at `utc`).
+  // data/pages/ (with --position uissPosition and --utc at `utc`).
   std::string samplePage;
   // Set when the frame is what the report makes of these measurements at
   // sampleUtc() (the frame is then stamped with `utc`, their observation time
@@ -32,7 +32,7 @@ struct ExpectedFrame {
   // Open-Meteo service at sampleUtc(), through the report.
   std::string sourceAnswer = {};
   // Set when the frame is what cirrolink-page prints for a saved answer in
-  // data/answers/ (with --source of `source`, --position baliza_Wx and --utc
+  // data/answers/ (with --source of `source`, --position uissPosition and --utc
   // at sampleUtc()).
   std::string sampleAnswer = {};
   SourceKind source = SourceKind::Page;

@@ -25,7 +25,7 @@ TEST(SourceReport, GivesEveryExpectedFrameOfARealAnswer) {
     SCOPED_TRACE(e.what);
     const SourceResult read_ = read(e.source, e.sourceAnswer);
     ASSERT_TRUE(read_.measurements) << read_.failure;
-    const WeatherReport r = MakeReport(*read_.measurements, {e.city, e.baliza_Wx, {}}, sampleUtc());
+    const WeatherReport r = MakeReport(*read_.measurements, {e.city, e.uissPosition, {}}, sampleUtc());
     EXPECT_EQ(r.ending, Ending::Frame) << r.whyNoFrame;
     EXPECT_EQ(r.frame, e.frame);
   }

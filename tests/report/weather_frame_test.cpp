@@ -9,7 +9,7 @@ namespace {
 
 TEST(WeatherFrame, ComposesEveryExpectedFrame) {
   for (const ExpectedFrame& e : expectedFrames()) {
-    EXPECT_EQ(ComposeWeatherFrame(e.readings, e.baliza_Wx, e.city, e.utc), e.frame) << e.what;
+    EXPECT_EQ(ComposeWeatherFrame(e.readings, e.uissPosition, e.city, e.utc), e.frame) << e.what;
   }
 }
 

@@ -262,7 +262,7 @@ TEST(PageReport, TwoUnitClicksBringBackWhatWasShown) {
 TEST(MeasuredReport, GivesEveryExpectedFrameOfMeasurements) {
   for (const ExpectedFrame& e : expectedFrames()) {
     if (!e.measurements) continue;
-    const WeatherReport r = MakeReport(*e.measurements, {e.city, e.baliza_Wx, {}}, sampleUtc());
+    const WeatherReport r = MakeReport(*e.measurements, {e.city, e.uissPosition, {}}, sampleUtc());
     EXPECT_EQ(r.ending, Ending::Frame) << e.what << ": " << r.whyNoFrame;
     EXPECT_EQ(r.frame, e.frame) << e.what;
   }

@@ -67,7 +67,7 @@ TEST_F(DiscoveryRun, ReadsCallSignVersionAndPosition) {
   const UissDiscovery found = DiscoverUiss(store);
   EXPECT_EQ(found.callSign, "EA4XYZ-6");
   EXPECT_EQ(found.version, "1.6.3");
-  EXPECT_EQ(found.baliza_Wx, "4024.00N/00342.00W_");
+  EXPECT_EQ(found.uissPosition, "4024.00N/00342.00W_");
   EXPECT_EQ(found.problem, "");
   EXPECT_EQ(RegGetString(store, kHkeyCurrentUser, uiss::kCommandKey, uiss::kApplicationValue),
             "MyProgram");
@@ -98,7 +98,7 @@ TEST_F(DiscoveryRun, TakesOnlyTheLineAfterTheFirstExactAprsLine) {
     SCOPED_TRACE(c.name);
     writeIni(c.ini);
     const UissDiscovery found = DiscoverUiss(store);
-    EXPECT_EQ(found.baliza_Wx, c.baliza);
+    EXPECT_EQ(found.uissPosition, c.baliza);
     if (c.problem.empty())
       EXPECT_EQ(found.problem, "");
     else
@@ -111,7 +111,7 @@ TEST_F(DiscoveryRun, OpensAFolderEndingInABackslashUnchanged) {
   publish(uiss::kPathKey, uiss::kStringValue, folder.string() + "\\");
   writeIni("[APRS]\r\n=4024.00N/00342.00W-\r\n");
   const UissDiscovery found = DiscoverUiss(store);
-  EXPECT_EQ(found.baliza_Wx, "4024.00N/00342.00W_");
+  EXPECT_EQ(found.uissPosition, "4024.00N/00342.00W_");
   EXPECT_EQ(found.problem, "");
 }
 
@@ -137,7 +137,7 @@ TEST_F(DiscoveryRun, SaysWhyWhenUissIsMissingButStillAnnouncesTheProgram) {
     const UissDiscovery found = DiscoverUiss(empty);
     EXPECT_EQ(found.callSign, "");
     EXPECT_EQ(found.version, "");
-    EXPECT_EQ(found.baliza_Wx, "");
+    EXPECT_EQ(found.uissPosition, "");
     EXPECT_EQ(found.problem.rfind(c.problem, 0), 0u) << found.problem;
     EXPECT_TRUE(found.failed);
     EXPECT_EQ(RegGetString(empty, kHkeyCurrentUser, uiss::kCommandKey, uiss::kApplicationValue),

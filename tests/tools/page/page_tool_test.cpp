@@ -36,9 +36,9 @@ TEST(PageTool, PrintsTheFrameOfEverySamplePageLast) {
     if (e.samplePage.empty()) continue;
     std::vector<std::string> args = {(kPages / e.samplePage).string(), "--city",
                                      cp1252ToUtf8(e.city), "--utc", "2024-12-16T15:30"};
-    if (!e.baliza_Wx.empty()) {
+    if (!e.uissPosition.empty()) {
       args.push_back("--position");
-      args.push_back(e.baliza_Wx);
+      args.push_back(e.uissPosition);
     }
     const PageRunOutput r = runPageTool(args, {});
     EXPECT_EQ(r.exitStatus, kPageFrame) << e.samplePage << r.err;
@@ -55,9 +55,9 @@ TEST(PageTool, PrintsTheFrameOfEverySavedAnswerLast) {
                                      cp1252ToUtf8(e.city), "--utc", "2024-12-16T15:30",
                                      "--source",
                                      e.source == SourceKind::Metar ? "metar" : "open-meteo"};
-    if (!e.baliza_Wx.empty()) {
+    if (!e.uissPosition.empty()) {
       args.push_back("--position");
-      args.push_back(e.baliza_Wx);
+      args.push_back(e.uissPosition);
     }
     const PageRunOutput r = runPageTool(args, {});
     EXPECT_EQ(r.exitStatus, kPageFrame) << e.sampleAnswer << r.err;

@@ -24,7 +24,7 @@ TEST_F(StandInRun, PublishesWhatDiscoveryReadsAndSendsEveryFrameHandedOver) {
   const UissDiscovery found = DiscoverUiss(store);
   EXPECT_EQ(found.callSign, "EA4XYZ-6");
   EXPECT_EQ(found.version, "2.1 test");
-  EXPECT_EQ(found.baliza_Wx, "4024.00N/00342.00W_");
+  EXPECT_EQ(found.uissPosition, "4024.00N/00342.00W_");
   EXPECT_EQ(found.problem, "");
 
   // The same frame twice: the same command written again is seen again.
