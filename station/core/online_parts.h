@@ -1,7 +1,8 @@
 #pragma once
 // What the station makes over the network: the weather cycle's page
-// requests and the KISS and APRS-IS links. Qt Network (with the proxy and
-// Kerberos libraries it brings) is only loaded with them: the program takes
+// requests and the KISS and APRS-IS links. Qt Network and libcurl (with
+// the TLS, proxy and Kerberos libraries they bring) are only loaded with
+// them: the program takes
 // them from the network module at the first cycle or link, after the
 // window has been painted; the tests make them directly.
 
@@ -19,8 +20,8 @@ namespace cirrolink {
 class OnlineParts {
  public:
   virtual ~OnlineParts() = default;
-  // A fetcher for one cycle's requests. They all go through one network
-  // manager, with the system's proxies, so that connections and TLS
+  // A fetcher for one cycle's requests. They all go through one libcurl
+  // session, with the environment's proxies, so that connections and TLS
   // sessions are reused from cycle to cycle.
   virtual std::unique_ptr<PageFetcher> pageFetcher(int timeoutMs, qint64 sizeLimit) = 0;
   virtual FrameLink* kissLink(const HostPort& tnc, int connectTimeoutMs, QObject* parent) = 0;
