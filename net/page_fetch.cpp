@@ -3,7 +3,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 #include "cirrolink_version.h"
@@ -34,16 +33,21 @@ constexpr Encoding kEncodings[] = {
     {"deflate", Inflater::Format::Zlib},
 };
 
-// The value of `name` when `line` is that header, trimmed.
+// A header line without its blanks around and its line end (text/trim.h
+// takes spaces only).
+std::string_view trimBlanks(std::string_view text) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The value of `name` when `line` is that header.
 std::optional<std::string> headerValue(std::string_view line, std::string_view name) {
   if (line.size() <= name.size() || line[name.size()] != ':' || asciiLower(line.substr(0, name.size())) != name) {
     return std::nullopt;
   }
-  line.remove_prefix(name.size() + 1);
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-  while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
-  return std::string(line);
+  return std::string(trimBlanks(line.substr(name.size() + 1)));
 }
 
 FetchResult failure(FetchResult::Status status, std::string why) {
@@ -83,6 +87,7 @@ long infoNumber(CURL* easy, CURLINFO info) {
 // when one was used.
 std::string peer(CURL* easy) {
   const std::string ip = infoText(easy, CURLINFO_PRIMARY_IP);
+  if (ip.empty()) return "an address never reached";
   const std::string host = ip.find(':') == std::string::npos ? ip : "[" + ip + "]";
   return host + ":" + std::to_string(infoNumber(easy, CURLINFO_PRIMARY_PORT));
 }
@@ -92,16 +97,13 @@ std::string reasonPhrase(const std::string& statusLine) {
   std::size_t at = statusLine.find(' ');
   if (at != std::string::npos) at = statusLine.find(' ', at + 1);
   if (at == std::string::npos) return "";
-  std::string reason = statusLine.substr(at + 1);
-  while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n' || reason.back() == ' ')) {
-    reason.pop_back();
-  }
-  return reason;
+  return std::string(trimBlanks(std::string_view(statusLine).substr(at + 1)));
 }
 
 std::string statusText(long code, const std::string& statusLine) {
+  // The server's own words, shown as outside text is.
   const std::string reason = reasonPhrase(statusLine);
-  return std::to_string(code) + (reason.empty() ? "" : " " + reason);
+  return std::to_string(code) + (reason.empty() ? "" : " " + cutForMessage(reason, 60));
 }
 
 }  // namespace
@@ -270,9 +272,10 @@ FetchResult PageFetch::outcome(CURLcode code) {
   }
   const long connectCode = infoNumber(easy_, CURLINFO_HTTP_CONNECTCODE);
   const long status = infoNumber(easy_, CURLINFO_RESPONSE_CODE);
-  // A proxy that wants a login (407 is only ever a proxy's answer) or will
-  // not open the way: the station has no login to give it.
-  if (connectCode == 407 || (code == CURLE_OK && status == 407) || (connectCode != 0 && connectCode / 100 != 2)) {
+  // A proxy that will not open the way to an https site, or wants a login
+  // (407 is only ever a proxy's answer): the station has none to give.
+  const bool tunnelRefused = connectCode != 0 && connectCode / 100 != 2;
+  if (tunnelRefused || (code == CURLE_OK && status == 407)) {
     return failure(FetchResult::Status::Failed, "the proxy at " + peer(easy_) + " refused the request: " +
                                                     statusText(connectCode ? connectCode : status, statusLine_));
   }
