@@ -295,11 +295,10 @@ TEST_F(PageFetchTest, AnAnswerThatIsNotHttpOrIsCutOffIsAFailure) {
     EXPECT_NE(result.error.find(c.why), std::string::npos) << result.error;
     EXPECT_TRUE(result.body.isEmpty());
   }
-  // Qt waits on a chunk size it cannot read, mostly until our deadline; on
-  // a busy machine it may see the close first and call the answer empty.
-  // Either way no page comes of it.
+  // A chunk size that cannot be read: no page comes of it.
   HostileServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "");
   const FetchResult result = fetch(server.address());
+  EXPECT_EQ(result.status, FetchResult::Status::Failed);
   EXPECT_TRUE(result.body.isEmpty()) << result.error;
 }
 
