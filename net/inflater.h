@@ -1,9 +1,9 @@
 #pragma once
 // Inflates a gzip or deflate body piece by piece, handing on bounded
 // blocks, so that a small answer that inflates to gigabytes is stopped at
-// the caller's limit. Our own rather than Qt's: Qt 6.4 takes a compressed
-// answer cut off midway for a whole (empty) page, and ends a bomb with an
-// unlabelled "Decompression failed" after handing on stray bytes.
+// the caller's limit. Our own rather than libcurl's: libcurl 7.88 takes a
+// compressed answer cut off midway for a whole page, and an undecodable
+// brotli answer for an empty one.
 
 #include <zlib.h>
 

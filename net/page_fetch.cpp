@@ -1,14 +1,12 @@
 #include "net/page_fetch.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QUrl>
 
 #include <algorithm>
 #include <optional>
 
 #include "cirrolink_version.h"
+#include "net/curl_session.h"
 #include "net/inflater.h"
 #include "text/ascii_case.h"
 #include "text/cp1252.h"
@@ -18,12 +16,12 @@ namespace cirrolink {
 namespace {
 
 // Redirects followed for one request, as browsers bound them too.
-constexpr int kRedirectLimit = 5;
-// What the reply may hold unread; the rest waits in the kernel.
-constexpr qint64 kReadBuffer = 64 * 1024;
+constexpr long kRedirectLimit = 5;
+// One answer's headers, all lines together; a real site sends a few
+// kilobytes. libcurl bounds each line to the same.
+constexpr qint64 kHeaderLimit = CURL_MAX_HTTP_HEADER;
 
-// The encodings we announce and inflate ourselves (see net/inflater.h);
-// naming them in the request keeps Qt from decoding on its own.
+// The encodings we announce and inflate ourselves (see net/inflater.h).
 constexpr char kAcceptEncoding[] = "gzip, deflate";
 struct Encoding {
   std::string_view name;
@@ -35,16 +33,22 @@ constexpr Encoding kEncodings[] = {
     {"deflate", Inflater::Format::Zlib},
 };
 
-// Where Qt's own words do not tell the operator what went wrong.
-struct Wording {
-  QNetworkReply::NetworkError error;
-  const char* text;
-};
-constexpr Wording kWordings[] = {
-    {QNetworkReply::RemoteHostClosedError, "the connection closed before the answer was complete"},
-    {QNetworkReply::InsecureRedirectError, "redirected from https to plain http"},
-    {QNetworkReply::TooManyRedirectsError, "too many redirects"},
-};
+// A header line without its blanks around and its line end (text/trim.h
+// takes spaces only).
+std::string_view trimBlanks(std::string_view text) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The value of `name` when `line` is that header.
+std::optional<std::string> headerValue(std::string_view line, std::string_view name) {
+  if (line.size() <= name.size() || line[name.size()] != ':' || asciiLower(line.substr(0, name.size())) != name) {
+    return std::nullopt;
+  }
+  return std::string(trimBlanks(line.substr(name.size() + 1)));
+}
 
 FetchResult failure(FetchResult::Status status, std::string why) {
   FetchResult result;
@@ -57,11 +61,8 @@ std::string tooLargeMessage(qint64 sizeLimit) {
   return "the page is larger than " + std::to_string(sizeLimit) + " bytes";
 }
 
-std::string describe(const QNetworkReply& reply) {
-  for (const Wording& w : kWordings) {
-    if (w.error == reply.error()) return w.text;
-  }
-  return reply.errorString().toStdString();
+std::string headersTooLongMessage() {
+  return "the answer's headers are longer than " + std::to_string(kHeaderLimit) + " bytes";
 }
 
 bool isWebAddress(const QUrl& url) {
@@ -70,24 +71,39 @@ bool isWebAddress(const QUrl& url) {
          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-// The errors Qt derives from an HTTP status (content 201-299, server
-// 401-499, and 400's invalid operation): the site did answer, with a page.
-bool isHttpStatusError(QNetworkReply::NetworkError error) {
-  return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-         error == QNetworkReply::ProtocolInvalidOperationError ||
-         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+std::string infoText(CURL* easy, CURLINFO info) {
+  const char* text = nullptr;
+  curl_easy_getinfo(easy, info, &text);
+  return text ? text : "";
 }
 
-QNetworkRequest requestFor(const QUrl& url) {
-  QNetworkRequest request(url);
-  request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray::fromStdString(userAgent()));
-  request.setRawHeader("Accept-Encoding", kAcceptEncoding);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setMaximumRedirectsAllowed(kRedirectLimit);
-  // Our own deadline covers the whole request; Qt's would only cover a
-  // stall between two pieces of the answer.
-  request.setTransferTimeout(0);
-  return request;
+long infoNumber(CURL* easy, CURLINFO info) {
+  long number = 0;
+  curl_easy_getinfo(easy, info, &number);
+  return number;
+}
+
+// "127.0.0.1:3128": the far end of the last connection, which is the proxy
+// when one was used.
+std::string peer(CURL* easy) {
+  const std::string ip = infoText(easy, CURLINFO_PRIMARY_IP);
+  if (ip.empty()) return "an address never reached";
+  const std::string host = ip.find(':') == std::string::npos ? ip : "[" + ip + "]";
+  return host + ":" + std::to_string(infoNumber(easy, CURLINFO_PRIMARY_PORT));
+}
+
+// "Not Found" out of "HTTP/1.1 404 Not Found"; HTTP/2 sends none.
+std::string reasonPhrase(const std::string& statusLine) {
+  std::size_t at = statusLine.find(' ');
+  if (at != std::string::npos) at = statusLine.find(' ', at + 1);
+  if (at == std::string::npos) return "";
+  return std::string(trimBlanks(std::string_view(statusLine).substr(at + 1)));
+}
+
+std::string statusText(long code, const std::string& statusLine) {
+  // The server's own words, shown as outside text is.
+  const std::string reason = reasonPhrase(statusLine);
+  return std::to_string(code) + (reason.empty() ? "" : " " + cutForMessage(reason, 60));
 }
 
 }  // namespace
@@ -106,13 +122,8 @@ bool declaresUtf8(const QByteArray& contentType) {
   return false;
 }
 
-PageFetch::PageFetch(QNetworkAccessManager& client, int timeoutMs, qint64 sizeLimit, QObject* parent)
-    : QObject(parent), client_(client), timeoutMs_(timeoutMs), sizeLimit_(sizeLimit) {
-  deadline_.setSingleShot(true);
-  connect(&deadline_, &QTimer::timeout, this, [this] {
-    finish(failure(FetchResult::Status::TimedOut, "no answer within " + std::to_string(timeoutMs_) + " ms"));
-  });
-}
+PageFetch::PageFetch(CurlSession& session, int timeoutMs, qint64 sizeLimit, QObject* parent)
+    : QObject(parent), session_(session), timeoutMs_(timeoutMs), sizeLimit_(sizeLimit) {}
 
 PageFetch::~PageFetch() { cancel(); }
 
@@ -130,64 +141,84 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
     }, Qt::QueuedConnection);
     return;
   }
-  // One deadline covers the whole request: connecting, the headers, the
-  // body and any redirects.
-  deadline_.start(timeoutMs_);
-  reply_ = client_.get(requestFor(url));
-  reply_->setReadBufferSize(kReadBuffer);
-  connect(reply_, &QNetworkReply::metaDataChanged, this, &PageFetch::onMetaData);
-  connect(reply_, &QNetworkReply::readyRead, this, &PageFetch::onReadyRead);
-  connect(reply_, &QNetworkReply::finished, this, &PageFetch::onFinished);
+  prepare(url.toEncoded().toStdString());
+  session_.add(easy_, [this](CURLcode code) { onFinished(code); });
+}
+
+void PageFetch::prepare(const std::string& url) {
+  easy_ = curl_easy_init();
+  curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kRedirectLimit);
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent().c_str());
+  // Announced here, inflated by us: libcurl would take a cut-off stream
+  // for a whole page.
+  curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, kAcceptEncoding);
+  curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  // A connection closes when its request ends. libcurl would keep it for
+  // the next cycle, but notices only then that the server has closed it in
+  // the meantime, as servers do minutes before our next cycle; the TLS
+  // session is still resumed (see CurlSession).
+  curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
+  // One deadline covers the whole request: the name, connecting, the
+  // headers, the body and any redirects.
+  curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs_));
+  // A declared length over the limit fails before the body is read.
+  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sizeLimit_));
+  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &PageFetch::onBody);
+  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &PageFetch::onHeader);
+  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &PageFetch::onRequest);
+  curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
 }
 
 void PageFetch::cancel() {
   ++generation_;
-  deadline_.stop();
   done_ = nullptr;
-  inflater_.reset();
+  if (easy_) {
+    session_.remove(easy_);
+    curl_easy_cleanup(easy_);
+    easy_ = nullptr;
+  }
+  errorText_[0] = '\0';
+  stop_ = Stop::None;
   received_ = 0;
+  headerBytes_ = 0;
+  statusLine_.clear();
+  encoding_.clear();
+  location_.clear();
+  bodyBegun_ = false;
+  inflater_.reset();
+  reachedHttps_ = false;
   body_.clear();
-  if (QNetworkReply* reply = reply_) {
-    reply_ = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    // Deleted later: this may run inside one of the reply's own signals.
-    reply->deleteLater();
-  }
 }
 
-void PageFetch::onMetaData() {
-  const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-  if (length.isValid() && length.toLongLong() > sizeLimit_) {
-    finish(failure(FetchResult::Status::Failed, tooLargeMessage(sizeLimit_)));
-    return;
-  }
-  const std::string coding = asciiLower(reply_->rawHeader("Content-Encoding").trimmed().toStdString());
-  const auto known = std::find_if(std::begin(kEncodings), std::end(kEncodings),
-                                  [&](const Encoding& e) { return e.name == coding; });
-  if (known == std::end(kEncodings)) {
-    finish(failure(FetchResult::Status::Failed, "an answer in an encoding we cannot read: " + cutForMessage(coding, 40)));
-    return;
-  }
-  inflater_ = known->format ? std::make_unique<Inflater>(*known->format) : nullptr;
+std::size_t PageFetch::onBody(char* data, std::size_t size, std::size_t count, void* self) {
+  const std::size_t bytes = size * count;
+  // Any other count than given stops the transfer.
+  return static_cast<PageFetch*>(self)->take(std::string_view(data, bytes)) ? bytes : 0;
 }
 
-void PageFetch::onReadyRead() { readArrived(); }
-
-bool PageFetch::readArrived() {
-  while (reply_->bytesAvailable() > 0) {
-    const QByteArray piece = reply_->read(kReadBuffer);
-    const std::string_view sent(piece.constData(), static_cast<std::size_t>(piece.size()));
-    const bool kept = inflater_ ? inflater_->push(sent, [this](std::string_view page) { return keep(page); })
-                                : keep(sent);
-    if (kept) continue;
-    finish(failure(FetchResult::Status::Failed,
-                   received_ > sizeLimit_
-                       ? tooLargeMessage(sizeLimit_)
-                       : "the page could not be decoded: a compressed answer that cannot be inflated"));
-    return false;
+bool PageFetch::take(std::string_view sent) {
+  if (!bodyBegun_) {
+    bodyBegun_ = true;
+    const auto known = std::find_if(std::begin(kEncodings), std::end(kEncodings),
+                                    [&](const Encoding& e) { return e.name == encoding_; });
+    if (known == std::end(kEncodings)) {
+      stop_ = Stop::UnknownEncoding;
+      return false;
+    }
+    if (known->format) inflater_ = std::make_unique<Inflater>(*known->format);
   }
-  return true;
+  const bool kept = inflater_ ? inflater_->push(sent, [this](std::string_view page) { return keep(page); })
+                              : keep(sent);
+  if (!kept) stop_ = received_ > sizeLimit_ ? Stop::TooLarge : Stop::Undecodable;
+  return kept;
 }
 
 bool PageFetch::keep(std::string_view page) {
@@ -197,27 +228,118 @@ bool PageFetch::keep(std::string_view page) {
   return true;
 }
 
-void PageFetch::onFinished() {
-  // Reading may end the request, and its caller may drop this fetch.
-  if (!readArrived()) return;
-  const QNetworkReply::NetworkError error = reply_->error();
-  if (error != QNetworkReply::NoError && !isHttpStatusError(error)) {
-    finish(failure(FetchResult::Status::Failed, describe(*reply_)));
-    return;
+std::size_t PageFetch::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
+  auto& fetch = *static_cast<PageFetch*>(self);
+  const std::size_t bytes = size * count;
+  // Each answer (an interim one, a redirect's, a proxy's) starts anew.
+  const std::string_view line(data, bytes);
+  if (line.starts_with("HTTP/")) {
+    fetch.headerBytes_ = 0;
+    fetch.statusLine_ = line;
+    fetch.encoding_.clear();
+    fetch.location_.clear();
+  } else if (const auto coding = headerValue(line, "content-encoding")) {
+    fetch.encoding_ = asciiLower(*coding);
+  } else if (const auto location = headerValue(line, "location")) {
+    fetch.location_ = *location;
   }
+  fetch.headerBytes_ += static_cast<qint64>(bytes);
+  if (fetch.headerBytes_ > kHeaderLimit) {
+    fetch.stop_ = Stop::HeadersTooLong;
+    return 0;
+  }
+  return bytes;
+}
+
+int PageFetch::onRequest(void* self, char*, char*, int, int) {
+  // Called before each request of the redirect chain is sent: once on
+  // https, a page is never asked for in the clear.
+  auto& fetch = *static_cast<PageFetch*>(self);
+  const bool https = asciiLower(infoText(fetch.easy_, CURLINFO_SCHEME)) == "https";
+  if (fetch.reachedHttps_ && !https) {
+    fetch.stop_ = Stop::LessSafeRedirect;
+    return CURL_PREREQFUNC_ABORT;
+  }
+  fetch.reachedHttps_ = fetch.reachedHttps_ || https;
+  return CURL_PREREQFUNC_OK;
+}
+
+void PageFetch::onFinished(CURLcode code) { finish(outcome(code)); }
+
+FetchResult PageFetch::outcome(CURLcode code) {
+  if (code == CURLE_OPERATION_TIMEDOUT) {
+    return failure(FetchResult::Status::TimedOut, "no answer within " + std::to_string(timeoutMs_) + " ms");
+  }
+  const long connectCode = infoNumber(easy_, CURLINFO_HTTP_CONNECTCODE);
+  const long status = infoNumber(easy_, CURLINFO_RESPONSE_CODE);
+  // A proxy that will not open the way to an https site, or wants a login
+  // (407 is only ever a proxy's answer): the station has none to give.
+  const bool tunnelRefused = connectCode != 0 && connectCode / 100 != 2;
+  if (tunnelRefused || (code == CURLE_OK && status == 407)) {
+    return failure(FetchResult::Status::Failed, "the proxy at " + peer(easy_) + " refused the request: " +
+                                                    statusText(connectCode ? connectCode : status, statusLine_));
+  }
+  if (code != CURLE_OK) return failure(FetchResult::Status::Failed, describe(code));
   if (inflater_ && inflater_->cutShort()) {
-    finish(failure(FetchResult::Status::Failed, "the page could not be decoded: the compressed answer is cut off"));
-    return;
+    return failure(FetchResult::Status::Failed, "the page could not be decoded: the compressed answer is cut off");
   }
-  FetchResult result{FetchResult::Status::Ok, std::move(body_), declaresUtf8(reply_->rawHeader("Content-Type")), {}, {}};
+  const QByteArray contentType = QByteArray::fromStdString(infoText(easy_, CURLINFO_CONTENT_TYPE));
+  FetchResult result{FetchResult::Status::Ok, std::move(body_), declaresUtf8(contentType), {}, {}};
   // A site's error page is still a page that arrived: the caller keeps it
   // and fails where it lacks the observation.
-  if (error != QNetworkReply::NoError) {
-    result.httpError = "server replied: " +
-                       reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toString().toStdString() + " " +
-                       reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+  if (status >= 400) result.httpError = "server replied: " + statusText(status, statusLine_);
+  return result;
+}
+
+std::string PageFetch::describe(CURLcode code) const {
+  switch (stop_) {
+    case Stop::TooLarge:
+      return tooLargeMessage(sizeLimit_);
+    case Stop::HeadersTooLong:
+      return headersTooLongMessage();
+    case Stop::LessSafeRedirect:
+      return "redirected from https to plain http";
+    case Stop::UnknownEncoding:
+      return "an answer in an encoding we cannot read: " + cutForMessage(encoding_, 40);
+    case Stop::Undecodable:
+      return "the page could not be decoded: a compressed answer that cannot be inflated";
+    case Stop::None:
+      break;
   }
-  finish(std::move(result));
+  switch (code) {
+    case CURLE_FILESIZE_EXCEEDED:
+      return tooLargeMessage(sizeLimit_);
+    case CURLE_OUT_OF_MEMORY:
+      // How libcurl ends a header line longer than it keeps.
+      if (!bodyBegun_) return headersTooLongMessage();
+      break;
+    case CURLE_TOO_MANY_REDIRECTS:
+      return "too many redirects";
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+      return "the connection closed before the answer was complete";
+    case CURLE_WEIRD_SERVER_REPLY:
+      return notHttpMessage();
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      // Refused before anything was asked: a redirect to another scheme,
+      // or a first line that is no HTTP status line.
+      if (infoNumber(easy_, CURLINFO_RESPONSE_CODE) / 100 == 3) {
+        return "redirected to an address that is not a web address: \"" + cutForMessage(location_) + "\"";
+      }
+      return notHttpMessage();
+    default:
+      break;
+  }
+  // libcurl's words; the address names the proxy when the failure is
+  // the proxy's.
+  const std::string details = errorText_[0] ? errorText_ : curl_easy_strerror(code);
+  const std::string at = infoText(easy_, CURLINFO_PRIMARY_IP).empty() ? "" : ", at " + peer(easy_);
+  return std::string(curl_easy_strerror(code)) + " (" + details + at + ")";
+}
+
+std::string PageFetch::notHttpMessage() const {
+  // Said as before the move to libcurl, where the closing came first.
+  return "the connection closed before the answer was complete: what came from " + peer(easy_) + " is not HTTP";
 }
 
 void PageFetch::finish(FetchResult result) {

@@ -1,61 +1,75 @@
 #pragma once
 // One HTTP GET with a hard time limit and a size limit, for every weather
-// source's request. The answer is kept only as far as the caller wants it;
-// a page over the limit is dropped as it streams in, never held whole.
+// source's request, on libcurl. The answer is kept only as far as the
+// caller wants it; a page over the limit is dropped as it streams in,
+// never held whole.
 //
-// The request goes through the station's one QNetworkAccessManager, so the
-// system's proxies, kept-alive connections, TLS sessions and HTTP/2 serve
-// every source. The reply holds at most a small buffer; what the server
-// sends beyond it waits in the kernel until read, and the page's bytes are
-// counted as they are read, once inflated.
+// libcurl holds the limits a hostile server tests: it caps each header
+// line, bounds redirects and their protocols, verifies TLS with the
+// system's certificates and takes its proxies from http_proxy,
+// https_proxy, all_proxy and no_proxy. The page's bytes are counted here
+// as they arrive, once inflated (see net/inflater.h for why we inflate).
 
 #include <QByteArray>
 #include <QObject>
-#include <QTimer>
 
-#include <functional>
+#include <curl/curl.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "net/page_fetcher.h"
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace cirrolink {
 
+class CurlSession;
 class Inflater;
 
 class PageFetch : public QObject, public PageFetcher {
   Q_OBJECT
  public:
-  // The client is the station's one manager, lent for every request.
-  PageFetch(QNetworkAccessManager& client, int timeoutMs, qint64 sizeLimit, QObject* parent = nullptr);
+  // The session is the station's one, lent for every request.
+  PageFetch(CurlSession& session, int timeoutMs, qint64 sizeLimit, QObject* parent = nullptr);
   ~PageFetch() override;
 
   void start(const std::string& address, bool keepBody, Done done) override;
-  // Its reply is aborted.
+  // The transfer is removed at once and its connection closed.
   void cancel() override;
 
  private:
-  void onMetaData();
-  void onReadyRead();
-  void onFinished();
-  bool readArrived();
+  // Why we stopped a transfer ourselves, for the message.
+  enum class Stop { None, TooLarge, HeadersTooLong, LessSafeRedirect, UnknownEncoding, Undecodable };
+
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
+  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
+  static int onRequest(void* self, char* connectedIp, char* localIp, int connectedPort, int localPort);
+  void prepare(const std::string& url);
+  bool take(std::string_view sent);
   bool keep(std::string_view page);
+  void onFinished(CURLcode code);
+  FetchResult outcome(CURLcode code);
+  std::string describe(CURLcode code) const;
+  std::string notHttpMessage() const;
   void finish(FetchResult result);
 
-  QNetworkAccessManager& client_;
+  CurlSession& session_;
   int timeoutMs_;
   qint64 sizeLimit_;
-  QTimer deadline_;
   Done done_;
   bool keepBody_ = false;
   quint64 generation_ = 0;
-  QNetworkReply* reply_ = nullptr;
+  CURL* easy_ = nullptr;
+  char errorText_[CURL_ERROR_SIZE] = {};
+  Stop stop_ = Stop::None;
+  qint64 received_ = 0;        // the page's bytes so far, once decoded
+  qint64 headerBytes_ = 0;     // of the answer being read
+  std::string statusLine_;     // of the last answer, for its reason phrase
+  std::string encoding_;       // its Content-Encoding, lower case
+  std::string location_;       // its Location, where a redirect leads
+  bool bodyBegun_ = false;
   std::unique_ptr<Inflater> inflater_;
-  qint64 received_ = 0;  // the page's bytes so far, once inflated
+  bool reachedHttps_ = false;  // along the redirects so far
   QByteArray body_;
 };
 

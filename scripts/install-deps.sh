@@ -7,7 +7,7 @@ packages=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev
   libqt6opengl6-dev libxkbcommon-dev libgl-dev
-  libsqlite3-dev zlib1g-dev nlohmann-json3-dev
+  libsqlite3-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcsv-dev
   clang libclang-rt-14-dev
   direwolf

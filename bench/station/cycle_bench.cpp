@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QThread>
 #include <QTimer>
 
@@ -21,6 +20,7 @@
 #include <future>
 #include <memory>
 
+#include "net/curl_session.h"
 #include "net/page_fetch.h"
 #include "station/core/file_parts.h"
 #include "station/core/online_parts.h"
@@ -144,8 +144,8 @@ BENCHMARK(BM_EventLoopStallDuringSlowCycle)->Iterations(1)->Unit(benchmark::kMil
 
 // Time for one fetch of the page on its own, averaged over many.
 double meanFetchNs(const std::string& address) {
-  QNetworkAccessManager client;
-  PageFetch fetch(client, 5000, 4 * 1024 * 1024);
+  CurlSession session;
+  PageFetch fetch(session, 5000, 4 * 1024 * 1024);
   constexpr int kFetches = 50;
   QElapsedTimer clock;
   clock.start();

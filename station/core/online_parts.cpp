@@ -1,10 +1,8 @@
 #include "station/core/online_parts.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-
 #include "link/aprs_is_client.h"
 #include "link/kiss_link.h"
+#include "net/curl_session.h"
 #include "net/page_fetch.h"
 
 namespace cirrolink {
@@ -13,7 +11,7 @@ namespace {
 class DirectOnlineParts : public OnlineParts {
  public:
   std::unique_ptr<PageFetcher> pageFetcher(int timeoutMs, qint64 sizeLimit) override {
-    return std::make_unique<PageFetch>(network(), timeoutMs, sizeLimit);
+    return std::make_unique<PageFetch>(session(), timeoutMs, sizeLimit);
   }
   FrameLink* kissLink(const HostPort& tnc, int connectTimeoutMs, QObject* parent) override {
     return new KissLink(tnc, connectTimeoutMs, parent);
@@ -23,25 +21,21 @@ class DirectOnlineParts : public OnlineParts {
   }
 
  private:
-  QNetworkAccessManager& network() {
-    if (!network_) {
-      // Weather requests go through the proxies the system names
-      // (http_proxy, https_proxy, no_proxy or the desktop's settings).
-      QNetworkProxyFactory::setUseSystemConfiguration(true);
-      network_ = new QNetworkAccessManager;
-    }
-    return *network_;
+  CurlSession& session() {
+    if (!session_) session_ = new CurlSession;
+    return *session_;
   }
 
-  // Lives as long as the program: fetchers of any station use it.
-  QNetworkAccessManager* network_ = nullptr;
+  // Lives as long as the program: fetchers of any station use it, and
+  // its TLS sessions and name look-ups serve every cycle.
+  CurlSession* session_ = nullptr;
 };
 
 }  // namespace
 
 OnlineParts& directOnlineParts() {
-  // Never destroyed: its network manager must not outlive the application
-  // object at exit.
+  // Never destroyed: its session's timer and socket notifiers must not
+  // outlive the application object at exit.
   static auto* parts = new DirectOnlineParts;
   return *parts;
 }

@@ -17,8 +17,8 @@ namespace cirrolink {
 class OnlineParts {
  public:
   virtual ~OnlineParts() = default;
-  // A fetcher for one cycle's requests. They all go through one network
-  // manager, with the system's proxies, so that connections and TLS
+  // A fetcher for one cycle's requests. They all go through one libcurl
+  // session, with the environment's proxies, so that connections and TLS
   // sessions are reused from cycle to cycle.
   virtual std::unique_ptr<PageFetcher> pageFetcher(int timeoutMs, qint64 sizeLimit) = 0;
   virtual FrameLink* kissLink(const HostPort& tnc, int connectTimeoutMs, QObject* parent) = 0;

@@ -4,6 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
 #include "support/loopback_listener.h"
 
 namespace cirrolink::testing {
@@ -64,6 +67,7 @@ void HostileServer::serve() {
   while (waitFor(listener_, POLLIN, stop_, end)) {
     const int client = ::accept(listener_, nullptr, nullptr);
     if (client < 0) return;
+    ++connections_;
     serveOne(client, end);
     ::close(client);
   }
@@ -76,6 +80,11 @@ void HostileServer::serveOne(int client, std::chrono::steady_clock::time_point e
     const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
     if (got <= 0) break;
     request.append(buffer, static_cast<std::size_t>(got));
+  }
+  const std::size_t blankLine = request.find("\r\n\r\n");
+  if (blankLine != std::string::npos) {
+    afterRequest_ += request.size() - (blankLine + 4);
+    request.resize(blankLine + 4);
   }
   {
     std::lock_guard lock(mutex_);
@@ -102,16 +111,35 @@ void HostileServer::serveOne(int client, std::chrono::steady_clock::time_point e
     ::shutdown(client, SHUT_WR);
     // Wait for the client to close its end too.
     while (waitFor(client, POLLIN, stop_, end)) {
-      if (::recv(client, buffer, sizeof buffer, 0) <= 0) {
+      const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) {
         clientClosed_ = true;
         return;
       }
+      afterRequest_ += static_cast<std::uint64_t>(got);
     }
     return;
   }
-  while (sendAll(piece_)) {
-    if (pause_.count() > 0) std::this_thread::sleep_for(pause_);
+  while (sendAll(piece_) && pauseUnlessClosed(client, end)) {
   }
+}
+
+// Waits out the pause between two pieces, watching for the client to
+// close meanwhile; false once it has (or the server should stop).
+bool HostileServer::pauseUnlessClosed(int client, std::chrono::steady_clock::time_point end) {
+  const auto resume = std::min(end, std::chrono::steady_clock::now() + pause_);
+  while (!stop_ && std::chrono::steady_clock::now() < resume) {
+    pollfd p{client, POLLIN, 0};
+    if (::poll(&p, 1, 20) <= 0) continue;
+    char byte;
+    const ssize_t got = ::recv(client, &byte, 1, MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
+      clientClosed_ = true;
+      return false;
+    }
+    if (got > 0) ++afterRequest_;
+  }
+  return !stop_;
 }
 
 }  // namespace cirrolink::testing

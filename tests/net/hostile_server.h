@@ -30,10 +30,16 @@ class HostileServer {
   // client's end of the connection was shut down), waiting up to timeout.
   bool waitForClientClose(std::chrono::milliseconds timeout) const;
   std::uint64_t bytesSent() const { return sent_; }
+  // Connections accepted so far.
+  int connections() const { return connections_; }
+  // Bytes the client sent after its request's blank line, on any
+  // connection.
+  std::uint64_t bytesAfterRequest() const { return afterRequest_; }
 
  private:
   void serve();
   void serveOne(int client, std::chrono::steady_clock::time_point end);
+  bool pauseUnlessClosed(int client, std::chrono::steady_clock::time_point end);
 
   int listener_ = -1;
   int port_ = 0;
@@ -43,6 +49,8 @@ class HostileServer {
   std::atomic<bool> stop_{false};
   std::atomic<bool> clientClosed_{false};
   std::atomic<std::uint64_t> sent_{0};
+  std::atomic<int> connections_{0};
+  std::atomic<std::uint64_t> afterRequest_{0};
   mutable std::mutex mutex_;
   std::string request_;
   std::thread thread_;

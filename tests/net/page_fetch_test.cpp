@@ -4,9 +4,6 @@
 // And through the proxies the environment names, as the station asks.
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,6 +16,7 @@
 #include <vector>
 
 #include "cirrolink_version.h"
+#include "net/curl_session.h"
 #include "net/hostile_server.h"
 #include "net/page_fetch.h"
 #include "support/qt_application.h"
@@ -53,10 +51,7 @@ class PageFetchTest : public ::testing::Test {
   static constexpr int kTimeLimitMs = 1500;
   static constexpr qint64 kSizeLimit = 256 * 1024;
 
-  static void SetUpTestSuite() {
-    ensureQCoreApplication();
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-  }
+  static void SetUpTestSuite() { ensureQCoreApplication(); }
 
   // Runs one fetch to its end, noting the highest resident memory seen on
   // the way.
@@ -69,14 +64,14 @@ class PageFetchTest : public ::testing::Test {
       QTest::qWait(10);
       memoryGrowth = std::max(memoryGrowth, residentBytes() - before);
     }
-    repliesLeft = repliesOf(client);
+    repliesLeft = transfersOf(client);
     return result.value_or(FetchResult{FetchResult::Status::Failed, {}, false, "never finished", {}});
   }
 
-  // Replies of the manager still alive once deferred deletions have run.
-  static qsizetype repliesOf(const QNetworkAccessManager& client) {
+  // Transfers the session still runs once deferred deletions have run.
+  static std::size_t transfersOf(const CurlSession& client) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return client.findChildren<QNetworkReply*>().size();
+    return client.transfers();
   }
 
   struct Hostile {
@@ -102,13 +97,13 @@ class PageFetchTest : public ::testing::Test {
     const std::uint64_t sentAtClose = server.bytesSent();
     QTest::qWait(100);
     EXPECT_EQ(server.bytesSent(), sentAtClose) << "the server still gets its bytes taken";
-    EXPECT_EQ(repliesLeft, 0);
+    EXPECT_EQ(repliesLeft, 0u);
     EXPECT_LT(memoryGrowth, kMemoryBound) << "sent " << server.bytesSent();
   }
 
-  QNetworkAccessManager client;
+  CurlSession client;
   std::int64_t memoryGrowth = 0;
-  qsizetype repliesLeft = -1;
+  std::size_t repliesLeft = 1;
 };
 
 std::string deflated(const QByteArray& plain) {
@@ -153,18 +148,26 @@ TEST_F(PageFetchTest, AnEndlessOrOversizedAnswerEndsTheRequestAndClosesTheConnec
   for (const Hostile& c : cases) expectEndsAndCloses(c);
 }
 
-// Fails on Qt 6.4: its HTTP thread reads an answer's headers without a cap
-// and cannot be stopped while they keep coming (abort() and even
-// clearConnectionCache() wait in vain), so memory grows with every byte
-// the server sends, long after the request gave up. Run it with
-// --gtest_also_run_disabled_tests; enable it once Qt caps the headers.
-TEST_F(PageFetchTest, DISABLED_EndlessHeadersEndTheRequestAndCloseTheConnection) {
+TEST_F(PageFetchTest, EndlessHeadersEndTheRequestAndCloseTheConnection) {
   const std::string ok = "HTTP/1.1 200 OK\r\n";
   const Hostile cases[] = {
       {"endless headers", ok, "X-Filler: " + std::string(100, 'a') + "\r\n", 0ms, FetchResult::Status::Failed,
        "headers are longer than"},
       {"one endless header line", ok + "X-Filler: ", std::string(1024, 'a'), 0ms, FetchResult::Status::Failed,
        "headers are longer than"},
+  };
+  for (const Hostile& c : cases) expectEndsAndCloses(c);
+}
+
+// A server that keeps the connection alive with a byte now and then is
+// given up at the deadline all the same: the deadline covers the whole
+// request, not a pause between two bytes.
+TEST_F(PageFetchTest, ADripOfBytesEndsTheRequestAtTheTimeLimit) {
+  const std::string ok = "HTTP/1.1 200 OK\r\n";
+  const Hostile cases[] = {
+      {"a header byte every 5 s", ok, "X", 5s, FetchResult::Status::TimedOut, "no answer within"},
+      {"a body byte every 5 s", ok + "Content-Length: 100\r\n\r\n", "x", 5s, FetchResult::Status::TimedOut,
+       "no answer within"},
   };
   for (const Hostile& c : cases) expectEndsAndCloses(c);
 }
@@ -179,7 +182,7 @@ TEST_F(PageFetchTest, CancelClosesTheConnectionWithoutAnAnswer) {
   EXPECT_TRUE(server.waitForClientClose(2s));
   QTest::qWait(kTimeLimitMs);
   EXPECT_FALSE(answered);
-  EXPECT_EQ(repliesOf(client), 0);
+  EXPECT_EQ(transfersOf(client), 0u);
 }
 
 TEST_F(PageFetchTest, AnAnswerWithinTheLimitsArrivesWhole) {
@@ -292,11 +295,10 @@ TEST_F(PageFetchTest, AnAnswerThatIsNotHttpOrIsCutOffIsAFailure) {
     EXPECT_NE(result.error.find(c.why), std::string::npos) << result.error;
     EXPECT_TRUE(result.body.isEmpty());
   }
-  // Qt waits on a chunk size it cannot read, mostly until our deadline; on
-  // a busy machine it may see the close first and call the answer empty.
-  // Either way no page comes of it.
+  // A chunk size that cannot be read: no page comes of it.
   HostileServer server("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "");
   const FetchResult result = fetch(server.address());
+  EXPECT_EQ(result.status, FetchResult::Status::Failed);
   EXPECT_TRUE(result.body.isEmpty()) << result.error;
 }
 
@@ -323,19 +325,65 @@ TEST_F(PageFetchTest, ARequestGoesThroughTheProxyTheEnvironmentNames) {
   }
 }
 
-// What the manager is told for each address. Qt itself never sends
-// localhost or a loopback address through a proxy, so a name the test could
-// reach directly is not to be had: the choice is checked instead.
-TEST(PageFetchProxy, AHostNamedInNoProxyIsAskedDirectly) {
-  QNetworkProxyFactory::setUseSystemConfiguration(true);
-  const std::pair<const char*, bool> cases[] = {{"weather.example", true}, {"other.example", false}};
+// libcurl, unlike Qt, sends a loopback address through a proxy too, so
+// both the site and the proxy can be on 127.0.0.1 here.
+TEST_F(PageFetchTest, AHostNamedInNoProxyIsAskedDirectly) {
+  const std::pair<const char*, bool> cases[] = {{"127.0.0.1", true}, {"other.example", false}};
   for (const auto& [noProxy, direct] : cases) {
     SCOPED_TRACE(noProxy);
-    const ScopedEnv named("http_proxy", "http://127.0.0.1:3128"), skipped("no_proxy", noProxy);
-    const QList<QNetworkProxy> proxies =
-        QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(QUrl("http://weather.example/p.html")));
-    ASSERT_FALSE(proxies.isEmpty());
-    EXPECT_EQ(proxies.front().type(), direct ? QNetworkProxy::NoProxy : QNetworkProxy::HttpProxy);
+    HostileServer site("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "");
+    HostileServer proxy("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "");
+    const ScopedEnv named("http_proxy", proxy.address("")), skipped("no_proxy", noProxy);
+    ASSERT_EQ(fetch(site.address()).status, FetchResult::Status::Ok);
+    EXPECT_EQ(site.request().empty(), !direct) << site.request();
+    EXPECT_EQ(proxy.request().empty(), direct) << proxy.request();
+  }
+}
+
+// The station has no login for a proxy: it says which proxy failed, and
+// sends it nothing beyond the one request.
+TEST_F(PageFetchTest, AProxyThatWantsALoginOrSpeaksNoHttpIsNamedInTheFailure) {
+  const std::string login =
+      "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"proxy\"\r\n"
+      "Content-Length: 0\r\n\r\n";
+  const std::string garbage = "SSH-2.0-OpenSSH\r\n";
+  struct Case {
+    const char* variable;
+    const char* address;
+    std::string answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"http_proxy", "http://weather.example/p.html", login, "refused the request: 407 Proxy Authentication Required"},
+      {"https_proxy", "https://weather.example/p.html", login, "refused the request: 407 Proxy Authentication Required"},
+      {"http_proxy", "http://weather.example/p.html", garbage, "is not HTTP"},
+      {"https_proxy", "https://weather.example/p.html", garbage, "Proxy CONNECT aborted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.variable) + ": " + c.answer);
+    HostileServer proxy(c.answer, "");
+    const ScopedEnv http("http_proxy", std::nullopt), https("https_proxy", std::nullopt);
+    const ScopedEnv named(c.variable, proxy.address(""));
+    const FetchResult result = fetch(c.address);
+    EXPECT_EQ(result.status, FetchResult::Status::Failed);
+    EXPECT_NE(result.error.find(c.why), std::string::npos) << result.error;
+    const std::string proxyHostPort = proxy.address("").substr(std::string("http://").size());
+    EXPECT_NE(result.error.find(proxyHostPort), std::string::npos) << result.error;
+    EXPECT_TRUE(proxy.waitForClientClose(2s));
+    EXPECT_EQ(proxy.connections(), 1);
+    EXPECT_EQ(proxy.bytesAfterRequest(), 0u);
+  }
+}
+
+TEST_F(PageFetchTest, ARedirectToAnythingButAWebAddressIsRefused) {
+  for (const char* target : {"file:///etc/passwd", "ftp://127.0.0.1/p.html"}) {
+    SCOPED_TRACE(target);
+    HostileServer moved(std::string("HTTP/1.1 302 Found\r\nLocation: ") + target + "\r\nContent-Length: 0\r\n\r\n", "");
+    const FetchResult result = fetch(moved.address());
+    EXPECT_EQ(result.status, FetchResult::Status::Failed);
+    EXPECT_NE(result.error.find(std::string("not a web address: \"") + target + "\""), std::string::npos)
+        << result.error;
+    EXPECT_TRUE(result.body.isEmpty());
   }
 }
 

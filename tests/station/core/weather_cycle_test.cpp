@@ -2,7 +2,6 @@
 // result it gives, and the limits it keeps on what a site sends.
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>

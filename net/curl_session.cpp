@@ -1,0 +1,129 @@
+#include "net/curl_session.h"
+
+#include <QSocketNotifier>
+
+#include <mutex>
+#include <utility>
+
+namespace cirrolink {
+namespace {
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// A notifier may be the one whose signal is being handled: it is switched
+// off now and deleted once that is over.
+void dropNotifier(QSocketNotifier*& notifier) {
+  if (!notifier) return;
+  notifier->setEnabled(false);
+  notifier->deleteLater();
+  notifier = nullptr;
+}
+
+}  // namespace
+
+CurlSession::CurlSession(QObject* parent) : QObject(parent) {
+  initCurlOnce();
+  multi_ = curl_multi_init();
+  curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlSession::onSocket);
+  curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlSession::onTimer);
+  curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+  // The multi handle keeps the connections; names and TLS sessions are
+  // kept here for every transfer too. One thread only: no locks.
+  share_ = curl_share_init();
+  curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+  curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+}
+
+CurlSession::~CurlSession() {
+  while (!running_.empty()) remove(running_.begin()->first);
+  curl_multi_cleanup(multi_);
+  curl_share_cleanup(share_);
+}
+
+void CurlSession::add(CURL* easy, Finished finished) {
+  curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+  running_[easy] = std::move(finished);
+  // libcurl asks for a timeout of 0 from here, and the transfer begins
+  // from the event loop.
+  curl_multi_add_handle(multi_, easy);
+}
+
+void CurlSession::remove(CURL* easy) {
+  if (running_.erase(easy) == 0) return;
+  curl_multi_remove_handle(multi_, easy);
+  // Not shared beyond the session: the handle may be used elsewhere after.
+  curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
+}
+
+int CurlSession::onSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+  static_cast<CurlSession*>(self)->watch(socket, what);
+  return 0;
+}
+
+int CurlSession::onTimer(CURLM*, long timeoutMs, void* self) {
+  QTimer& timer = static_cast<CurlSession*>(self)->timer_;
+  if (timeoutMs < 0) {
+    timer.stop();
+  } else {
+    timer.start(static_cast<int>(timeoutMs));
+  }
+  return 0;
+}
+
+void CurlSession::watch(curl_socket_t socket, int what) {
+  if (what == CURL_POLL_REMOVE) {
+    const auto found = watches_.find(socket);
+    if (found == watches_.end()) return;
+    dropNotifier(found->second.read);
+    dropNotifier(found->second.write);
+    watches_.erase(found);
+    return;
+  }
+  Watch& w = watches_[socket];
+  setWatched(w.read, socket, what & CURL_POLL_IN, true);
+  setWatched(w.write, socket, what & CURL_POLL_OUT, false);
+}
+
+void CurlSession::setWatched(QSocketNotifier*& notifier, curl_socket_t socket, bool wanted, bool forReading) {
+  if (!wanted) {
+    if (notifier) notifier->setEnabled(false);
+    return;
+  }
+  if (!notifier) {
+    notifier = new QSocketNotifier(socket, forReading ? QSocketNotifier::Read : QSocketNotifier::Write, this);
+    connect(notifier, &QSocketNotifier::activated, this,
+            [this, socket, forReading] { act(socket, forReading ? CURL_CSELECT_IN : CURL_CSELECT_OUT); });
+  }
+  notifier->setEnabled(true);
+}
+
+void CurlSession::act(curl_socket_t socket, int events) {
+  int running = 0;
+  curl_multi_socket_action(multi_, socket, events, &running);
+  reportFinished();
+}
+
+void CurlSession::reportFinished() {
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    // The message is gone once its transfer is removed.
+    CURL* easy = message->easy_handle;
+    const CURLcode result = message->data.result;
+    const auto found = running_.find(easy);
+    if (found == running_.end()) continue;
+    Finished finished = std::move(found->second);
+    remove(easy);
+    // It may start or remove other transfers: libcurl allows that here,
+    // outside its own callbacks.
+    finished(result);
+  }
+}
+
+}  // namespace cirrolink
