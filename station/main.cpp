@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <system_error>
 
 #include "station/core/data_folder.h"
+#include "station/display_check.h"
 #include "station/core/station.h"
 #include "station/core/station_lock.h"
 #include "station/window/exit_when_shown.h"
@@ -21,6 +24,7 @@
 #include "station/once_run.h"
 #include "station/service_run.h"
 #include "station/window/pictures.h"
+#include "station/window/translations.h"
 #include "station/station_config.h"
 #include "station/window/window_screenshot.h"
 #include "text/user_folders.h"
@@ -61,10 +65,21 @@ int main(int argc, char* argv[]) {
   const bool headless = arguments.contains(QStringLiteral("--once")) ||
                         arguments.contains(QStringLiteral("--service")) ||
                         arguments.contains(QStringLiteral("--history-csv"));
+  const std::filesystem::path folder = programFolder(argv[0]);
+  // A mistyped option is said before any display is looked for, and a
+  // window with no display to go on says what runs without one.
+  const cirrolink::StationOptions early =
+      cirrolink::parseStationOptions(cirrolink::withoutToolkitOptions(arguments), QString());
+  if (early.exitMessage) return report(early);
+  if (!headless) {
+    if (const auto missing = cirrolink::missingDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
+      std::fputs(qPrintable(*missing), stderr);
+      return 2;
+    }
+  }
   std::unique_ptr<QCoreApplication> app;
   if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
   else app = std::make_unique<QApplication>(argc, argv);
-  const std::filesystem::path folder = programFolder(argv[0]);
   cirrolink::StationOptions options =
       cirrolink::parseStationOptions(QCoreApplication::arguments(), QString::fromStdString(folder.string()));
   if (options.exitMessage) return report(options);
@@ -95,6 +110,12 @@ int main(int argc, char* argv[]) {
     return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
   }
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
+  // Only the window speaks the operator's language: what --once, the
+  // service and the files say stays as scripts read it.
+  const std::filesystem::path installedData = folder / CIRROLINK_INSTALLED_DATA;
+  cirrolink::installTranslations(QLocale::system(),
+                                 {QString::fromStdString((folder / "translations").string()),
+                                  QString::fromStdString((installedData / "translations").string())});
 
   cirrolink::Form1 window(options.config);
   window.Form_Load();
