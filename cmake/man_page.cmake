@@ -26,6 +26,16 @@ string(REPLACE "\\" "\\e" help "${help}")
 string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" help "${help}")
 string(REPLACE "-" "\\-" summary_roff "${SUMMARY}")
 
+# The other programs' pages; a page does not name itself.
+set(others)
+foreach(other cirrolink cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host)
+  if(NOT other STREQUAL NAME)
+    string(REPLACE "-" "\\-" other_roff "${other}")
+    list(APPEND others "\\fB${other_roff}\\fR(1)")
+  endif()
+endforeach()
+list(JOIN others ",\n" see_also)
+
 file(WRITE ${OUTPUT}
 ".TH ${NAME} 1 \"\" \"Cirrolink ${VERSION}\" \"User Commands\"
 .SH NAME
@@ -36,6 +46,5 @@ The options, as \\fB${NAME} \\-\\-help\\fR prints them:
 .nf
 ${help}.fi
 .SH SEE ALSO
-\\fBcirrolink\\fR(1), \\fBcirrolink\\-page\\fR(1), \\fBcirrolink\\-wxsite\\fR(1),
-\\fBcirrolink\\-uiss\\fR(1), \\fBheadingtape\\-host\\fR(1)
+${see_also}
 ")

@@ -8,9 +8,11 @@ if(NOT CIRROLINK_BUILD_QT OR CMAKE_CROSSCOMPILING)
   return()
 endif()
 
-# Manual pages, written from each program's --help when it is built.
+# The station's manual page is written for people, in English and Spanish;
+# the companion programs' pages are written from their --help when built.
+install(FILES ${PROJECT_SOURCE_DIR}/man/cirrolink.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/man/es/cirrolink.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
 set(man_pages
-  "cirrolink|APRS weather station: reads a city's weather and hands the report to UISS"
   "cirrolink-page|runs the weather cycle's steps on a saved current-conditions page"
   "cirrolink-wxsite|local weather site serving current-conditions pages on 127.0.0.1"
   "cirrolink-uiss|UISS stand-in: plays UISS's side of the registry channel"
@@ -32,6 +34,18 @@ endforeach()
 add_custom_target(cirrolink_man ALL DEPENDS ${man_files})
 install(FILES ${man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# What Debian asks of every package: the licences of what it holds and its
+# change log, compressed as dpkg expects it.
+set(changelog_gz ${PROJECT_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${changelog_gz}
+  COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/docs/package/changelog.Debian > ${changelog_gz}
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/package/changelog.Debian
+  COMMENT "Compressing the Debian change log"
+  VERBATIM)
+add_custom_target(cirrolink_changelog ALL DEPENDS ${changelog_gz})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/package/copyright ${changelog_gz}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cirrolink)
+
 # The AppStream entry software centres list the program by.
 install(FILES ${PROJECT_SOURCE_DIR}/station/org.cirrolink.Cirrolink.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -45,7 +59,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/station/cirrolink.service DESTINATION lib/sy
 add_custom_target(cirrolink_package_contents DEPENDS
   cirrolink
   cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host
-  HeadingTape headingtapeplugin cirrolink_icons cirrolink_data cirrolink_man)
+  HeadingTape headingtapeplugin cirrolink_icons cirrolink_data cirrolink_man cirrolink_changelog)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)

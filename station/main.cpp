@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
 #include <QMessageBox>
 
 #include <clocale>
@@ -16,6 +18,7 @@
 #include "station/core/data_folder.h"
 #include "station/core/file_parts.h"
 #include "station/core/online_parts.h"
+#include "station/display_check.h"
 #include "station/core/station.h"
 #include "station/core/station_lock.h"
 #include "station/window/exit_when_shown.h"
@@ -25,6 +28,7 @@
 #include "station/once_run.h"
 #include "station/service_run.h"
 #include "station/window/pictures.h"
+#include "station/window/translations.h"
 #include "station/station_config.h"
 #include "station/window/window_screenshot.h"
 #include "text/user_folders.h"
@@ -62,9 +66,15 @@ int runHeadless(const cirrolink::StationOptions& options) {
   return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
 }
 
-// The window, or a picture of it.
-int runWindow(const cirrolink::StationOptions& options) {
+// The window, or a picture of it. Only the window speaks the operator's
+// language: what --once, the service and the files say stays as scripts
+// read it.
+int runWindow(const cirrolink::StationOptions& options, const std::filesystem::path& programFolder) {
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
+  const std::filesystem::path installedData = programFolder / CIRROLINK_INSTALLED_DATA;
+  cirrolink::installTranslations(QLocale::system(),
+                                 {QString::fromStdString((programFolder / "translations").string()),
+                                  QString::fromStdString((installedData / "translations").string())});
   cirrolink::Form1 window(options.config);
   window.Form_Load();
   if (options.screenshotFile && options.showHistory) {
@@ -96,13 +106,24 @@ int main(int argc, char* argv[]) {
   const bool headless = arguments.contains(QStringLiteral("--once")) ||
                         arguments.contains(QStringLiteral("--service")) ||
                         arguments.contains(QStringLiteral("--history-csv"));
+  const std::filesystem::path folder = programFolder(argv[0]);
+  // A mistyped option is said before any display is looked for, and a
+  // window with no display to go on says what runs without one.
+  const cirrolink::StationOptions early =
+      cirrolink::parseStationOptions(cirrolink::withoutToolkitOptions(arguments), QString());
+  if (early.exitMessage) return report(early);
+  if (!headless) {
+    if (const auto missing = cirrolink::missingDisplay(arguments, QProcessEnvironment::systemEnvironment())) {
+      std::fputs(qPrintable(*missing), stderr);
+      return 2;
+    }
+  }
   std::unique_ptr<QCoreApplication> app;
   if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
   else app = std::make_unique<QApplication>(argc, argv);
   // The application object takes the operator's locale for the C library
   // too; numbers in files, frames and output keep their point.
   std::setlocale(LC_NUMERIC, "C");
-  const std::filesystem::path folder = programFolder(argv[0]);
   cirrolink::StationOptions options =
       cirrolink::parseStationOptions(QCoreApplication::arguments(), QString::fromStdString(folder.string()));
   if (options.exitMessage) return report(options);
@@ -129,5 +150,5 @@ int main(int argc, char* argv[]) {
     }
     return 1;
   }
-  return headless ? runHeadless(options) : runWindow(options);
+  return headless ? runHeadless(options) : runWindow(options, folder);
 }

@@ -48,6 +48,14 @@ for program in cirrolink-page cirrolink-wxsite cirrolink-uiss headingtape-host; 
     fail "no manual page for $program"
 done
 
+# What Debian asks of every package, the station's manual in English and
+# Spanish, and the window's Spanish texts.
+for file in /usr/share/doc/cirrolink/copyright /usr/share/doc/cirrolink/changelog.Debian.gz \
+            /usr/share/man/man1/cirrolink.1 /usr/share/man/es/man1/cirrolink.1 \
+            /usr/share/cirrolink/translations/cirrolink_es.qm; do
+  [ -s "$file" ] || fail "the package does not install $file"
+done
+
 # Every live source is https: without the certificate authorities no
 # cycle could check a server.
 dpkg-query -W -f='${Depends}' cirrolink | grep -qw 'ca-certificates' ||

@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -29,11 +31,15 @@
 #include "station/window/twips.h"
 #include "station/window/widget_text.h"
 #include "station/window/links_dialog.h"
+#include "station/window/note_texts.h"
 #include "text/cp1252.h"
 #include "weather/catalogue.h"
 
 namespace cirrolink {
 namespace {
+
+// How long after the operator's last change Cirro.ini is written.
+constexpr int kSaveDelayMs = 1000;
 
 template <typename T>
 T* child(QWidget* form, const char* name) {
@@ -116,6 +122,7 @@ Form1::Form1(StationConfig config, QWidget* parent)
   Command8 = child<QPushButton>(this, "Command8");
   Command9 = child<QPushButton>(this, "Command9");
   Command10 = child<QPushButton>(this, "Command10");
+  failureCause_ = child<QLabel>(this, "failureCause");
   showUnits();
 
   // Problems the operator should know of but that stop nothing: a missing
@@ -124,7 +131,10 @@ Form1::Form1(StationConfig config, QWidget* parent)
   statusLabel_->setObjectName(QStringLiteral("statusNote"));
   statusLabel_->setTextFormat(Qt::PlainText);
   statusLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  statusLabel_->setGeometry(twipsToPixels(4680), twipsToPixels(120), twipsToPixels(3615), twipsToPixels(255));
+  // Two short lines above the frames; a click shows every note whole.
+  statusLabel_->setGeometry(twipsToPixels(4680), twipsToPixels(30), twipsToPixels(3615), twipsToPixels(450));
+  statusLabel_->setCursor(Qt::PointingHandCursor);
+  statusLabel_->installEventFilter(this);
   QFont small = statusLabel_->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
   statusLabel_->setFont(small);
@@ -148,6 +158,11 @@ Form1::Form1(StationConfig config, QWidget* parent)
           [this](const std::string& title) { setWindowTitle(toWidgetText(title)); });
   connect(station_, &Station::cycleStarted, this, &Form1::showCycleStart);
   connect(station_, &Station::cycleEnded, this, &Form1::showCycle);
+  connect(child<QPushButton>(this, "linksButton"), &QPushButton::clicked, this,
+          [this] { showLinksDialog(station_->dispatch(), this, [this] { return station_->cityPosition(); }); });
+  connect(child<QPushButton>(this, "historyButton"), &QPushButton::clicked, this, [this] {
+    showHistoryWindow(*station_, config_.chooseSaveFile, config_.makeHistoryPlot, this);
+  });
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
@@ -174,17 +189,33 @@ Form1::Form1(StationConfig config, QWidget* parent)
   // What the operator types is the station's at once; the station never
   // reads a control. What the window itself puts there came from the station.
   connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (!showingSettings_) station_->setCity(fromWidgetText(text));
+    if (Combo1->findText(text, Qt::MatchFixedString) >= 0) pickedCity_ = text;
+    if (showingSettings_) return;
+    station_->setCity(fromWidgetText(text));
+    saveSoon();
   });
   connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (!showingSettings_) station_->setCountry(fromWidgetText(text));
+    if (showingSettings_) return;
+    station_->setCountry(fromWidgetText(text));
+    saveSoon();
   });
   connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!showingSettings_) station_->setInterval(fromWidgetText(text));
+    if (showingSettings_) return;
+    station_->setInterval(fromWidgetText(text));
+    saveSoon();
   });
   connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!showingSettings_) station_->setUnproto(fromWidgetText(text));
+    if (showingSettings_) return;
+    station_->setUnproto(fromWidgetText(text));
+    saveSoon();
   });
+  // A change reaches Cirro.ini a moment after the operator stops typing,
+  // so that a power cut loses no more than that moment.
+  saveTimer_ = new QTimer(this);
+  saveTimer_->setObjectName(QStringLiteral("saveTimer"));
+  saveTimer_->setSingleShot(true);
+  saveTimer_->setInterval(std::max(1, static_cast<int>(std::lround(kSaveDelayMs * config_.timerScale))));
+  connect(saveTimer_, &QTimer::timeout, this, &Form1::saveChanges);
   intervalValidator_ = new IntervalValidator(Text1);
   Text1->setValidator(intervalValidator_);
   Text1->installEventFilter(this);
@@ -201,15 +232,25 @@ Form1::~Form1() {
 
 void Form1::showNotes() {
   // The links' last results follow the notes; they change with every frame.
-  QStringList shown, detail;
-  for (const std::string& line : station_->statusLines()) {
-    shown << toWidgetText(line);
-    detail << toWidgetText(station_->statusDetail(line));
-  }
+  QStringList shown;
+  for (const std::string& line : station_->statusLines()) shown << noteText(line);
   const QString all = shown.join(QStringLiteral(" · "));
-  statusLabel_->setText(statusLabel_->fontMetrics().elidedText(all, Qt::ElideRight, statusLabel_->width()));
-  statusLabel_->setToolTip(detail.join(QLatin1Char('\n')));
+  statusLabel_->setText(fitLines(all, statusLabel_->fontMetrics(), statusLabel_->width(), kStatusLines));
+  statusLabel_->setToolTip(tr("Click for the whole notes"));
   statusLabel_->setVisible(!shown.isEmpty());
+}
+
+void Form1::showNotesWhole() {
+  QStringList whole;
+  for (const std::string& line : station_->statusLines()) {
+    const std::string& detail = station_->statusDetail(line);
+    whole << (detail == line ? noteText(line) : noteText(line) + QStringLiteral("\n") + noteText(detail));
+  }
+  if (whole.isEmpty()) return;
+  QMessageBox box(QMessageBox::Information, tr("Cirrolink notes"), whole.join(QStringLiteral("\n\n")),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("notesWhole"));
+  box.exec();
 }
 
 QString Form1::statusNote() const {
@@ -239,8 +280,9 @@ void Form1::finishStartUp() {
   Label12->setText(toWidgetText(uiss.version));
   Label13->setText(toWidgetText(uiss.callSign));
   baliza_Wx = station_->uissPosition();
-  // Both pickers take typing: "cordoba" finds "Córdoba".
-  attachPickerSearch(Combo1);
+  // Both pickers take typing: "cordoba" finds "Córdoba"; Enter takes the
+  // first city that holds the text, and text that names no city is refused.
+  attachPickerSearch(Combo1, [this](const QString& typed) { refuseCity(typed); });
   attachPickerSearch(Combo2);
   showNotes();
 }
@@ -265,6 +307,7 @@ void Form1::fillCityPicker(const CityList& list, bool showFirst) {
   Combo1->clear();
   addEntries(Combo1, list.cities);
   Combo1->setEditText(shown);
+  pickedCity_ = shown;
 }
 
 // ---------------------------------------------------------------- settings
@@ -284,6 +327,7 @@ void Form1::showSettings() {
   Label2->setText(toWidgetText(s.path));
   showInterval(s.every);
   Combo1->setEditText(toWidgetText(s.city));
+  pickedCity_ = Combo1->currentText();
   Combo2->setEditText(toWidgetText(s.country));
   Text2->setText(toWidgetText(s.unproto));
   units_ = station_->units();
@@ -299,7 +343,28 @@ bool Form1::SaveSettings() { return station_->saveSettings(); }
 
 void Form1::Command2_Click() { RunWeatherCycle(); }
 
-void Form1::Check1_Click() { station_->setBeaconing(check1Value()); }
+void Form1::Check1_Click() {
+  station_->setBeaconing(check1Value());
+  saveSoon();
+}
+
+void Form1::saveSoon() {
+  if (!ending_) saveTimer_->start();
+}
+
+void Form1::saveChanges() {
+  // Text that names no city of the list is never kept as the city.
+  const bool cityPicked = Combo1->count() == 0 || Combo1->currentText() == pickedCity_;
+  if (cityPicked) SaveSettings();
+}
+
+void Form1::refuseCity(const QString& typed) {
+  const QString note = tr("No city holds \"%1\": pick one from the list").arg(typed);
+  Combo1->setEditText(pickedCity_);
+  Combo1->lineEdit()->selectAll();
+  QToolTip::showText(Combo1->mapToGlobal(QPoint(0, Combo1->height())), note, Combo1);
+  refusalNote_ = note;
+}
 
 void Form1::Timer4_Timer() {
   const bool show = Label8->isHidden();
@@ -323,6 +388,10 @@ void Form1::Text2_LostFocus() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == statusLabel_ && event->type() == QEvent::MouseButtonRelease) {
+    showNotesWhole();
+    return true;
+  }
   if (event->type() == QEvent::FocusOut && !ending_) {
     // Focus leaving with the whole window (another program, a menu) is no
     // move to another control.
@@ -370,15 +439,15 @@ void Form1::Command1_Click() {
 QMenu* Form1::makeTrayMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("trayMenu"));
-  menu->addAction(QStringLiteral("Restore"), this, &Form1::restoreFromTray);
+  menu->addAction(tr("&Restore"), this, &Form1::restoreFromTray);
   // A click on a disabled button does nothing, so the entries follow the
   // buttons: no data while a cycle runs, no Force Tx before a frame.
-  QAction* getData = menu->addAction(QStringLiteral("Get Data"), Command2, &QToolButton::click);
-  QAction* forceTx = menu->addAction(QStringLiteral("Force Tx"), Command6, &QToolButton::click);
+  QAction* getData = menu->addAction(tr("&Get Data"), Command2, &QToolButton::click);
+  QAction* forceTx = menu->addAction(tr("Force &Tx"), Command6, &QToolButton::click);
   addLinksMenuEntry(*menu, station_->dispatch(), this, [this] { return station_->cityPosition(); });
   addHistoryMenuEntry(*menu, *station_, config_.chooseSaveFile, config_.makeHistoryPlot, this);
   menu->addSeparator();
-  menu->addAction(QStringLiteral("Exit"), this, &Form1::Command7_Click);
+  menu->addAction(tr("E&xit"), this, &Form1::Command7_Click);
   connect(menu, &QMenu::aboutToShow, this, [this, getData, forceTx] {
     getData->setEnabled(Command2->isEnabled());
     forceTx->setEnabled(Command6->isEnabled());
@@ -413,6 +482,7 @@ void Form1::endProgram() {
   // transmission does not happen.
   ending_ = true;
   Timer4->stop();
+  saveTimer_->stop();
   station_->stop();
   if (tray_) tray_->hide();
   if (config_.quit) config_.quit();
@@ -425,7 +495,7 @@ void Form1::Command3_Click() {
   if (config_.chooseSaveFile) {
     chosen = config_.chooseSaveFile(preset);
   } else {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar en"), preset);
+    const QString name = QFileDialog::getSaveFileName(this, tr("Guardar en"), preset);
     if (!name.isEmpty()) chosen = name;
   }
   if (chosen) {
@@ -439,6 +509,7 @@ void Form1::Combo2_Click() {
   // A picked country shows its first city.
   const ShowingSettings showing(showingSettings_);
   fillCityPicker(station_->pickCountry(fromWidgetText(Combo2->currentText())), true);
+  saveSoon();
 }
 
 void Form1::Command6_Click() { station_->forceTx(); }
@@ -473,6 +544,7 @@ void Form1::clickUnitButton(UnitRow row) {
     (this->*b.button)->setText(toWidgetText(units_.*b.unit));
     (this->*b.box)->setText(toWidgetText(click->text));
     station_->setUnits(units_);
+    saveSoon();
   }
 }
 
@@ -515,7 +587,7 @@ void Form1::showCycle(const CycleResult& result) {
     case CycleResult::Outcome::Frame:
       showWind(result.report->wind);
       showFrame(result.shown);
-      Frame9->setTitle(toWidgetText(result.city + " weather data"));
+      Frame9->setTitle(tr("%1 weather data").arg(toWidgetText(result.city)));
       Command6->setEnabled(true);
       break;
     case CycleResult::Outcome::TooOld:
@@ -531,7 +603,9 @@ void Form1::showCycle(const CycleResult& result) {
       List1->clear();
       [[fallthrough]];
     case CycleResult::Outcome::TimedOut:
-      showFrame(result.shown);
+      Label4->setText(failureText(result));
+      failureCause_->setText(tr("Cause: %1").arg(causeText(result.reason)));
+      failureCause_->setVisible(!result.reason.empty());
       Command6->setEnabled(false);
       break;
   }
@@ -549,6 +623,7 @@ void Form1::lockWindow() {
 }
 
 void Form1::clearReadings() {
+  failureCause_->hide();
   for (QLineEdit* box : {Text3, Text4, Text5, Text6, Text7, Text8}) box->clear();
   Frame9->setTitle(QString());
   Label16->clear();

@@ -65,6 +65,9 @@ class Form1 : public QWidget {
   void RunWeatherCycle(std::function<void()> then = {});
   bool SaveSettings();
 
+  // The note the city picker last gave for text that names no city.
+  const QString& refusalNote() const { return refusalNote_; }
+
   // The values the window keeps between events.
   std::string baliza_Wx;
   StoredReadings readings;  // temp_en_gC ... vis_en_mi
@@ -117,6 +120,13 @@ class Form1 : public QWidget {
   void clickUnitButton(UnitRow row);
   int check1Value() const;
   void showNotes();
+  // Every note with what it says in detail, in a box of its own.
+  void showNotesWhole();
+  // Cirro.ini follows the operator's changes: a moment after the last one.
+  void saveSoon();
+  void saveChanges();
+  // Enter in the city picker on text that names no city.
+  void refuseCity(const QString& typed);
   // The tray icon's menu: the window commands that matter while hidden.
   QMenu* makeTrayMenu();
   void restoreFromTray();
@@ -145,6 +155,10 @@ class Form1 : public QWidget {
   QLabel* Label13;   // UISS's call sign
   QLabel* Label16;   // the wind's compass label ("NNE")
   QLabel* statusLabel_;  // the quiet status place, top right
+  QLabel* failureCause_;  // why the last cycle failed, under Label4
+  QTimer* saveTimer_;
+  QString pickedCity_;    // the city picker's text when it last named a city
+  QString refusalNote_;
   QGroupBox* Frame5;  // the conditions list's frame
   QGroupBox* Frame9;  // the readings panel, captioned "CITY weather data"
   QComboBox* Combo1;  // city picker

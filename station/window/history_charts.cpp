@@ -1,10 +1,12 @@
 #include "station/window/history_charts.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QTime>
 #include <QLabel>
 #include <QLineSeries>
 #include <QResizeEvent>
@@ -56,18 +58,21 @@ struct ChartSpec {
 
 const std::vector<ChartSpec>& chartSpecs() {
   static const std::vector<ChartSpec> specs = {
-      {"Temperature", temperatureUnit,
-       {{"Temperature", &HistoryRow::temperatureC, QColor(0xd6, 0x27, 0x28)},
-        {"Dew point", &HistoryRow::dewPointC, QColor(0x1f, 0x77, 0xb4)}}},
-      {"Wind", windUnit,
-       {{"Wind", &HistoryRow::windSpeedKmh, QColor(0x2c, 0xa0, 0x2c)},
-        {"Gust", &HistoryRow::windGustKmh, QColor(0xff, 0x7f, 0x0e)}}},
-      {"Pressure", pressureUnit, {{"Pressure", &HistoryRow::pressureHpa, QColor(0x94, 0x67, 0xbd)}}},
+      {QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Temperature"), temperatureUnit,
+       {{QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Temperature"), &HistoryRow::temperatureC, QColor(0xd6, 0x27, 0x28)},
+        {QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Dew point"), &HistoryRow::dewPointC, QColor(0x1f, 0x77, 0xb4)}}},
+      {QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Wind"), windUnit,
+       {{QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Wind"), &HistoryRow::windSpeedKmh, QColor(0x2c, 0xa0, 0x2c)},
+        {QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Gust"), &HistoryRow::windGustKmh, QColor(0xff, 0x7f, 0x0e)}}},
+      {QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Pressure"), pressureUnit, {{QT_TRANSLATE_NOOP("cirrolink::HistoryCharts", "Pressure"), &HistoryRow::pressureHpa, QColor(0x94, 0x67, 0xbd)}}},
   };
   return specs;
 }
 
 constexpr const char* kUnitProperty = "historyUnit";
+
+// A chart's or a line's name in the window's language.
+QString shownName(const char* name) { return QCoreApplication::translate("cirrolink::HistoryCharts", name); }
 
 // Where a row puts a line's point; nothing where the line breaks: a cycle
 // without a frame, or one whose source gave no such reading.
@@ -123,16 +128,28 @@ double niceStep(double span) {
 
 // "Temperature (°C)", then each line's name in its colour: the legend.
 QString chartTitle(const ChartSpec& spec, const ChartUnit& unit) {
-  QString title = QStringLiteral("<b>%1</b> (%2)").arg(QString::fromLatin1(spec.quantity), unit.caption.toHtmlEscaped());
+  QString title = QStringLiteral("<b>%1</b> (%2)").arg(shownName(spec.quantity).toHtmlEscaped(), unit.caption.toHtmlEscaped());
   for (const Line& line : spec.lines) {
     title += QStringLiteral("&nbsp;&nbsp;&nbsp;<span style=\"color:%1\">&#9632; %2</span>")
-                 .arg(line.color.name(), QString::fromLatin1(line.name));
+                 .arg(line.color.name(), shownName(line.name).toHtmlEscaped());
   }
   return title;
 }
 
 QDateTime localTime(std::chrono::sys_seconds at) {
   return QDateTime::fromSecsSinceEpoch(at.time_since_epoch().count());
+}
+
+// The time axis from the whole six hours at or before `from` to the first
+// at or after `to`, a tick at each: labels on round hours ("mié 12:00").
+void showTimeSpan(QDateTimeAxis* axis, std::chrono::sys_seconds from, std::chrono::sys_seconds to) {
+  constexpr qint64 kStepSecs = 6 * 3600;
+  QDateTime start = localTime(from);
+  start.setTime(QTime(start.time().hour() / 6 * 6, 0));
+  const qint64 span = start.secsTo(localTime(to));
+  const qint64 steps = std::max<qint64>(1, (span + kStepSecs - 1) / kStepSecs);
+  axis->setTickCount(static_cast<int>(steps) + 1);
+  axis->setRange(start, start.addSecs(steps * kStepSecs));
 }
 
 }  // namespace
@@ -147,7 +164,6 @@ HistoryCharts::HistoryCharts(QWidget* parent) : HistoryPlot(parent) {
     chart->legend()->hide();
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("ddd HH:mm"));
-    time->setTickCount(9);
     chart->addAxis(time, Qt::AlignBottom);
     auto* value = new QValueAxis;
     value->setLabelFormat(QStringLiteral("%.0f"));
@@ -163,7 +179,7 @@ HistoryCharts::HistoryCharts(QWidget* parent) : HistoryPlot(parent) {
   }
   hover_ = new QLabel(this);
   hover_->setObjectName(QStringLiteral("hoverValue"));
-  hover_->setText(QStringLiteral("Point at a line to read its value."));
+  hover_->setText(QCoreApplication::translate("cirrolink::HistoryCharts", "Point at a line to read its value."));
   layout->addWidget(hover_);
 }
 
@@ -182,7 +198,7 @@ void HistoryCharts::draw(const std::vector<HistoryRow>& rows, std::chrono::sys_s
     for (const Line& line : specs[c].lines) lines.push_back(stretches(rows, from, to, line, unit));
     // The axes first: a series whose axes change afterwards is laid out
     // again, and laying out is most of the cost of 2,880 points.
-    timeAxis(c)->setRange(localTime(from), localTime(to));
+    showTimeSpan(timeAxis(c), from, to);
     valueRanges_[c] = {INFINITY, -INFINITY};
     valueAxis(c)->setRange(0, 1);
     for (const auto& line : lines) {
@@ -218,7 +234,7 @@ void HistoryCharts::append(const HistoryRow& row, std::chrono::sys_seconds from,
         tail = addStretch(c, l, {*point});
       }
     }
-    timeAxis(c)->setRange(localTime(from), localTime(to));
+    showTimeSpan(timeAxis(c), from, to);
   }
 }
 
@@ -242,7 +258,8 @@ void HistoryCharts::fitValues(std::size_t chart, const QList<QPointF>& points) {
   const double pad = std::max(1.0, (high - low) * 0.1);
   // A wind or a pressure is never below zero: no room is made for one.
   const double bottom = low >= 0 ? std::max(0.0, low - pad) : low - pad;
-  const double step = niceStep(high + pad - bottom);
+  // Readings are labelled in whole units: a smaller step would repeat a label.
+  const double step = std::max(1.0, niceStep(high + pad - bottom));
   QValueAxis* axis = valueAxis(chart);
   axis->setTickInterval(step);
   axis->setRange(std::floor(bottom / step) * step, std::ceil((high + pad) / step) * step);
@@ -253,7 +270,7 @@ QXYSeries* HistoryCharts::addStretch(std::size_t chart, std::size_t line, const 
   const Line& drawn = spec.lines[line];
   QChart* view = views_[chart]->chart();
   auto* series = new QLineSeries;
-  series->setName(QString::fromLatin1(drawn.name));
+  series->setName(shownName(drawn.name));
   series->setProperty(kUnitProperty, spec.unit(units_).caption);
   series->setPen(QPen(drawn.color, 1.5));
   series->replace(points);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "station/core/history.h"
 #include "station/core/history_csv.h"
 #include "station/core/station.h"
+#include "station/window/screen_fit.h"
 #include "text/line_reader.h"
 
 namespace cirrolink {
@@ -31,22 +33,25 @@ struct TableColumn {
 QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
 const TableColumn kTableColumns[] = {
-    {"Time",
+    {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "Time"),
      [](const HistoryRow& r) {
        return QDateTime::fromSecsSinceEpoch(r.cycleUtc.time_since_epoch().count())
            .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
      }},
-    {"City", [](const HistoryRow& r) { return utf8(r.city); }},
-    {"Frame", [](const HistoryRow& r) { return utf8(r.frame); }},
+    {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "City"), [](const HistoryRow& r) { return utf8(r.city); }},
+    {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "Frame"), [](const HistoryRow& r) { return utf8(r.frame); }},
     {"UISS", [](const HistoryRow& r) { return utf8(r.links.uiss); }},
     {"KISS", [](const HistoryRow& r) { return utf8(r.links.kiss); }},
     {"APRS-IS", [](const HistoryRow& r) { return utf8(r.links.aprsIs); }},
-    {"Message", [](const HistoryRow& r) { return utf8(r.message); }},
+    {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "Message"), [](const HistoryRow& r) { return utf8(r.message); }},
 };
 
 bool earlier(const HistoryRow& a, const HistoryRow& b) {
   return a.cycleUtc != b.cycleUtc ? a.cycleUtc < b.cycleUtc : a.id < b.id;
 }
+
+// The widest a column starts, in pixels.
+constexpr int kWidestColumn = 320;
 
 // An hour of cycles at one a minute.
 constexpr int kAppendsBetweenDraws = 60;
@@ -61,33 +66,45 @@ HistoryWindow::HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, co
                              QWidget* parent)
     : QWidget(parent, Qt::Window), station_(station), chooseSaveFile_(std::move(chooseSaveFile)) {
   setObjectName(QStringLiteral("historyWindow"));
-  setWindowTitle(QStringLiteral("Cirrolink history"));
+  setWindowTitle(tr("Cirrolink history"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(960, 860);
 
-  auto* layout = new QVBoxLayout(this);
-  plot_ = makePlot(this);
-  layout->addWidget(plot_, 3);
-  table_ = new QTableWidget(0, static_cast<int>(std::size(kTableColumns)), this);
+  // The charts and the table scroll together on a screen too small for
+  // them; the export row below stays in sight.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("historyScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget(scroll);
+  auto* contentLayout = new QVBoxLayout(content);
+  contentLayout->setContentsMargins(0, 0, 0, 0);
+  plot_ = makePlot(content);
+  contentLayout->addWidget(plot_, 3);
+  table_ = new QTableWidget(0, static_cast<int>(std::size(kTableColumns)), content);
   table_->setObjectName(QStringLiteral("historyTable"));
   QStringList titles;
-  for (const TableColumn& column : kTableColumns) titles << QString::fromLatin1(column.title);
+  for (const TableColumn& column : kTableColumns) titles << tr(column.title);
   table_->setHorizontalHeaderLabels(titles);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
-  layout->addWidget(table_, 2);
+  table_->setMinimumHeight(160);
+  contentLayout->addWidget(table_, 2);
+  scroll->setWidget(content);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(scroll, 1);
 
   auto* bottom = new QHBoxLayout;
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("historyStatus"));
   bottom->addWidget(status_, 1);
-  auto* exportButton = new QPushButton(QStringLiteral("Export CSV…"), this);
+  auto* exportButton = new QPushButton(tr("E&xport CSV…"), this);
   exportButton->setObjectName(QStringLiteral("exportCsv"));
   connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
   bottom->addWidget(exportButton);
   layout->addLayout(bottom);
+  fitToScreen(this, QSize(960, 860));
 
   connect(&station_, &Station::historyRowWritten, this, &HistoryWindow::rowWritten);
   connect(&station_, &Station::unitsChanged, this, &HistoryWindow::redraw);
@@ -100,7 +117,7 @@ HistoryWindow::HistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, co
 }
 
 void HistoryWindow::showRead(const HistoryRead& read) {
-  if (read.failure) say(QStringLiteral("The history cannot be read: %1").arg(utf8(read.failure->what)));
+  if (read.failure) say(tr("The history cannot be read: %1").arg(utf8(read.failure->what)));
   // A row written while the read was on its way has already been shown.
   for (const HistoryRow& row : read.rows) {
     if (std::none_of(rows_.begin(), rows_.end(), [&](const HistoryRow& r) { return r.id == row.id; })) {
@@ -154,11 +171,18 @@ void HistoryWindow::fillTable() {
   table_->setRowCount(static_cast<int>(rows_.size()));
   for (std::size_t i = 0; i < rows_.size(); ++i) setTableRow(static_cast<int>(rows_.size() - 1 - i), rows_[i]);
   table_->resizeColumnsToContents();
+  // A long frame or message is cut, whole in its tip, so that every column
+  // keeps a place on screen; what is still too wide scrolls.
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    table_->setColumnWidth(column, std::min(table_->columnWidth(column), kWidestColumn));
+  }
 }
 
 void HistoryWindow::setTableRow(int at, const HistoryRow& row) {
   for (int column = 0; column < table_->columnCount(); ++column) {
-    table_->setItem(at, column, new QTableWidgetItem(kTableColumns[column].text(row)));
+    auto* item = new QTableWidgetItem(kTableColumns[column].text(row));
+    item->setToolTip(item->text());
+    table_->setItem(at, column, item);
   }
 }
 
@@ -171,21 +195,21 @@ void HistoryWindow::exportCsv() {
     chosen = chooseSaveFile_(preset);
   } else {
     const QString name =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), preset, QStringLiteral("CSV (*.csv)"));
+        QFileDialog::getSaveFileName(this, tr("Export CSV"), preset, tr("CSV (*.csv)"));
     if (!name.isEmpty()) chosen = name;
   }
   if (!chosen) return;
   const HistoryCsv csv = historyCsvOfFile(station_.files(), station_.history().file(), std::nullopt);
   if (csv.error) {
-    say(QStringLiteral("The history cannot be read: %1").arg(utf8(*csv.error)));
+    say(tr("The history cannot be read: %1").arg(utf8(*csv.error)));
     return;
   }
   std::string error;
   if (!replaceFileBytes(chosen->toStdString(), csv.text, &error)) {
-    say(QStringLiteral("Not exported to %1: %2").arg(*chosen, utf8(error)));
+    say(tr("Not exported to %1: %2").arg(*chosen, utf8(error)));
     return;
   }
-  say(QStringLiteral("Exported to %1").arg(*chosen));
+  say(tr("Exported to %1").arg(*chosen));
 }
 
 HistoryWindow* showHistoryWindow(Station& station, ChooseSaveFile chooseSaveFile, const MakeHistoryPlot& makePlot,
@@ -200,7 +224,7 @@ HistoryWindow* showHistoryWindow(Station& station, ChooseSaveFile chooseSaveFile
 
 void addHistoryMenuEntry(QMenu& menu, Station& station, ChooseSaveFile chooseSaveFile, MakeHistoryPlot makePlot,
                          QWidget* parent) {
-  QAction* entry = menu.addAction(QStringLiteral("History…"));
+  QAction* entry = menu.addAction(HistoryWindow::tr("&History…"));
   entry->setObjectName(QStringLiteral("historyMenuEntry"));
   QObject::connect(entry, &QAction::triggered, parent, [&station, chooseSaveFile, makePlot, parent] {
     showHistoryWindow(station, chooseSaveFile, makePlot, parent);

@@ -9,11 +9,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "station/core/frame_dispatch.h"
+#include "station/window/note_texts.h"
+#include "station/window/screen_fit.h"
 #include "station/window/widget_text.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
@@ -80,11 +84,12 @@ QString lastResult(const std::optional<FrameOutcome>& outcome, const std::string
   if (outcome) {
     for (const LinkOutcome& link : outcome->links) {
       if (link.link != name && !link.link.starts_with(name + " ")) continue;
-      const std::string shown = !link.result ? "sending" : link.result->sent ? "sent" : link.result->reason;
-      return QStringLiteral("Last frame: ") + toWidgetText(shown);
+      if (!link.result) return LinksDialog::tr("Last frame: sending");
+      if (link.result->sent) return LinksDialog::tr("Last frame: sent");
+      return LinksDialog::tr("Last frame: %1").arg(noteText(link.result->reason));
     }
   }
-  return QStringLiteral("Last frame: none yet");
+  return LinksDialog::tr("Last frame: none yet");
 }
 
 constexpr const char* kDefaultServer = "rotate.aprs2.net:14580";
@@ -94,26 +99,26 @@ constexpr const char* kDefaultServer = "rotate.aprs2.net:14580";
 LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidget* parent)
     : QDialog(parent), links_(links), cityPosition_(std::move(cityPosition)) {
   setObjectName(QStringLiteral("linksDialog"));
-  setWindowTitle(QStringLiteral("Links"));
+  setWindowTitle(tr("Links"));
   // The file as it is now, with any value it holds that is wrong, so that
   // the operator mends that value instead of a default taking its place.
   const LinksLoad file = loadLinksFile(links.file());
   const LinkSettings& s = file.written;
 
-  uiss_ = checkBox(this, "uiss", QStringLiteral("Hand frames to UISS"), s.uiss);
-  kiss_ = checkBox(this, "kiss", QStringLiteral("Send frames to a KISS TNC over TCP"), s.kiss);
+  uiss_ = checkBox(this, "uiss", tr("Hand frames to UISS"), s.uiss);
+  kiss_ = checkBox(this, "kiss", tr("Send frames to a KISS TNC over TCP"), s.kiss);
   kissServer_ = lineEdit(this, "kissServer", formatHostPort(s.kissServer), {}, QStringLiteral("192.168.100.200:8001"));
-  aprsIs_ = checkBox(this, "aprsIs", QStringLiteral("Send frames to APRS-IS"), s.aprsIs);
+  aprsIs_ = checkBox(this, "aprsIs", tr("Send frames to APRS-IS"), s.aprsIs);
   aprsIsServer_ = lineEdit(this, "aprsIsServer", formatHostPort(s.aprsIsServer), {}, QString::fromLatin1(kDefaultServer));
   passcode_ = lineEdit(this, "passcode", s.passcode ? std::to_string(*s.passcode) : "",
-                       QStringLiteral("computed from the call sign"));
+                       tr("computed from the call sign"));
   passcode_->setEchoMode(QLineEdit::Password);
-  callSign_ = lineEdit(this, "callSign", s.callSign, QStringLiteral("used when UISS gives none, e.g. N0CALL-13"));
+  callSign_ = lineEdit(this, "callSign", s.callSign, tr("used when UISS gives none, e.g. N0CALL-13"));
   latitude_ = lineEdit(this, "latitude", s.position ? formatDegrees(s.position->latitude) : "",
-                       QStringLiteral("e.g. -32.95"));
+                       tr("e.g. -32.95"));
   longitude_ = lineEdit(this, "longitude", s.position ? formatDegrees(s.position->longitude) : "",
-                        QStringLiteral("e.g. -60.66"));
-  wxNowFile_ = lineEdit(this, "wxNowFile", s.wxNowFile, QStringLiteral("empty: no file is written"));
+                        tr("e.g. -60.66"));
+  wxNowFile_ = lineEdit(this, "wxNowFile", s.wxNowFile, tr("empty: no file is written"));
   const std::pair<std::string_view, QLineEdit*> keyFields[] = {{"Call", callSign_},
                                                                {"KISSServer", kissServer_},
                                                                {"APRSISServer", aprsIsServer_},
@@ -132,7 +137,7 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
     longitude_->setText(toWidgetText(rejected.value.substr(comma + 1)));
   }
 
-  useCity_ = new QPushButton(QStringLiteral("Use the city's position"), this);
+  useCity_ = new QPushButton(tr("Use the city's position"), this);
   useCity_->setObjectName(QStringLiteral("useCityPosition"));
   useCity_->setEnabled(static_cast<bool>(cityPosition_));
   connect(useCity_, &QPushButton::clicked, this, &LinksDialog::useCityPosition);
@@ -150,26 +155,27 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
     return form;
   };
   auto* kissFields = formLayout();
-  kissFields->addRow(QStringLiteral("TNC (host:port):"), kissServer_);
+  kissFields->addRow(tr("TNC (host:port):"), kissServer_);
   auto* aprsIsFields = formLayout();
-  aprsIsFields->addRow(QStringLiteral("Server (host:port):"), aprsIsServer_);
-  aprsIsFields->addRow(QStringLiteral("Passcode:"), passcode_);
+  aprsIsFields->addRow(tr("Server (host:port):"), aprsIsServer_);
+  aprsIsFields->addRow(tr("Passcode:"), passcode_);
 
-  auto* station = new QGroupBox(QStringLiteral("The station"), this);
+  auto* station = new QGroupBox(tr("The station"), this);
   auto* stationFields = formLayout(station);
-  stationFields->addRow(QStringLiteral("Call sign:"), callSign_);
+  stationFields->addRow(tr("Call sign:"), callSign_);
   auto* positionRow = new QHBoxLayout;
   positionRow->addWidget(latitude_, 1);
   positionRow->addWidget(useCity_);
-  stationFields->addRow(QStringLiteral("Latitude:"), positionRow);
-  stationFields->addRow(QStringLiteral("Longitude:"), longitude_);
-  stationFields->addRow(note(this, "positionNote",
-                             QStringLiteral("The position should be the station's own place: reports\n"
-                                            "with a position are placed on maps and filed by CWOP.")));
-  stationFields->addRow(QStringLiteral("wxnow.txt file:"), wxNowFile_);
-  stationFields->addRow(note(this, "wxNowNote",
-                             QStringLiteral("Other APRS programs beacon the weather from this file,\n"
-                                            "written after each cycle.")));
+  stationFields->addRow(tr("Latitude:"), positionRow);
+  stationFields->addRow(tr("Longitude:"), longitude_);
+  const QString positionNote =
+      tr("The position should be the station's own place: reports\nwith a position are placed on maps "
+         "and filed by CWOP.");
+  stationFields->addRow(note(this, "positionNote", positionNote));
+  stationFields->addRow(tr("wxnow.txt file:"), wxNowFile_);
+  const QString wxNowNote = tr("Other APRS programs beacon the weather from this file,\n"
+                               "written after each cycle.");
+  stationFields->addRow(note(this, "wxNowNote", wxNowNote));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
   save_ = buttons->button(QDialogButtonBox::Save);
@@ -178,13 +184,24 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+  // The groups scroll on a screen too small for them; Save and Cancel
+  // stay in sight below.
+  auto* content = new QWidget(this);
+  auto* groups = new QVBoxLayout(content);
+  groups->setContentsMargins(0, 0, 0, 0);
+  groups->addWidget(linkGroup(this, QStringLiteral("UISS"), uiss_, nullptr, uissResult_));
+  groups->addWidget(linkGroup(this, QStringLiteral("KISS TNC"), kiss_, kissFields, kissResult_));
+  groups->addWidget(linkGroup(this, QStringLiteral("APRS-IS"), aprsIs_, aprsIsFields, aprsIsResult_));
+  groups->addWidget(station);
+  groups->addWidget(problem_);
+  groups->addStretch(1);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("linksScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(linkGroup(this, QStringLiteral("UISS"), uiss_, nullptr, uissResult_));
-  layout->addWidget(linkGroup(this, QStringLiteral("KISS TNC"), kiss_, kissFields, kissResult_));
-  layout->addWidget(linkGroup(this, QStringLiteral("APRS-IS"), aprsIs_, aprsIsFields, aprsIsResult_));
-  layout->addWidget(station);
-  layout->addWidget(problem_);
-  layout->addStretch(1);
+  layout->addWidget(scroll, 1);
   layout->addWidget(buttons);
 
   // What is wrong in the file is said at once; a file its owner protected
@@ -199,6 +216,12 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
   if (!joined.empty()) showProblem(joined);
   showLastResults();
   connect(&links_, &FrameDispatch::statusChanged, this, &LinksDialog::showLastResults);
+  // The whole of it where the screen has room: no scroll bar then.
+  const QSize whole = content->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+  const QMargins margins = layout->contentsMargins();
+  fitToScreen(this, QSize(whole.width() + margins.left() + margins.right(),
+                          whole.height() + buttons->sizeHint().height() + layout->spacing() + margins.top() +
+                              margins.bottom()));
 }
 
 void LinksDialog::showLastResults() {
@@ -222,8 +245,7 @@ void LinksDialog::showProblem(const std::string& problem) {
   // Tall enough for its lines at the dialog's narrowest, so that they are
   // never cut off at its smallest.
   layout()->activate();
-  const QMargins margins = layout()->contentsMargins();
-  const int narrowest = minimumSizeHint().width() - margins.left() - margins.right();
+  const int narrowest = problem_->parentWidget()->minimumSizeHint().width();
   problem_->setMinimumHeight(problem_->heightForWidth(narrowest));
 }
 
@@ -286,7 +308,7 @@ void showLinksDialog(FrameDispatch& links, QWidget* parent, CityPosition cityPos
 }
 
 void addLinksMenuEntry(QMenu& menu, FrameDispatch& links, QWidget* parent, CityPosition cityPosition) {
-  QAction* entry = menu.addAction(QStringLiteral("Links…"));
+  QAction* entry = menu.addAction(LinksDialog::tr("&Links…"));
   entry->setObjectName(QStringLiteral("linksMenuEntry"));
   QObject::connect(entry, &QAction::triggered, parent, [&links, parent, cityPosition] {
     showLinksDialog(links, parent, cityPosition);

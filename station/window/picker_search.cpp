@@ -4,6 +4,9 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
+#include <QTimer>
+
+#include <memory>
 
 namespace cirrolink {
 namespace {
@@ -44,7 +47,15 @@ QString foldForSearch(const QString& text) {
   return bare.toCaseFolded();
 }
 
-void attachPickerSearch(QComboBox* picker) {
+int firstMatch(const QComboBox& picker, const QString& typed) {
+  const QString folded = foldForSearch(typed);
+  for (int i = 0; i < picker.count(); ++i) {
+    if (foldForSearch(picker.itemText(i)).contains(folded)) return i;
+  }
+  return -1;
+}
+
+void attachPickerSearch(QComboBox* picker, std::function<void(const QString& typed)> matchedNothing) {
   if (picker == nullptr || picker->lineEdit() == nullptr) return;
   auto* filter = new FoldedContainsFilter(picker);
   filter->setSourceModel(picker->model());
@@ -63,6 +74,25 @@ void attachPickerSearch(QComboBox* picker) {
   // new one, and a pick from the popup is told once, not again for the
   // Enter that made it.
   picker->setInsertPolicy(QComboBox::NoInsert);
+  // Connected after the picker's own Enter, which has taken a whole name
+  // by then. The picker hands an Enter it does not use back to its line
+  // edit, which then tells of it again: one refusal per key press.
+  auto refusing = std::make_shared<bool>(false);
+  QObject::connect(picker->lineEdit(), &QLineEdit::returnPressed, picker, [picker, matchedNothing, refusing] {
+    const QString typed = picker->currentText().trimmed();
+    if (typed.isEmpty() || *refusing) return;
+    if (picker->findText(typed, Qt::MatchFixedString) >= 0) return;
+    const int first = firstMatch(*picker, typed);
+    if (first >= 0) {
+      picker->setCurrentIndex(first);
+      picker->setEditText(picker->itemText(first));
+      emit picker->activated(first);
+    } else if (matchedNothing) {
+      *refusing = true;
+      QTimer::singleShot(0, picker, [refusing] { *refusing = false; });
+      matchedNothing(typed);
+    }
+  });
 }
 
 }  // namespace cirrolink

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 
 namespace cirrolink {
@@ -20,6 +22,14 @@ QString foldForSearch(const QString& text);
 // does a whole name typed in any letter case and Enter; typed text is never
 // added to the list. The search follows the picker's list as it is
 // refilled. A picker that is not editable is left as it is.
-void attachPickerSearch(QComboBox* picker);
+//
+// Enter on text that is no whole name takes the first entry that holds it
+// ("cord" picks "Córdoba"), as a pick from the list; text that no entry
+// holds is handed to `matchedNothing`, and the picker keeps it.
+void attachPickerSearch(QComboBox* picker, std::function<void(const QString& typed)> matchedNothing = {});
+
+// The first entry of the picker whose name holds `typed` (accents and case
+// aside), or -1.
+int firstMatch(const QComboBox& picker, const QString& typed);
 
 }  // namespace cirrolink

@@ -32,6 +32,17 @@ for size in 16 32 48 64 128 256; do
   [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
 done
 
+# The window's Spanish texts, the licences, the change log and the
+# station's manual in both languages.
+[ -s "$prefix/share/cirrolink/translations/cirrolink_es.qm" ] || fail "share/cirrolink/translations/cirrolink_es.qm is missing"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$prefix/share/doc/cirrolink/copyright" || fail "share/doc/cirrolink/copyright is not DEP-5"
+gzip -t "$prefix/share/doc/cirrolink/changelog.Debian.gz" || fail "no compressed changelog.Debian.gz"
+for page in man/man1/cirrolink.1 man/es/man1/cirrolink.1; do
+  [ -s "$prefix/share/$page" ] || fail "share/$page is missing"
+done
+grep -q '^Name\[es\]=\|^Comment\[es\]=' "$desktop" || fail "the desktop entry has no Spanish"
+
 # The installed station shows its History window with its charts.
 mkdir -p "$scratch/history"
 QT_QPA_PLATFORM=offscreen CIRROLINK_REGISTRY="$scratch/registry.sqlite3" \

@@ -131,6 +131,51 @@ TEST_F(PickerSearchTyping, EnterPicksAWholeNameInAnyCaseAndNeverAddsTheTypedText
   EXPECT_EQ(picker_.findText("Lima"), -1);
 }
 
+TEST_F(PickerSearchTyping, EnterOnPartOfANameTakesTheFirstEntryHoldingItAsAPick) {
+  const std::pair<QString, QString> cases[] = {
+      {"cord", "C\u00F3rdoba"},
+      {"SAN JU", "San Juan"},
+      {"bautista", "San Juan Bautista"},
+      {"de san", "Villa de San Juan"},
+  };
+  for (const auto& [typed, picked] : cases) {
+    QSignalSpy activated(&picker_, &QComboBox::activated);
+    type(typed);
+    press(Qt::Key_Return);
+    EXPECT_EQ(picker_.currentText(), picked) << typed.toStdString();
+    EXPECT_EQ(picker_.currentIndex(), picker_.findText(picked)) << typed.toStdString();
+    // A pick, as Enter on a whole name is (the picker may report it twice).
+    EXPECT_GE(activated.count(), 1) << typed.toStdString();
+  }
+}
+
+TEST(PickerSearch, EnterOnTextNoEntryHoldsIsHandedOverAndPicksNothing) {
+  ensureQApplication();
+  QComboBox picker;
+  picker.setEditable(true);
+  picker.addItems({"C\u00F3rdoba", "Rosario"});
+  QStringList refused;
+  attachPickerSearch(&picker, [&](const QString& typed) { refused << typed; });
+  picker.show();
+  picker.setCurrentIndex(1);
+  QSignalSpy activated(&picker, &QComboBox::activated);
+  picker.setEditText("lima");
+  QTest::keyClick(picker.lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(refused, QStringList{"lima"});
+  EXPECT_EQ(activated.count(), 0);
+  EXPECT_EQ(picker.count(), 2);
+  // Empty text is no pick and no refusal.
+  QCoreApplication::processEvents();
+  picker.setEditText("");
+  QTest::keyClick(picker.lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(refused.size(), 1);
+  // A second Enter on text naming nothing is refused again.
+  QCoreApplication::processEvents();
+  picker.setEditText("quito");
+  QTest::keyClick(picker.lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(refused, (QStringList{"lima", "quito"}));
+}
+
 TEST(PickerSearch, LeavesAPickerThatIsNotEditableAsItIs) {
   ensureQApplication();
   QComboBox picker;

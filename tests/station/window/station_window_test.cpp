@@ -99,7 +99,7 @@ TEST_F(StationWindow, ControlsArePlacedInTwipsWithTheirKindsCaptionsAndStates) {
       {"Command2", {8, 272, 89, 49}, "Form1", "&Get Data", true},
       {"Command7", {464, 272, 89, 49}, "Form1", "&Exit", true},
       {"Frame5", {0, 384, 321, 129}, "Form1", "", false},
-      {"Command3", {472, 392, 89, 41}, "Form1", "&Guardar en ...", true},
+      {"Command3", {472, 392, 89, 41}, "Form1", "Guardar e&n ...", true},
       {"Text1", {48, 37, 25, 19}, "Frame3", "", true},
       {"Check2", {328, 8, 153, 17}, "Frame4", "Agregar Sensación Térmica", false},
       {"Label4", {8, 16, 529, 33}, "Frame4", "", true},
@@ -143,7 +143,7 @@ TEST_F(StationWindow, ControlsArePlacedInTwipsWithTheirKindsCaptionsAndStates) {
   EXPECT_FALSE(timer(*form, "Timer4")->isActive());
 }
 
-TEST_F(StationWindow, KeyboardOrderStartsOnTheSaveButtonBelowTheClientArea) {
+TEST_F(StationWindow, KeyboardGoesFromThePickersToTheButtonsStartingOnTheSaveButton) {
   writeCatalogue(kCatalogue);
   auto form = openQuietWindow();
   form->show();
@@ -151,11 +151,12 @@ TEST_F(StationWindow, KeyboardOrderStartsOnTheSaveButtonBelowTheClientArea) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(*form, "Command3"));
 
-  // Tab goes round the visible, enabled controls in their order; Force Tx
-  // is passed over while it is disabled.
-  const QStringList expected = {"Command2", "Text1", "Command1", "Combo2", "Combo1", "Check1", "Text2", "Command7",
-                                "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Command8", "Command9",
-                                "Command10", "Command3"};
+  // Tab goes round the visible, enabled controls: the pickers, beaconing,
+  // the path, then the buttons. Force Tx is passed over while it is
+  // disabled, the read-only readings always.
+  const QStringList expected = {"Combo2",   "Combo1",      "Check1",        "Text1",    "Text2",
+                                "Command9", "Command8",    "Command10",     "Command2", "linksButton",
+                                "historyButton", "Command1", "Command7",    "Command3"};
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -607,11 +608,12 @@ TEST_F(StationWindow, TheTrayMenuRestoresAndExitsAndOffersNoForceTxBeforeAFrame)
   ASSERT_NE(tray, nullptr);
   QMenu* menu = tray->contextMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(entries(menu), (QStringList{"Restore", "Get Data", "Force Tx", QStringLiteral("Links…"), QStringLiteral("History…"), "Exit"}));
+  EXPECT_EQ(entries(menu), (QStringList{"&Restore", "&Get Data", "Force &Tx", QStringLiteral("&Links…"),
+                                        QStringLiteral("&History…"), "E&xit"}));
   const QList<QAction*> actions = menu->actions();
   auto entry = [&](const QString& name) {
     for (QAction* action : actions) {
-      if (action->text() == name) return action;
+      if (QString(action->text()).remove('&') == name) return action;
     }
     return static_cast<QAction*>(nullptr);
   };

@@ -234,7 +234,7 @@ TEST_F(WeatherCycleWindow, TheTrayMenuGetsDataAndForcesTxAsTheButtonsDo) {
   ASSERT_NE(menu, nullptr);
   auto trigger = [&](const QString& name) {
     for (QAction* action : menu->actions()) {
-      if (action->text() == name) return action->trigger();
+      if (QString(action->text()).remove(QLatin1Char('&')) == name) return action->trigger();
     }
     ADD_FAILURE() << "no entry " << name.toStdString();
   };

@@ -1,0 +1,83 @@
+#include "station/window/note_texts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "station/window/widget_text.h"
+
+namespace cirrolink {
+namespace {
+
+constexpr const char* kContext = "cirrolink::StationTexts";
+
+QString translated(const char* english) { return QCoreApplication::translate(kContext, english); }
+
+// Whole notes the window knows, as the core writes them.
+const char* const kWholeNotes[] = {
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "New station: pick your city, set Links… and turn beaconing on"),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts",
+                      "There is no Cirro.ini yet, so the station shows your country's capital and sends nothing. "
+                      "Pick your own city, set the call sign and the links (right-click, Links…) and check "
+                      "Enabled to start beaconing."),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "UISS not found — Links… to send by TNC or APRS-IS"),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Inetrnet timeout!"),
+};
+
+// Notes that start with a fixed part and go on with what the core found;
+// only the fixed part is translated.
+const char* const kNotePrefixes[] = {
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Catalogue: "),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "UISS: "),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "No station position: "),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Readings dropped: "),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Settings not saved: "),
+};
+
+}  // namespace
+
+QString noteText(const std::string& note) {
+  const QString text = toWidgetText(note);
+  for (const char* whole : kWholeNotes) {
+    if (text == QString::fromUtf8(whole)) return translated(whole);
+  }
+  for (const char* prefix : kNotePrefixes) {
+    const QString english = QString::fromUtf8(prefix);
+    if (text.startsWith(english)) return translated(prefix) + text.mid(english.size());
+  }
+  return text;
+}
+
+QString failureText(const CycleResult& result) {
+  if (result.outcome == CycleResult::Outcome::NoInfo && result.shown == "There isn't info for " + result.city + "!") {
+    return QCoreApplication::translate("cirrolink::StationTexts", "There isn't info for %1!").arg(toWidgetText(result.city));
+  }
+  return noteText(result.shown);
+}
+
+QString causeText(const std::string& reason) { return noteText(reason); }
+
+QString fitLines(const QString& text, const QFontMetrics& metrics, int width, int lines) {
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QStringList shown;
+  QString line;
+  qsizetype lineStart = 0;  // the first word of `line`
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString longer = line.isEmpty() ? words[i] : line + QLatin1Char(' ') + words[i];
+    if (metrics.horizontalAdvance(longer) <= width || line.isEmpty()) {
+      line = longer;
+      continue;
+    }
+    if (shown.size() + 1 >= lines) {
+      // The last line takes the rest, cut where it must be.
+      line = words.mid(lineStart).join(QLatin1Char(' '));
+      break;
+    }
+    shown << metrics.elidedText(line, Qt::ElideRight, width);
+    line = words[i];
+    lineStart = i;
+  }
+  shown << metrics.elidedText(line, Qt::ElideRight, width);
+  return shown.join(QLatin1Char('\n'));
+}
+
+}  // namespace cirrolink

@@ -1,0 +1,344 @@
+// What a new operator meets first: the window in their language, the city
+// picker's Enter, the keyboard, settings kept as they change, and notes and
+// failures that say what happened.
+
+#include <QAbstractItemView>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QValueAxis>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QScreen>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+
+#include "station/window/history_charts.h"
+#include "station/window/links_dialog.h"
+#include "station/window/note_texts.h"
+#include "station/window/translations.h"
+#include "support/qt_application.h"
+#include "tests/station/window/station_fixture.h"
+
+namespace cirrolink::testing {
+namespace {
+
+using FirstUse = StationFixture;
+
+const char* const kCatalogue =
+    ">Argentina\r\nC\xF3rdoba,{site}/tiempo/cordoba.html\r\nRosario,{site}/tiempo/rosario.html\r\n"
+    "Ushuaia,{site}/tiempo/ushuaia.html\r\n*\r\n**\r\n";
+
+// The translators a test installed, taken out again so that the next test
+// starts in English.
+struct TranslationsInstalled {
+  ~TranslationsInstalled() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+  }
+};
+
+// The letter after '&' in a caption; none for a caption without one.
+QChar mnemonic(const QString& text) {
+  const qsizetype at = text.indexOf('&');
+  return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+QStringList menuTexts(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  return texts;
+}
+
+// Every text holds a mnemonic, and no two share one.
+void expectUniqueMnemonics(const QStringList& texts) {
+  std::map<QChar, QString> seen;
+  for (const QString& text : texts) {
+    const QChar key = mnemonic(text);
+    EXPECT_FALSE(key.isNull()) << text.toStdString() << " has no mnemonic";
+    if (key.isNull()) continue;
+    const auto [at, added] = seen.emplace(key, text);
+    EXPECT_TRUE(added) << text.toStdString() << " shares its mnemonic with " << at->second.toStdString();
+  }
+}
+
+QStringList windowButtonTexts(Form1& form) {
+  QStringList texts;
+  for (const char* name : {"Command2", "Command1", "Command7", "Command3", "linksButton", "historyButton"}) {
+    auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    texts << (button ? button->text() : QString());
+  }
+  return texts;
+}
+
+QMenu* trayMenu(Form1& form) {
+  form.show();
+  form.Command1_Click();
+  auto* tray = form.findChild<QSystemTrayIcon*>("trayIcon");
+  return tray ? tray->contextMenu() : nullptr;
+}
+
+TEST_F(FirstUse, UnderASpanishLocaleTheWindowItsMenusAndDialogsAreInSpanish) {
+  writeCatalogue(kCatalogue);
+  const TranslationsInstalled cleanUp;
+  ASSERT_EQ(installTranslations(QLocale("es_AR"), {QStringLiteral(CIRROLINK_BINARY_DIR "/translations")}), "es");
+  auto form = openQuietWindow();
+  const std::pair<const char*, QString> captions[] = {
+      {"Command2", "&Obtener datos"}, {"Command7", "&Salir"},   {"Frame6", QStringLiteral("País")},
+      {"Frame1", "Ciudad"},           {"Check1", "Activada"},   {"linksButton", QStringLiteral("&Enlaces…")},
+      {"Label8", "Consultando:"},     {"Label14", "Viento:"},
+  };
+  for (const auto& [name, caption] : captions) EXPECT_EQ(text(*form, name), caption) << name;
+  QMenu* menu = trayMenu(*form);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menuTexts(*menu), (QStringList{"&Restaurar", "&Obtener datos", "Forzar &Tx", QStringLiteral("&Enlaces…"),
+                                           QStringLiteral("&Historial…"), "&Salir"}));
+  expectUniqueMnemonics(menuTexts(*menu));
+  expectUniqueMnemonics(windowButtonTexts(*form));
+  LinksDialog links(form->links());
+  EXPECT_EQ(links.windowTitle(), "Enlaces");
+  // The station's own notes, which --once prints in English.
+  EXPECT_EQ(noteText("Catalogue: cannot open wx_web.txt"), QStringLiteral("Catálogo: cannot open wx_web.txt"));
+  EXPECT_EQ(noteText("Unknown to the window"), "Unknown to the window");
+}
+
+TEST_F(FirstUse, UnderAnEnglishOrPlainLocaleTheWindowStaysInEnglish) {
+  writeCatalogue(kCatalogue);
+  for (const char* locale : {"en_US", "C"}) {
+    const TranslationsInstalled cleanUp;
+    EXPECT_EQ(installTranslations(QLocale(locale), {QStringLiteral(CIRROLINK_BINARY_DIR "/translations")}), "")
+        << locale;
+    auto form = openQuietWindow();
+    EXPECT_EQ(text(*form, "Command2"), "&Get Data") << locale;
+    EXPECT_EQ(text(*form, "Frame6"), "Country") << locale;
+  }
+}
+
+TEST_F(FirstUse, WindowButtonsAndMenusHaveTheirOwnMnemonicsAndAltPressesTheButton) {
+  writeCatalogue(kCatalogue);
+  writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
+  auto form = openQuietWindow();
+  expectUniqueMnemonics(windowButtonTexts(*form));
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  std::optional<CycleResult> ended;
+  QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleResult& r) { ended = r; });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+  EXPECT_TRUE(waitFor([&] { return ended.has_value(); })) << "Alt+G started no cycle";
+
+  QMenu* menu = trayMenu(*form);
+  ASSERT_NE(menu, nullptr);
+  expectUniqueMnemonics(menuTexts(*menu));
+}
+
+TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTextNamingNone) {
+  writeCatalogue(kCatalogue);
+  writeSettings("City=Ushuaia\r\nCountry=Argentina\r\n");
+  auto form = openQuietWindow();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* city = control<QComboBox>(*form, "Combo1");
+  // Every time the settings are written, what they said.
+  std::vector<std::string> saved;
+  QObject::connect(form->findChild<QTimer*>("saveTimer"), &QTimer::timeout,
+                   [&] { saved.push_back(readData("Cirro.ini").value_or("")); });
+  const auto typeAndEnter = [&](const QString& typed) {
+    city->lineEdit()->setFocus();
+    city->lineEdit()->selectAll();
+    QTest::keyClicks(city->lineEdit(), typed);
+    QAbstractItemView* popup = city->completer() ? city->completer()->popup() : nullptr;
+    QTest::keyClick(popup && popup->isVisible() ? static_cast<QWidget*>(popup) : city->lineEdit(), Qt::Key_Return);
+  };
+  const std::pair<QString, QString> picks[] = {
+      {"cord", QStringLiteral("Córdoba")}, {"ROS", "Rosario"}, {"uaia", "Ushuaia"}, {"rosario", "Rosario"}};
+  for (const auto& [typed, picked] : picks) {
+    typeAndEnter(typed);
+    EXPECT_EQ(city->currentText(), picked) << typed.toStdString();
+  }
+  EXPECT_TRUE(form->refusalNote().isEmpty());
+
+  typeAndEnter("Lima");
+  EXPECT_EQ(city->currentText(), "Rosario") << "the text naming no city is not kept";
+  EXPECT_TRUE(form->refusalNote().contains("Lima")) << form->refusalNote().toStdString();
+  EXPECT_EQ(city->findText("Lima"), -1);
+  EXPECT_TRUE(waitFor([&] { return !saved.empty() && saved.back().find("City=Rosario\r\n") != std::string::npos; }));
+  for (const std::string& file : saved) EXPECT_EQ(file.find("City=Lima"), std::string::npos) << file;
+}
+
+TEST_F(FirstUse, ChangesReachTheSettingsFileWithoutExit) {
+  writeCatalogue(kCatalogue);
+  writeSettings("City=Rosario\r\nCountry=Argentina\r\nEvery= 10\r\n");
+  auto form = openQuietWindow();
+  const std::pair<std::function<void()>, const char*> changes[] = {
+      {[&] { control<QComboBox>(*form, "Combo1")->setEditText("Ushuaia"); }, "City=Ushuaia\r\n"},
+      {[&] { control<QLineEdit>(*form, "Text2")->setText("WIDE1-1"); }, "WIDE1-1"},
+      {[&] { control<QLineEdit>(*form, "Text1")->setText("15"); }, "Every=15\r\n"},
+  };
+  for (const auto& [change, written] : changes) {
+    change();
+    EXPECT_TRUE(waitFor([&] { return readData("Cirro.ini").value_or("").find(written) != std::string::npos; }))
+        << written << " not in " << readData("Cirro.ini").value_or("");
+  }
+  EXPECT_EQ(quitCalls, 0);
+}
+
+TEST_F(FirstUse, AFailedCycleSaysItsCauseBesideTheMessage) {
+  writeCatalogue(">Argentina\r\nRosario,http://127.0.0.1:1/nothing-listens-here\r\n*\r\n**\r\n");
+  writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
+  auto form = openQuietWindow();
+  const CycleResult result = runCycle(*form, "Argentina", "Rosario");
+  ASSERT_EQ(result.outcome, CycleResult::Outcome::NoInfo);
+  EXPECT_EQ(text(*form, "Label4"), "There isn't info for Rosario!");
+  auto* cause = control<QLabel>(*form, "failureCause");
+  EXPECT_TRUE(cause->isVisibleTo(form.get()));
+  EXPECT_EQ(cause->text(), "Cause: " + QString::fromStdString(result.reason));
+  EXPECT_FALSE(result.reason.empty());
+}
+
+TEST_F(FirstUse, TheNewStationNoteFitsAndItsDetailIsOneClickAway) {
+  writeCatalogue(kCatalogue);
+  auto form = openQuietWindow();
+  auto* note = control<QLabel>(*form, "statusNote");
+  ASSERT_TRUE(form->statusNote().contains("New station"));
+  const QStringList lines = note->text().split('\n');
+  EXPECT_LE(lines.size(), kStatusLines);
+  for (const QString& line : lines) EXPECT_LE(note->fontMetrics().horizontalAdvance(line), note->width()) << line.toStdString();
+  EXPECT_LE(lines.size() * note->fontMetrics().lineSpacing(), note->height());
+  EXPECT_FALSE(note->toolTip().contains("Cirro.ini"));
+  EXPECT_FALSE(note->toolTip().contains("Software\\"));
+
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = form->findChild<QMessageBox*>("notesWhole");
+    if (box) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  QTest::mouseClick(note, Qt::LeftButton);
+  EXPECT_TRUE(shown.contains("There is no Cirro.ini yet")) << shown.toStdString();
+}
+
+TEST_F(FirstUse, LinksAndHistoryOpenFromTheWindowItself) {
+  writeCatalogue(kCatalogue);
+  auto form = openQuietWindow();
+  bool linksOpened = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = form->findChild<QDialog*>("linksDialog");
+    linksOpened = dialog != nullptr;
+    if (dialog) dialog->reject();
+  });
+  control<QPushButton>(*form, "linksButton")->click();
+  EXPECT_TRUE(linksOpened);
+  control<QPushButton>(*form, "historyButton")->click();
+  EXPECT_NE(form->findChild<QWidget*>("historyWindow"), nullptr);
+}
+
+// Run at the screen's own scale and again at 1.5 (QT_SCALE_FACTOR), where
+// the offscreen screen's 800 × 600 pixels hold 533 × 400 of the window's.
+TEST_F(FirstUse, HistoryAndLinksOpenWithinTheScreenWithTheirButtonsInSight) {
+  writeCatalogue(kCatalogue);
+  auto form = openQuietWindow();
+  form->show();
+  const QRect screen = form->screen()->availableGeometry();
+  const auto expectInSight = [&](QWidget* window, const char* buttonName, QAbstractButton* button) {
+    ASSERT_NE(button, nullptr) << buttonName;
+    const QRect placed = window->geometry();
+    EXPECT_TRUE(screen.contains(placed)) << buttonName << ": window at " << placed.x() << "," << placed.y() << " "
+                                         << placed.width() << "x" << placed.height() << ", screen at " << screen.x()
+                                         << "," << screen.y() << " " << screen.width() << "x" << screen.height();
+    const QRect at(button->mapTo(window, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(window->rect().contains(at)) << buttonName << " is out of its window";
+  };
+  LinksDialog links(form->links(), {}, form.get());
+  links.show();
+  QApplication::processEvents();
+  expectInSight(&links, "Save", links.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save));
+  expectInSight(&links, "Cancel", links.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+  links.reject();
+
+  control<QPushButton>(*form, "historyButton")->click();
+  auto* history = form->findChild<QWidget*>("historyWindow");
+  ASSERT_NE(history, nullptr);
+  QApplication::processEvents();
+  expectInSight(history, "Export CSV", history->findChild<QPushButton*>("exportCsv"));
+}
+
+TEST(HistoryChartAxes, LabelsAreRoundAndNeverRepeat) {
+  ensureQApplication();
+  HistoryCharts charts;
+  // Two days of a pressure that hardly moves and a temperature that does.
+  const auto to = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const auto from = to - std::chrono::hours(48);
+  std::vector<HistoryRow> rows;
+  for (int minutes = 0; minutes <= 48 * 60; minutes += 30) {
+    HistoryRow row;
+    row.cycleUtc = from + std::chrono::minutes(minutes);
+    row.pressureHpa = 1011.2 + (minutes % 120) / 100.0;
+    row.temperatureC = 5 + (minutes % 240) / 120.0;
+    row.windSpeedKmh = 3;
+    rows.push_back(row);
+  }
+  charts.draw(rows, from, to, UnitCaptions{});
+  const QList<QChartView*> views = charts.findChildren<QChartView*>();
+  ASSERT_EQ(views.size(), 3);
+  for (QChartView* view : views) {
+    SCOPED_TRACE(view->objectName().toStdString());
+    auto* value = static_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+    // Whole-unit labels one step apart: no two alike.
+    EXPECT_GE(value->tickInterval(), 1.0);
+    EXPECT_EQ(value->min(), std::floor(value->min()));
+    auto* time = static_cast<QDateTimeAxis*>(view->chart()->axes(Qt::Horizontal).front());
+    EXPECT_EQ(time->min().time().minute(), 0);
+    EXPECT_EQ(time->min().time().hour() % 6, 0);
+    EXPECT_EQ(time->min().secsTo(time->max()), qint64(time->tickCount() - 1) * 6 * 3600);
+    EXPECT_LE(time->min(), QDateTime::fromSecsSinceEpoch(from.time_since_epoch().count()));
+    EXPECT_GE(time->max(), QDateTime::fromSecsSinceEpoch(to.time_since_epoch().count()));
+  }
+}
+
+TEST(FitLines, KeepsWordsWholeAndCutsOnlyTheLastLine) {
+  ensureQApplication();
+  QFontMetrics metrics(QApplication::font());
+  const int width = metrics.horizontalAdvance("pick your city, set");
+  const struct Case {
+    QString text;
+    int lines;
+  } cases[] = {
+      {"short", 2},
+      {"New station: pick your city, set Links and turn beaconing on", 2},
+      {"New station: pick your city, set Links and turn beaconing on", 1},
+      {"Averyveryveryveryverylongwordwithoutanyspaceinitatall and more", 2},
+  };
+  for (const Case& c : cases) {
+    const QStringList shown = fitLines(c.text, metrics, width, c.lines).split('\n');
+    EXPECT_LE(shown.size(), c.lines) << c.text.toStdString();
+    for (const QString& line : shown) EXPECT_LE(metrics.horizontalAdvance(line), width) << line.toStdString();
+    EXPECT_EQ(shown.front().front(), c.text.front()) << shown.front().toStdString();
+  }
+  EXPECT_EQ(fitLines("short", metrics, width, 2), "short");
+  EXPECT_EQ(fitLines("New station: pick", metrics, width, 2), "New station: pick");
+}
+
+}  // namespace
+}  // namespace cirrolink::testing
