@@ -65,12 +65,6 @@ std::string headersTooLongMessage() {
   return "the answer's headers are longer than " + std::to_string(kHeaderLimit) + " bytes";
 }
 
-bool isWebAddress(const QUrl& url) {
-  const QString scheme = url.scheme();
-  return url.isValid() && !url.host().isEmpty() &&
-         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
 std::string infoText(CURL* easy, CURLINFO info) {
   const char* text = nullptr;
   curl_easy_getinfo(easy, info, &text);
@@ -107,6 +101,12 @@ std::string statusText(long code, const std::string& statusLine) {
 }
 
 }  // namespace
+
+bool isWebAddress(const QUrl& url) {
+  const QString scheme = url.scheme();
+  return url.isValid() && !url.host().isEmpty() &&
+         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
 
 std::string userAgent() { return "Cirrolink/" CIRROLINK_VERSION; }
 

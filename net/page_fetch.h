@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -75,6 +76,10 @@ class PageFetch : public QObject, public PageFetcher {
 
 // True when a Content-Type header value names the UTF-8 character set.
 bool declaresUtf8(const QByteArray& contentType);
+
+// An http or https address with a host: what a request can be made for,
+// and what the command line takes for a site.
+bool isWebAddress(const QUrl& url);
 
 // "Cirrolink/<version>": what each request names itself.
 std::string userAgent();

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "link/ax25.h"
+#include "net/page_fetch.h"
 #include "station/window/widget_text.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
@@ -14,12 +15,6 @@
 
 namespace cirrolink {
 namespace {
-
-bool isWebAddress(const QString& text) {
-  const QUrl url(text, QUrl::StrictMode);
-  return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-         !url.host().isEmpty();
-}
 
 // Scheme, host and port only: a path would be lost when it stands in for a
 // catalogue address's host.
@@ -191,7 +186,7 @@ StationOptions parseStationOptions(const QStringList& arguments, const QString& 
     // The icon path is fixed; accept it once if it was given with the host.
     const QString iconPath = QString::fromLatin1(kIconImagePath.data(), kIconImagePath.size());
     if (option == &iconBase && value.endsWith(iconPath)) value.chop(iconPath.size());
-    if (!isWebAddress(value)) {
+    if (!isWebAddress(QUrl(value, QUrl::StrictMode))) {
       return stop(QStringLiteral("--%1 needs an http:// or https:// address, not \"%2\"\n")
                       .arg(option->names().first(), quoted(value)), 2);
     }
