@@ -11,7 +11,8 @@ set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 # the package's libraries and modules belong in the arm64 one.
 set(CMAKE_INSTALL_LIBDIR lib/aarch64-linux-gnu CACHE PATH "Object code libraries (lib/aarch64-linux-gnu)")
 
-# Qt's own tools come from the build machine's Qt.
+# Qt's tools come from this amd64 machine's Qt (qt6-base-dev-tools,
+# qt6-l10n-tools), found through its CMake files.
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
