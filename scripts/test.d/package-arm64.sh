@@ -31,9 +31,10 @@ trap cleanup EXIT
 # The same files as this machine's package, the multiarch folder aside.
 native=$("$root/scripts/package.sh" | tail -n 1 | sed 's/^package: //')
 [ -f "$native" ] || fail "scripts/package.sh made no package for this machine"
-files() { dpkg-deb --fsys-tarfile "$1" | tar -t | LC_ALL=C sort; }
-files "$native" | sed "s|/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/|/aarch64-linux-gnu/|" >"$work/native.files"
-files "$package" >"$work/arm64.files"
+files() { dpkg-deb --fsys-tarfile "$1" | tar -t; }
+files "$native" | sed "s|/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/|/aarch64-linux-gnu/|" |
+  LC_ALL=C sort >"$work/native.files"
+files "$package" | LC_ALL=C sort >"$work/arm64.files"
 diff -u "$work/native.files" "$work/arm64.files" >"$work/files.diff" ||
   { cat "$work/files.diff"; fail "the arm64 package's files differ from this machine's package's"; }
 grep -q '^\./usr/lib/aarch64-linux-gnu/cirrolink/cirrolink-online\.so$' "$work/arm64.files" ||
