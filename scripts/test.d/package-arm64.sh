@@ -37,8 +37,8 @@ files "$native" | sed "s|/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/|/aarch64-li
 files "$package" | LC_ALL=C sort >"$work/arm64.files"
 diff -u "$work/native.files" "$work/arm64.files" >"$work/files.diff" ||
   { cat "$work/files.diff"; fail "the arm64 package's files differ from this machine's package's"; }
-grep -q '^\./usr/lib/aarch64-linux-gnu/cirrolink/cirrolink-online\.so$' "$work/arm64.files" ||
-  fail "the station's modules are not in the arm64 library folder"
+grep -q '^\./usr/lib/aarch64-linux-gnu/libHeadingTape\.so\.1$' "$work/arm64.files" ||
+  fail "the libraries are not in the arm64 multiarch folder"
 
 dpkg-deb -x "$package" "$work/root"
 file -L "$work/root/usr/bin/cirrolink" | grep -q 'ARM aarch64' ||
