@@ -1,5 +1,5 @@
 # Writes a short manual page from a program's --help.
-#   cmake -DPROGRAM=path -DNAME=name -DSUMMARY=text -DVERSION=x.y.z -DOUTPUT=file -P man_page.cmake
+#   cmake -DPROGRAM=path [-DEMULATOR=qemu|-L|/] -DNAME=name -DSUMMARY=text -DVERSION=x.y.z -DOUTPUT=file -P man_page.cmake
 # The help text is the page's description, kept as the program prints it,
 # so the page cannot drift from the options the program takes.
 foreach(var PROGRAM NAME SUMMARY VERSION OUTPUT)
@@ -8,10 +8,13 @@ foreach(var PROGRAM NAME SUMMARY VERSION OUTPUT)
   endif()
 endforeach()
 
+# A cross build names the emulator that runs the program, its words split by |.
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+
 # No display is needed for --help; keep the program from looking for one.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen
-          ${PROGRAM} --help
+          ${emulator} ${PROGRAM} --help
   OUTPUT_VARIABLE help
   ERROR_VARIABLE help_errors
   RESULT_VARIABLE status)

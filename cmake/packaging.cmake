@@ -2,11 +2,15 @@
 # configures for the /usr layout first). Everything the install rules put
 # down goes into one package, cirrolink.
 
-# The manual pages are written by running the programs, which a cross build
-# cannot do.
-if(NOT CIRROLINK_BUILD_QT OR CMAKE_CROSSCOMPILING)
+if(NOT CIRROLINK_BUILD_QT)
   return()
 endif()
+# The manual pages are written by running the programs: a cross build runs
+# them under its emulator (qemu for arm64), which the toolchain file names.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  return()
+endif()
+string(REPLACE ";" "|" man_emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 
 # The station's manual page is written for people, in English and Spanish;
 # the companion programs' pages are written from their --help when built.
@@ -24,7 +28,8 @@ foreach(entry IN LISTS man_pages)
   list(GET fields 1 summary)
   set(page ${PROJECT_BINARY_DIR}/man/${name}.1)
   add_custom_command(OUTPUT ${page}
-    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DSUMMARY=${summary}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> "-DEMULATOR=${man_emulator}"
+            -DNAME=${name} -DSUMMARY=${summary}
             -DVERSION=${PROJECT_VERSION} -DOUTPUT=${page} -P ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake
     DEPENDS ${name} ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake
     COMMENT "Writing the manual page of ${name}"
@@ -75,6 +80,13 @@ The package also holds the HeadingTape compass tape control (library,
 headers and Qt Designer plugin), a local weather site and a UISS stand-in
 for trying the station without a radio.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A cross build's package is for the target's architecture, which CPack
+# would otherwise take from this machine.
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies come from the shared libraries the programs link
