@@ -15,19 +15,19 @@
 
 namespace cirrolink {
 
-LineReader::LineReader(std::string content) : content_(std::move(content)) {}
+LineReader::LineReader(std::string content, Ends ends) : content_(std::move(content)), ends_(ends) {}
 
 std::optional<std::string> LineReader::next() {
   if (atEnd()) return std::nullopt;
-  const std::size_t cr = content_.find('\r', pos_);
+  const std::size_t end = ends_ == Ends::Any ? content_.find_first_of("\r\n", pos_) : content_.find('\r', pos_);
   std::string line;
-  if (cr == std::string::npos) {
+  if (end == std::string::npos) {
     line = content_.substr(pos_);
     pos_ = content_.size();
   } else {
-    line = content_.substr(pos_, cr - pos_);
-    pos_ = cr + 1;
-    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+    line = content_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (content_[end] == '\r' && pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
   }
   ++lines_;
   return line;

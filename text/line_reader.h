@@ -2,7 +2,7 @@
 // Line-by-line reading of the program's text files (catalogue, settings,
 // scratch page, UISS.ini). A line ends at CR or at CR LF; a bare LF is an
 // ordinary character of the line, so a file with Unix line ends reads as one
-// long line. The last line needs no terminator. Reading past the last line
+// long line (Links.ini alone also ends lines at LF). The last line needs no terminator. Reading past the last line
 // is reported, never undefined.
 
 #include <cstddef>
@@ -18,7 +18,10 @@ namespace cirrolink {
 
 class LineReader {
  public:
-  explicit LineReader(std::string content);
+  // Our own newer files (Links.ini) are also written by Linux editors and
+  // `echo >>`: they end a line at LF, CR LF or CR alike.
+  enum class Ends { CrOrCrLf, Any };
+  explicit LineReader(std::string content, Ends ends = Ends::CrOrCrLf);
 
   // True when every line has been read; the next call to next() fails.
   bool atEnd() const { return pos_ >= content_.size(); }
@@ -31,6 +34,7 @@ class LineReader {
 
  private:
   std::string content_;
+  Ends ends_;
   std::size_t pos_ = 0;
   std::size_t lines_ = 0;
 };

@@ -130,7 +130,7 @@ std::string linksOff(const std::vector<LinkSwitch>& links) {
 std::optional<std::string> callSignProblem(std::string_view callSign) {
   if (parseAx25Address(callSign)) return std::nullopt;
   if (callSign.empty()) return "no call sign is set";
-  return "the call sign \"" + cutForMessage(callSign) +
+  return "the call sign \"" + cutValueForMessage(callSign) +
          "\" is not an AX.25 address (1 to 6 capital letters or digits, then -0 to -15 if any)";
 }
 
@@ -145,7 +145,7 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
   LinksLoad load;
   if (!bytes) return load;
   std::vector<LinkSwitch> off;
-  LineReader lines(*bytes);
+  LineReader lines(*bytes, LineReader::Ends::Any);
   while (const auto line = lines.next()) {
     if (lines.lineCount() == 1 && *line == kTitle) continue;
     if (trimSpaces(*line).empty()) continue;
@@ -156,7 +156,7 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
     if (equals == std::string::npos || index == linksKeys().size()) {
       // Only a name is quoted, never a value: the line may be a mistyped
       // passcode.
-      const std::string quoted = equals == std::string::npos ? "" : " (\"" + cutForMessage(name, 40) + "\")";
+      const std::string quoted = equals == std::string::npos ? "" : " (\"" + cutValueForMessage(name, 40) + "\")";
       load.problems.push_back("line " + std::to_string(lines.lineCount()) + quoted +
                               " is no setting of this file; it is ignored");
       continue;
@@ -166,7 +166,7 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
     if (key.read(value, load.written)) continue;
     load.rejected.push_back({std::string(key.name), std::string(value)});
     off.insert(off.end(), key.needed.begin(), key.needed.end());
-    const std::string shown = key.secret ? "" : " \"" + cutForMessage(value) + "\"";
+    const std::string shown = key.secret ? "" : " \"" + cutValueForMessage(value) + "\"";
     load.problems.push_back(std::string(key.name) + shown + " is not " + std::string(key.wanted) + "; " +
                             linksOff(key.needed));
   }
