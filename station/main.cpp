@@ -20,6 +20,7 @@
 #include "station/history_csv_run.h"
 #include "station/once_run.h"
 #include "station/service_run.h"
+#include "station/unix_signals.h"
 #include "station/window/pictures.h"
 #include "station/station_config.h"
 #include "station/window/window_screenshot.h"
@@ -45,6 +46,9 @@ int report(const cirrolink::StationOptions& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before anything else: a stop or a reload sent at the start waits for
+  // its handler instead of killing the station.
+  cirrolink::holdStopSignals();
   // --help and --version answer without a display; every other option is
   // read after the application has taken out the toolkit's own options.
   QStringList arguments;
@@ -64,6 +68,9 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<QCoreApplication> app;
   if (headless) app = std::make_unique<QCoreApplication>(argc, argv);
   else app = std::make_unique<QApplication>(argc, argv);
+  std::optional<cirrolink::UnixSignals> unixSignals;
+  if (arguments.contains(QStringLiteral("--service"))) unixSignals.emplace();
+  else cirrolink::releaseStopSignals();
   const std::filesystem::path folder = programFolder(argv[0]);
   cirrolink::StationOptions options =
       cirrolink::parseStationOptions(QCoreApplication::arguments(), QString::fromStdString(folder.string()));
@@ -92,7 +99,7 @@ int main(int argc, char* argv[]) {
     cirrolink::Station station(options.config);
     station.load();
     station.connectLinks();
-    return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
+    return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station, *unixSignals);
   }
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
 
