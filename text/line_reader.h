@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,14 @@ bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // the new one removed, and the reason is given in `error` when asked for.
 bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error = nullptr);
+
+// The same for bytes made a piece at a time, so that a large file is never
+// held whole: `produce` hands each piece to the sink, and returns false
+// (with its reason) to give up, which leaves the old file untouched.
+using ByteSink = std::function<bool(std::string_view)>;
+using ByteProducer = std::function<bool(const ByteSink& write, std::string* error)>;
+bool replaceFileStreamed(const std::filesystem::path& path, const ByteProducer& produce,
+                         std::string* error = nullptr);
 
 // The same for a file only its owner may read or write (it may hold a
 // secret): the new file is private from its creation on, whatever the mode

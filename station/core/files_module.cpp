@@ -59,8 +59,9 @@ class UnavailableFileParts : public FileParts {
   std::unique_ptr<HistoryFile> historyFile(std::filesystem::path file) override {
     return std::make_unique<UnavailableHistory>(std::move(file), why_);
   }
-  HistoryRead readHistoryFile(const std::filesystem::path&, std::optional<std::chrono::sys_seconds>) override {
-    return {{}, HistoryFailure{why_}};
+  std::optional<HistoryFailure> eachHistoryRow(const std::filesystem::path&, std::optional<std::chrono::sys_seconds>,
+                                               const HistoryRowSink&) override {
+    return HistoryFailure{why_};
   }
 
  private:

@@ -115,6 +115,21 @@ class History::Worker {
     });
   }
 
+  JobEnd settle(const std::function<void(const std::optional<std::string>&)>& done) {
+    post([done, problem = reported_] { done(problem); });
+    return JobEnd::Done;
+  }
+
+  // From now on a row another program keeps locked is given up after one
+  // wait instead of waiting for the file.
+  void stopWaitingForLocks() {
+    {
+      const std::lock_guard lock(mutex_);
+      settling_ = true;
+    }
+    wake_.notify_one();
+  }
+
   JobEnd read(std::chrono::sys_seconds since, const std::function<void(const HistoryRead&)>& done) {
     HistoryRead read;
     read.failure = openStore();
@@ -143,6 +158,7 @@ class History::Worker {
       }
       Job job = jobs_.front();
       const bool ending = stopping_;
+      const bool settling = settling_;
       lock.unlock();
       const JobEnd end = job(*this);
       lock.lock();
@@ -151,6 +167,9 @@ class History::Worker {
         // The program is ending and the file is still locked: one wait is
         // enough, the rows still waiting are given up.
         jobs_.clear();
+        busy = false;
+      } else if (busy && settling) {
+        // A one-cycle run gives this row up and says so.
         busy = false;
       }
       if (!busy && !jobs_.empty()) jobs_.pop_front();
@@ -179,6 +198,7 @@ class History::Worker {
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   bool stopping_ = false;
+  bool settling_ = false;
   std::thread thread_;
 };
 
@@ -193,6 +213,11 @@ void History::record(const HistoryRow& row, std::optional<std::uint64_t> frame) 
 
 void History::linksDone(const FrameOutcome& outcome) {
   worker_->add([outcome](Worker& w) { return w.linksDone(outcome); });
+}
+
+void History::settle(std::function<void(const std::optional<std::string>&)> done) {
+  worker_->stopWaitingForLocks();
+  worker_->add([done = std::move(done)](Worker& w) { return w.settle(done); });
 }
 
 void History::readSince(std::chrono::sys_seconds since, std::function<void(const HistoryRead&)> done) {

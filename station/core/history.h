@@ -42,6 +42,12 @@ class History : public QObject {
   // once every row recorded before the call is written.
   void readSince(std::chrono::sys_seconds since, std::function<void(const HistoryRead&)> done);
 
+  // Once every row recorded before the call is written, or given up when
+  // another program keeps the file locked past one wait, `done` gets why the
+  // history is not being kept (nothing when it is), on this object's thread.
+  // For runs that end after one cycle.
+  void settle(std::function<void(const std::optional<std::string>& problem)> done);
+
   const std::filesystem::path& file() const { return file_; }
 
  signals:

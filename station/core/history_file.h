@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct HistoryRead {
   std::vector<HistoryRow> rows;  // oldest first
   std::optional<HistoryFailure> failure;
 };
+
+// Takes one row of a read; false stops the read.
+using HistoryRowSink = std::function<bool(const HistoryRow& row)>;
 
 struct HistoryInsert {
   std::int64_t id = 0;

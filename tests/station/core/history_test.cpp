@@ -232,12 +232,13 @@ TEST_F(HistoryFileTest, TheCsvIsOldestFirstWithEmptyFieldsAndQuotedFrames) {
   const std::vector<std::string> expected = {
       std::string(kHistoryCsvHeader),
       "2026-12-17T14:35:00Z,Rosario,Argentina,metar,2026-12-17T14:00:00Z,21.5,12.0,,1013.2,360,18.5,37.0,1.3,"
-      "@171435z3257.00S/06039.00W_360/012g023t071b10132,sent,failed: refused,off",
+      "@171435z3257.00S/06039.00W_360/012g023t071b10132,sent,failed: refused,off,",
       "2026-12-17T14:36:00Z,Rosario,Argentina,metar,2026-12-17T14:00:00Z,21.5,12.0,,1013.2,360,18.5,37.0,1.3,"
-      "\"@x,\"\"y\"\"\",sent,failed: refused,off",
+      "\"@x,\"\"y\"\"\",sent,failed: refused,off,",
       "2026-12-17T15:00:00Z,C\xC3\xB3rdoba,Argentina,open-meteo,2026-12-17T14:45:00Z,20.0,,55,1009.8,,0.0,,0.0,"
-      "_c...s000t068<C\xC3\xB3rdoba>,off,off,off",
-      "2026-12-17T15:20:00Z,Rosario,Argentina,metar,,,,,,,,,,,,,",
+      "_c...s000t068<C\xC3\xB3rdoba>,off,off,off,",
+      // A failed cycle says why in its last column.
+      "2026-12-17T15:20:00Z,Rosario,Argentina,metar,,,,,,,,,,,,,,Inetrnet timeout! (no answer within 60 s)",
   };
   EXPECT_EQ(csvLines(), expected);
 }
@@ -274,6 +275,44 @@ TEST_F(HistoryFileTest, RowsOlderThanTheirKeepingAreRemovedWhenTheHistoryOpens) 
   ASSERT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 5000));
   ASSERT_EQ(read->rows.size(), 1u);
   EXPECT_EQ(read->rows[0].cycleUtc, now - (kHistoryKeptFor - std::chrono::days(1)));
+}
+
+// One number a PRAGMA gives about the file.
+std::int64_t pragmaOf(const fs::path& file, const char* pragma) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, (std::string("PRAGMA ") + pragma).c_str(), -1, &stmt, nullptr);
+  const std::int64_t value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return value;
+}
+
+TEST_F(HistoryFileTest, PruningGivesTheSpaceBackAlsoInAFileMadeBeforeItDid) {
+  // A file as earlier versions made it: no vacuum at all.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA auto_vacuum=NONE; CREATE TABLE other(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  HistoryRow row = rowCases()[0].row;
+  row.frame = std::string(400, 'x');
+  std::vector<HistoryRow> rows(2000, row);
+  for (HistoryRow& old : rows) old.cycleUtc = now - kHistoryKeptFor - std::chrono::days(1);
+  rows.back().cycleUtc = now;
+  writeRows(rows);
+  EXPECT_EQ(pragmaOf(file, "auto_vacuum"), 2) << "incremental";
+  const std::int64_t pagesBefore = pragmaOf(file, "page_count");
+  {
+    History history(std::make_unique<HistoryStore>(file));
+    std::optional<HistoryRead> read;
+    history.readSince({}, [&](const HistoryRead& r) { read = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 5000));
+    ASSERT_EQ(read->rows.size(), 1u);
+  }
+  EXPECT_LT(pragmaOf(file, "page_count") * 10, pagesBefore);
+  EXPECT_EQ(pragmaOf(file, "freelist_count"), 0);
 }
 
 // A History as the station holds it, with what it said.

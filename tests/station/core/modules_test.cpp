@@ -75,7 +75,7 @@ TEST(FilesModule, WithoutTheModuleTheRegistryAndTheHistorySayWhy) {
   EXPECT_NE(failure->what.find(kFilesModule), std::string::npos) << failure->what;
   EXPECT_FALSE(history->isOpen());
   EXPECT_TRUE(history->insert(HistoryRow{}).failure);
-  EXPECT_TRUE(parts.readHistoryFile("/nonexistent/history.sqlite", std::nullopt).failure);
+  EXPECT_TRUE(parts.eachHistoryRow("/nonexistent/history.sqlite", std::nullopt, [](const HistoryRow&) { return true; }));
 }
 
 }  // namespace
