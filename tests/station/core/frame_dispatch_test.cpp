@@ -22,6 +22,24 @@
 namespace cirrolink {
 namespace {
 
+// A TNC link that answers only when the test says so.
+class HeldLink : public FrameLink {
+ public:
+  using FrameLink::FrameLink;
+  std::string name() const override { return "KISS held"; }
+  void send(const OutgoingFrame& frame) override { frames.push_back(frame.number); }
+  void answer(std::uint64_t frame, bool sent) { emit finished(LinkResult{sent, sent ? "" : "no TNC", frame}); }
+  std::vector<std::uint64_t> frames;
+};
+
+class HeldOnlineParts : public OnlineParts {
+ public:
+  std::unique_ptr<PageFetcher> pageFetcher(int, qint64) override { return nullptr; }
+  FrameLink* kissLink(const HostPort&, int, QObject* parent) override { return link = new HeldLink(parent); }
+  FrameLink* aprsIsLink(AprsIsSettings, QObject*) override { return nullptr; }
+  HeldLink* link = nullptr;
+};
+
 class FrameDispatchTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureQCoreApplication(); }
@@ -32,12 +50,12 @@ class FrameDispatchTest : public ::testing::Test {
     std::fclose(file);
   }
 
-  std::unique_ptr<FrameDispatch> dispatch(LinkOverrides overrides = {}) {
+  std::unique_ptr<FrameDispatch> dispatch(LinkOverrides overrides = {}, OnlineParts& online = directOnlineParts()) {
     LinkTiming timing;
     timing.uiss.pause = std::chrono::milliseconds(20);
     timing.uiss.takeWait = std::chrono::milliseconds(200);
     timing.uiss.takeCheck = std::chrono::milliseconds(5);
-    auto made = std::make_unique<FrameDispatch>(dir / "Links.ini", overrides, timing, store, directOnlineParts());
+    auto made = std::make_unique<FrameDispatch>(dir / "Links.ini", overrides, timing, store, online);
     QObject::connect(made.get(), &FrameDispatch::frameDone,
                      [this](const FrameOutcome& outcome) { done.push_back(outcome); });
     return made;
@@ -92,24 +110,6 @@ TEST_F(FrameDispatchTest, ANewerFrameReplacesAnArmedOneAndOnlyItsOwnResultCounts
   EXPECT_EQ(RegGetString(store, kHkeyCurrentUser, uiss::kTxDataKey, uiss::kStringValue), "@second");
 }
 
-// A TNC link that answers only when the test says so.
-class HeldLink : public FrameLink {
- public:
-  using FrameLink::FrameLink;
-  std::string name() const override { return "KISS held"; }
-  void send(const OutgoingFrame& frame) override { frames.push_back(frame.number); }
-  void answer(std::uint64_t frame, bool sent) { emit finished(LinkResult{sent, sent ? "" : "no TNC", frame}); }
-  std::vector<std::uint64_t> frames;
-};
-
-class HeldOnlineParts : public OnlineParts {
- public:
-  std::unique_ptr<PageFetcher> pageFetcher(int, qint64) override { return nullptr; }
-  FrameLink* kissLink(const HostPort&, int, QObject* parent) override { return link = new HeldLink(parent); }
-  FrameLink* aprsIsLink(AprsIsSettings, QObject*) override { return nullptr; }
-  HeldLink* link = nullptr;
-};
-
 // The TNC answers for the first frame only after the second went out: the
 // answer lands on the first cycle's row, the window shows the second.
 TEST_F(FrameDispatchTest, ALateResultLandsOnItsOwnFramesHistoryRow) {
@@ -149,6 +149,31 @@ TEST_F(FrameDispatchTest, ALateResultLandsOnItsOwnFramesHistoryRow) {
   EXPECT_EQ(read.rows[0].links.kiss, "sent");
   EXPECT_EQ(read.rows[1].frame, "@second");
   EXPECT_EQ(read.rows[1].links.kiss, "failed: no TNC");
+}
+
+// A reload (SIGHUP) that changes nothing keeps the links, so a link keeps
+// its rate limit and the frame it works on; a link the new settings drop
+// records that its frame was not sent.
+TEST_F(FrameDispatchTest, AReloadKeepsUnchangedLinksAndTheFrameTheyWorkOn) {
+  HeldOnlineParts online;
+  writeLinks("Cirrolink Links 1.0\r\nUISS=0\r\nCall=N0CALL-13\r\nKISS=1\r\nKISSServer=127.0.0.1:8001\r\n");
+  auto links = dispatch({}, online);
+  const std::uint64_t first = links->send(StationFrames{"@first", "@first", ""}, "WIDE2-1", "");
+  HeldLink* const held = online.link;
+  links->reload();
+  EXPECT_EQ(online.link, held) << "the link was made again";
+  held->answer(first, true);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_TRUE(done[0].allSent());
+
+  const std::uint64_t second = links->send(StationFrames{"@second", "@second", ""}, "WIDE2-1", "");
+  writeLinks("Cirrolink Links 1.0\r\nUISS=0\r\nCall=N0CALL-13\r\nKISS=1\r\nKISSServer=127.0.0.1:8002\r\n");
+  links->reload();
+  EXPECT_NE(online.link, held);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[1].number, second);
+  ASSERT_TRUE(done[1].links[0].result);
+  EXPECT_EQ(done[1].links[0].result->reason, "the links were changed before it answered");
 }
 
 TEST_F(FrameDispatchTest, WithoutAValidCallSignTheDirectLinksSendNothing) {
