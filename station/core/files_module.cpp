@@ -45,6 +45,8 @@ class UnavailableHistory : public HistoryFile {
   std::optional<HistoryFailure> setLinks(std::int64_t, const HistoryLinks&) override { return failure(); }
   HistoryRead rows(std::optional<std::chrono::sys_seconds>) override { return {{}, failure()}; }
   HistoryRead row(std::int64_t) override { return {{}, failure()}; }
+  std::optional<HistoryFailure> checkForDamage(std::chrono::milliseconds) override { return failure(); }
+  std::size_t keepReadableRows(const std::filesystem::path&) override { return 0; }
 
  private:
   HistoryFailure failure() const { return HistoryFailure{why_}; }

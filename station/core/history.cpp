@@ -14,6 +14,9 @@ namespace {
 constexpr std::chrono::seconds kBusyRetry{5};
 // The rows whose frames may still get their links' results.
 constexpr std::size_t kFramesAwaited = 16;
+// Enough to check a year's history on a small computer; a larger file is
+// checked in part, and its damage found at its first read.
+constexpr std::chrono::milliseconds kDamageCheckBudget{3000};
 
 }  // namespace
 
@@ -44,16 +47,26 @@ class History::Worker {
     wake_.notify_one();
   }
 
-  // The store, open for writing, or why it cannot be.
-  std::optional<HistoryFailure> openStore() {
-    if (store_->isOpen()) return pruneOnce();
+  // The store, open for writing, or why it cannot be. The whole file is
+  // checked at the first open of the run, and again after a read or a
+  // write found damage: a damaged file is moved aside and its readable
+  // rows go on in a new one.
+  std::optional<HistoryFailure> openStore(bool damageFound = false) {
+    if (store_->isOpen() && !damageFound) return pruneOnce();
+    store_->close();
     auto failed = store_->open(HistoryFile::Access::Write);
+    if (!failed && (!checked_ || damageFound)) {
+      failed = store_->checkForDamage(kDamageCheckBudget);
+      checked_ = true;
+    }
     if (failed && failed->damaged) {
+      store_->close();
       std::string problem;
       const auto aside = moveDamagedAside(store_->file(), std::chrono::system_clock::now(), &problem);
       if (!aside) return HistoryFailure{failed->what + "; it cannot be moved aside: " + problem, true, false};
-      post([owner = &owner_, name = aside->filename().string()] { emit owner->damagedMovedAside(name); });
       failed = store_->open(HistoryFile::Access::Write);
+      const std::size_t kept = failed ? 0 : store_->keepReadableRows(*aside);
+      post([owner = &owner_, name = aside->filename().string(), kept] { emit owner->damagedMovedAside(name, kept); });
     }
     if (failed) return failed;
     return pruneOnce();
@@ -74,8 +87,7 @@ class History::Worker {
     auto failed = openStore();
     if (!failed) failed = change();
     if (failed && failed->damaged) {
-      store_->close();
-      failed = openStore();
+      failed = openStore(true);
       if (!failed) failed = change();
     }
     report(failed);
@@ -134,6 +146,10 @@ class History::Worker {
     HistoryRead read;
     read.failure = openStore();
     if (!read.failure) read = store_->rows(since);
+    if (read.failure && read.failure->damaged) {
+      read.failure = openStore(true);
+      if (!read.failure) read = store_->rows(since);
+    }
     report(read.failure);
     if (read.failure && !read.failure->busy) store_->close();
     post([done, read] { done(read); });
@@ -194,6 +210,7 @@ class History::Worker {
   std::map<std::uint64_t, std::int64_t> frameRows_;
   std::optional<std::string> reported_;
   bool pruned_ = false;
+  bool checked_ = false;  // the whole file was checked for damage this run
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;

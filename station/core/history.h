@@ -55,8 +55,9 @@ class History : public QObject {
   void rowWritten(const cirrolink::HistoryRow& row);
   // Why the history is not being kept; nothing once it is kept again.
   void problemChanged(const std::optional<std::string>& problem);
-  // A damaged file was kept under this name and a new one started.
-  void damagedMovedAside(const std::string& aside);
+  // A damaged file was kept under this name and a new one started with
+  // the `kept` rows that could still be read.
+  void damagedMovedAside(const std::string& aside, std::size_t kept);
 
  private:
   class Worker;

@@ -268,6 +268,54 @@ HistoryRead HistoryStore::row(std::int64_t id) {
   return read;
 }
 
+std::optional<HistoryFailure> HistoryStore::checkForDamage(std::chrono::milliseconds budget) {
+  // The check is stopped when its time is up: a large file on a slow card
+  // must not hold the history up for long at every start.
+  const auto deadline = std::chrono::steady_clock::now() + budget;
+  sqlite3_progress_handler(
+      db_, 10000,
+      [](void* until) {
+        return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(until) ? 1 : 0;
+      },
+      const_cast<std::chrono::steady_clock::time_point*>(&deadline));
+  Statement check(db_, "PRAGMA quick_check(1)");
+  int rc = check.prepared();
+  std::string verdict;
+  if (rc == SQLITE_OK) {
+    rc = check.step();
+    if (rc == SQLITE_ROW) verdict = check.text(0);
+  }
+  sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  if (rc == SQLITE_ROW && verdict == "ok") return std::nullopt;
+  if (rc == SQLITE_ROW) return HistoryFailure{"the history file is damaged: " + verdict, true, false};
+  if ((rc & 0xFF) == SQLITE_INTERRUPT) return std::nullopt;
+  return failure(rc);
+}
+
+std::size_t HistoryStore::keepReadableRows(const std::filesystem::path& damaged) {
+  HistoryStore from(damaged);
+  if (from.open(Access::Read)) return 0;
+  if (exec("BEGIN")) return 0;
+  std::size_t kept = 0;
+  std::int64_t after = 0;
+  // A damaged stretch is stepped over in ever longer strides, so that a
+  // large file with one bad page is read through in a few tries.
+  std::int64_t stride = 1;
+  for (int tries = 0; tries < 64; ++tries) {
+    std::int64_t last = after;
+    const auto failed = from.select("WHERE id > ?1 ORDER BY id", std::to_string(after), [&](const HistoryRow& row) {
+      last = row.id;
+      if (!insert(row).failure) ++kept;
+      return true;
+    });
+    if (!failed) break;
+    stride = last > after ? 1 : stride * 2;
+    after = last + stride;
+  }
+  if (exec("COMMIT")) return 0;
+  return kept;
+}
+
 std::optional<HistoryFailure> eachHistoryFileRow(const std::filesystem::path& file,
                                                  std::optional<std::chrono::sys_seconds> since,
                                                  const HistoryRowSink& take) {

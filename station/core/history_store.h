@@ -36,6 +36,8 @@ class HistoryStore : public HistoryFile {
   std::optional<HistoryFailure> setLinks(std::int64_t id, const HistoryLinks& links) override;
   HistoryRead rows(std::optional<std::chrono::sys_seconds> since) override;
   HistoryRead row(std::int64_t id) override;
+  std::optional<HistoryFailure> checkForDamage(std::chrono::milliseconds budget) override;
+  std::size_t keepReadableRows(const std::filesystem::path& damaged) override;
   // The same rows as rows(), one at a time, never all held at once.
   std::optional<HistoryFailure> eachRow(std::optional<std::chrono::sys_seconds> since, const HistoryRowSink& take);
 

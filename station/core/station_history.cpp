@@ -13,8 +13,9 @@ History& Station::history() {
     connect(this, &Station::frameDone, history_, &History::linksDone);
     connect(history_, &History::problemChanged, this,
             [this](const std::optional<std::string>& problem) { replaceNote(kHistoryNotKeptNote, problem); });
-    connect(history_, &History::damagedMovedAside, this, [this](const std::string& aside) {
-      note("Damaged history kept as " + aside + "; a new one was started");
+    connect(history_, &History::damagedMovedAside, this, [this](const std::string& aside, std::size_t kept) {
+      note("Damaged history kept as " + aside + "; a new one was started" +
+           (kept ? " with the " + std::to_string(kept) + " rows that could still be read" : std::string()));
     });
   }
   return *history_;

@@ -321,12 +321,16 @@ struct Watched {
     QObject::connect(&history, &History::rowWritten, [this](const HistoryRow& row) { written.push_back(row); });
     QObject::connect(&history, &History::problemChanged,
                      [this](const std::optional<std::string>& p) { problems.push_back(p); });
-    QObject::connect(&history, &History::damagedMovedAside, [this](const std::string& name) { aside = name; });
+    QObject::connect(&history, &History::damagedMovedAside, [this](const std::string& name, std::size_t rows) {
+      aside = name;
+      kept = rows;
+    });
   }
   History history;
   std::vector<HistoryRow> written;
   std::vector<std::optional<std::string>> problems;
   std::optional<std::string> aside;
+  std::size_t kept = 0;
 };
 
 TEST_F(HistoryFileTest, TheLinksResultsFillTheRowOfTheCycleThatSentTheFrame) {
@@ -360,6 +364,41 @@ TEST_F(HistoryFileTest, ADamagedFileIsMovedAsideAndANewOneStarted) {
     EXPECT_TRUE(watched.problems.empty());
   }
   EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), 1u);
+}
+
+// One damaged page in the middle of a large history: found when the
+// station opens it, the file moved aside, and every row that can still be
+// read goes on in the new one.
+TEST_F(HistoryFileTest, ADamagedPageInTheMiddleIsFoundAtTheStartAndTheReadableRowsAreKept) {
+  HistoryRow row = rowCases()[0].row;
+  row.frame = std::string(300, 'x');
+  writeRows(std::vector<HistoryRow>(3000, row));
+  const auto size = fs::file_size(file);
+  {
+    // Pages well inside the file (rows and their index), overwritten as a
+    // failing card would.
+    std::FILE* f = std::fopen(file.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, static_cast<long>(size / 2 / 4096 * 4096), SEEK_SET);
+    const std::string junk(3 * 4096, '\xA5');
+    std::fwrite(junk.data(), 1, junk.size(), f);
+    std::fclose(f);
+  }
+  EXPECT_TRUE(historyCsvOfFile(directFileParts(), file, std::nullopt).error) << "the damage shows at a full read";
+  std::size_t kept = 0;
+  {
+    Watched watched(file);
+    watched.history.record(rowCases()[3].row, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.written.empty(); }, 10000));
+    ASSERT_TRUE(watched.aside);
+    kept = watched.kept;
+    EXPECT_GT(kept, 2800u);
+    EXPECT_LT(kept, 3000u);
+    EXPECT_TRUE(readHistoryFile(dir / *watched.aside, std::nullopt).failure) << "the damaged file is kept as it was";
+  }
+  const HistoryRead read = readHistoryFile(file, std::nullopt);
+  EXPECT_EQ(read.failure, std::nullopt);
+  EXPECT_EQ(read.rows.size(), kept + 1);
 }
 
 TEST_F(HistoryFileTest, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {
