@@ -9,12 +9,15 @@
 #include <QObject>
 #include <QTest>
 
+#include <filesystem>
 #include <optional>
 
 #include "station/core/files_module.h"
+#include "station/core/module_loader.h"
 #include "station/core/online_module.h"
 #include "uiss/module1.h"
 #include "support/qt_application.h"
+#include "support/temp_dir.h"
 
 namespace cirrolink {
 namespace {
@@ -76,6 +79,18 @@ TEST(FilesModule, WithoutTheModuleTheRegistryAndTheHistorySayWhy) {
   EXPECT_FALSE(history->isOpen());
   EXPECT_TRUE(history->insert(HistoryRow{}).failure);
   EXPECT_TRUE(parts.eachHistoryRow("/nonexistent/history.sqlite", std::nullopt, [](const HistoryRow&) { return true; }));
+}
+
+TEST(ModuleLoader, AnotherProgramsLibraryUnderAModulesNameIsNamedAsSuch) {
+  ensureQCoreApplication();
+  testing::TempDir dir;
+  // The SQLite library every station links, standing where the module goes.
+  std::filesystem::copy_file("/usr/lib/x86_64-linux-gnu/libsqlite3.so.0", dir / "cirrolink-files.so");
+  const ModuleEntry found = loadModuleEntry(QStringLiteral("cirrolink-files"), kFilesEntry,
+                                            {QString::fromStdString(dir.path().string())});
+  EXPECT_EQ(found.function, nullptr);
+  EXPECT_TRUE(found.problem.contains(QStringLiteral("is no Cirrolink module (it has no cirrolink_file_parts)")))
+      << found.problem.toStdString();
 }
 
 }  // namespace
