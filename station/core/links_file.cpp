@@ -189,7 +189,12 @@ LinksLoad loadLinksFile(const std::filesystem::path& file) {
   const std::string name(kLinksFileName);
   LinksLoad load = parseLinksFile(read.bytes);
   for (std::string& problem : load.problems) problem = name + ": " + problem;
-  if (!read.bytes && !read.missing) load.problems.push_back(name + " " + read.problem + "; using the defaults");
+  if (!read.bytes && !read.missing) {
+    // What the file says is not known: no link may go on against it (a
+    // UISS=0 read as the default would send through UISS).
+    load.settings.uiss = load.settings.kiss = load.settings.aprsIs = false;
+    load.problems.push_back(name + " " + read.problem + "; every link is off until it can be read");
+  }
   load.protection = settingsFileProtection(file, read);
   struct stat info {};
   if (read.bytes && ::stat(file.c_str(), &info) == 0 && (info.st_mode & 0044) != 0)

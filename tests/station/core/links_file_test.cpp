@@ -171,6 +171,9 @@ TEST(LinksFile, AReadOnlyOrUnreadableFileIsKept) {
     c.make(file);
     const LinksLoad load = loadLinksFile(file);
     EXPECT_EQ(load.protection.value_or(""), c.protection);
+    // Each file says UISS=0; one that cannot be read may have, so every
+    // link is off.
+    EXPECT_FALSE(load.settings.uiss);
     std::string error;
     LinkSettings s;
     s.kiss = true;
