@@ -1,6 +1,7 @@
 #include "net/page_fetch.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -60,6 +61,15 @@ std::string tooLargeMessage(qint64 sizeLimit) {
 std::string describe(const QNetworkReply& reply) {
   for (const Wording& w : kWordings) {
     if (w.error == reply.error()) return w.text;
+  }
+  // A connection that failed on the way through a proxy is the proxy's
+  // failure: Qt's words do not name it, and the operator needs it to mend.
+  if (reply.error() < QNetworkReply::ContentAccessDenied) {
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(reply.url()));
+    if (!proxies.isEmpty() && proxies.front().type() != QNetworkProxy::NoProxy) {
+      return "the proxy " + proxies.front().hostName().toStdString() + ":" +
+             std::to_string(proxies.front().port()) + " failed: " + reply.errorString().toStdString();
+    }
   }
   return reply.errorString().toStdString();
 }

@@ -206,5 +206,20 @@ TEST_F(ServiceRun, AProblemIsSaidWhenItStartsAndWhenItEnds) {
   EXPECT_EQ(service->stop(), 0);
 }
 
+TEST_F(ServiceRun, ACirroIniRemovedUnderTheServiceKeepsTheSettingsInForce) {
+  ASSERT_TRUE(writeFileBytes(dataDir / "Cirro.ini", joinCrLf({"Cirrolink Station 1.0", "", "Every=1", "City=Rosario",
+                                                              "Country=Argentina", "Enabled= 1", "UPath=WIDE2-2"})));
+  auto service = startService();
+  ASSERT_TRUE(service->waitForLine(Stream::kOut, "Rosario: ", 10s)) << service->output(Stream::kErr);
+  std::filesystem::remove(dataDir / "Cirro.ini");
+  service->sendSignal(SIGHUP);
+  EXPECT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: Cirro.ini was removed: the settings in force are kept", 5s))
+      << service->output(Stream::kErr);
+  // Beaconing goes on as the settings in force say, and no one calls it new.
+  EXPECT_TRUE(service->waitForLine(Stream::kOut, "Rosario: ", 10s, 2)) << service->output(Stream::kOut);
+  EXPECT_EQ(service->output(Stream::kErr).find("New station"), std::string::npos) << service->output(Stream::kErr);
+  EXPECT_EQ(service->stop(), 0);
+}
+
 }  // namespace
 }  // namespace cirrolink::testing

@@ -21,6 +21,7 @@
 #include "cirrolink_version.h"
 #include "net/hostile_server.h"
 #include "net/page_fetch.h"
+#include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/scoped_env.h"
 
@@ -321,6 +322,15 @@ TEST_F(PageFetchTest, ARequestGoesThroughTheProxyTheEnvironmentNames) {
     fetch(c.address);
     EXPECT_EQ(proxy.request().rfind(c.requestLine, 0), 0u) << proxy.request();
   }
+}
+
+TEST_F(PageFetchTest, AProxyThatFailsIsNamed) {
+  const int port = testing::freeLoopbackPort();
+  const ScopedEnv http("http_proxy", "http://127.0.0.1:" + std::to_string(port));
+  const FetchResult result = fetch("http://weather.example/p.html");
+  EXPECT_EQ(result.status, FetchResult::Status::Failed);
+  EXPECT_NE(result.error.find("the proxy 127.0.0.1:" + std::to_string(port) + " failed: "), std::string::npos)
+      << result.error;
 }
 
 // What the manager is told for each address. Qt itself never sends
