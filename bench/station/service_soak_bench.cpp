@@ -72,7 +72,9 @@ class DroppingPeer {
  private:
   void serve() {
     while (!stopping_) {
-      const int peer = ::accept(listener_.fd, nullptr, nullptr);
+      // Never inherited by the programs this process starts meanwhile: a
+      // copy there would keep the connection open after it is dropped here.
+      const int peer = ::accept4(listener_.fd, nullptr, nullptr, SOCK_CLOEXEC);
       // The programs this process runs end now and then (SIGCHLD).
       if (peer < 0 && errno == EINTR) continue;
       if (peer < 0) return;
