@@ -27,6 +27,7 @@
 #include "station/history_csv_run.h"
 #include "station/once_run.h"
 #include "station/service_run.h"
+#include "station/unix_signals.h"
 #include "station/window/pictures.h"
 #include "station/window/translations.h"
 #include "station/station_config.h"
@@ -58,12 +59,13 @@ void composeParts(cirrolink::StationConfig& config) {
   config.makeHistoryPlot = [](QWidget* parent) { return new cirrolink::HistoryCharts(parent); };
 }
 
-// --once and --service: the station with no window.
-int runHeadless(const cirrolink::StationOptions& options) {
+// --once and --service: the station with no window. The service handles
+// its own signals from before the station is made.
+int runHeadless(const cirrolink::StationOptions& options, std::optional<cirrolink::UnixSignals>& unixSignals) {
   cirrolink::Station station(options.config);
   station.load();
   station.connectLinks();
-  return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station);
+  return options.once ? cirrolink::runOnce(station) : cirrolink::runService(station, *unixSignals);
 }
 
 // The window, or a picture of it. Only the window speaks the operator's
@@ -90,6 +92,9 @@ int runWindow(const cirrolink::StationOptions& options, const std::filesystem::p
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before anything else: a stop or a reload sent at the start waits for
+  // its handler instead of killing the station.
+  cirrolink::holdStopSignals();
   // --help and --version answer without a display; every other option is
   // read after the application has taken out the toolkit's own options.
   QStringList arguments;
@@ -124,6 +129,9 @@ int main(int argc, char* argv[]) {
   // The application object takes the operator's locale for the C library
   // too; numbers in files, frames and output keep their point.
   std::setlocale(LC_NUMERIC, "C");
+  std::optional<cirrolink::UnixSignals> unixSignals;
+  if (arguments.contains(QStringLiteral("--service"))) unixSignals.emplace();
+  else cirrolink::releaseStopSignals();
   cirrolink::StationOptions options =
       cirrolink::parseStationOptions(QCoreApplication::arguments(), QString::fromStdString(folder.string()));
   if (options.exitMessage) return report(options);
@@ -150,5 +158,5 @@ int main(int argc, char* argv[]) {
     }
     return 1;
   }
-  return headless ? runHeadless(options) : runWindow(options, folder);
+  return headless ? runHeadless(options, unixSignals) : runWindow(options, folder);
 }

@@ -4,7 +4,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <set>
 
+#include "station/core/history.h"
 #include "station/core/settings_file.h"
 #include "station/core/station.h"
 #include "station/terminal_line.h"
@@ -55,8 +57,10 @@ OnceReport onceReport(const CycleResult& result) {
 int runOnce(Station& station) {
   // Start-up problems (no UISS, no catalogue) explain a frame without a
   // position or a missing city; they stop nothing.
+  std::set<std::string> said;
   for (const std::string& problem : station.problems()) {
     if (problem != kNewStationNote) printLine(stderr, "cirrolink: " + problem);
+    said.insert(problem);
   }
   if (station.firstRun()) {
     printLine(stderr, "cirrolink: no settings file (" + station.dataFile(kSettingsFileName).string() +
@@ -69,8 +73,17 @@ int runOnce(Station& station) {
   // succeeds only when each of them took it.
   int code = 1;
   bool sending = false;
+  // The run ends once its row is in the history, or the history said why
+  // it is not: a row lost fails the run as a link that failed does.
   auto leave = [&](int status) {
-    QTimer::singleShot(0, &station, [status] { QCoreApplication::exit(status); });
+    QTimer::singleShot(0, &station, [&station, &said, status] {
+      station.history().settle([&station, &said, status](const std::optional<std::string>& problem) {
+        for (const std::string& line : station.problems()) {
+          if (said.insert(line).second) printLine(stderr, "cirrolink: " + line);
+        }
+        QCoreApplication::exit(problem && status == 0 ? 1 : status);
+      });
+    });
   };
   QObject::connect(&station, &Station::frameDone, &station, [&](const FrameOutcome& outcome) {
     if (!sending) return;

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -29,39 +31,61 @@ std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOu
   return line;
 }
 
-int runService(Station& station) {
-  // Each problem is said once, when it first appears.
+std::string problemOver(const std::string& problem) {
+  if (problem.starts_with(kHistoryNotKeptNote)) return "History kept again";
+  return "Over: " + problem;
+}
+
+int runService(Station& station, UnixSignals& unixSignals) {
+  // Each problem is said when it appears and again when it is over, so
+  // that the log tells how long it lasted; one that comes back is said again.
   std::set<std::string> said;
   const auto sayProblems = [&] {
-    for (const std::string& problem : station.problems()) {
+    const std::vector<std::string> now = station.problems();
+    for (auto it = said.begin(); it != said.end();) {
+      if (std::find(now.begin(), now.end(), *it) != now.end()) {
+        ++it;
+        continue;
+      }
+      printLine(stderr, "cirrolink: " + problemOver(*it));
+      it = said.erase(it);
+    }
+    for (const std::string& problem : now) {
       if (said.insert(problem).second) printLine(stderr, "cirrolink: " + problem);
     }
   };
   sayProblems();
   QObject::connect(&station, &Station::statusChanged, &station, sayProblems);
 
-  // A cycle's line waits for its frame's last link to answer.
-  std::optional<CycleResult> waiting;
+  // A cycle's line waits for its own frame's last link to answer, however
+  // many frames come meanwhile: one line per cycle, each with its links.
+  std::map<std::uint64_t, CycleResult> waiting;
   QObject::connect(&station, &Station::cycleEnded, &station, [&](const CycleResult& result) {
     if (result.outcome == CycleResult::Outcome::Frame && station.beaconing()) {
-      waiting = result;
+      // The station sends the frame right after this signal.
+      waiting[station.dispatch().nextFrameNumber()] = result;
       return;
     }
     printLine(stdout, serviceLine(result, station.beaconing(), nullptr));
   });
   QObject::connect(&station, &Station::frameDone, &station, [&](const FrameOutcome& outcome) {
-    if (!waiting) return;
-    printLine(stdout, serviceLine(*waiting, true, &outcome));
-    waiting.reset();
+    const auto found = waiting.find(outcome.number);
+    if (found == waiting.end()) return;
+    printLine(stdout, serviceLine(found->second, true, &outcome));
+    waiting.erase(found);
   });
 
-  UnixSignals unixSignals;
+  bool stopping = false;
   QObject::connect(&unixSignals, &UnixSignals::terminate, &station, [&] {
+    // A second stop while the first one runs changes nothing.
+    if (stopping) return;
+    stopping = true;
     printLine(stderr, "cirrolink: stopping");
     station.stop();
     QCoreApplication::exit(0);
   });
   QObject::connect(&unixSignals, &UnixSignals::hangUp, &station, [&] {
+    if (stopping) return;
     printLine(stderr, "cirrolink: reading Cirro.ini and Links.ini again");
     station.reload();
   });

@@ -14,13 +14,17 @@
 namespace cirrolink {
 
 class Station;
+class UnixSignals;
 
 // The line a cycle leaves in the log; `links` is what became of its frame,
 // when one was sent.
 std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOutcome* links);
 
+// What the log says when a problem it reported is over.
+std::string problemOver(const std::string& problem);
+
 // Runs inside the application's event loop until a signal ends it; gives
-// the exit status.
-int runService(Station& station);
+// the exit status. `unixSignals` has been in place since the start.
+int runService(Station& station, UnixSignals& unixSignals);
 
 }  // namespace cirrolink

@@ -15,19 +15,19 @@
 
 namespace cirrolink {
 
-LineReader::LineReader(std::string content) : content_(std::move(content)) {}
+LineReader::LineReader(std::string content, Ends ends) : content_(std::move(content)), ends_(ends) {}
 
 std::optional<std::string> LineReader::next() {
   if (atEnd()) return std::nullopt;
-  const std::size_t cr = content_.find('\r', pos_);
+  const std::size_t end = ends_ == Ends::Any ? content_.find_first_of("\r\n", pos_) : content_.find('\r', pos_);
   std::string line;
-  if (cr == std::string::npos) {
+  if (end == std::string::npos) {
     line = content_.substr(pos_);
     pos_ = content_.size();
   } else {
-    line = content_.substr(pos_, cr - pos_);
-    pos_ = cr + 1;
-    if (pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+    line = content_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (content_[end] == '\r' && pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
   }
   ++lines_;
   return line;
@@ -100,16 +100,29 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // mode: the new file's permissions; nothing keeps those of the file
 // replaced (the umask's for a new one).
-bool replaceWithMode(const std::filesystem::path& path, std::string_view bytes,
+bool replaceWithMode(const std::filesystem::path& path, const ByteProducer& produce,
                      std::optional<mode_t> mode, std::string* error) {
   // mkstemp gives a name no other writer uses, in the same folder, so that
   // the rename below stays on one file system and is atomic.
   std::string temp = path.string() + std::string(kSavingMark) + "XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail(error, "cannot create a file beside " + path.string());
-  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool writeFailed = false;
+  std::string produceError;
+  const bool produced = produce(
+      [&](std::string_view bytes) {
+        if (!writeFailed && !writeAll(fd, bytes)) writeFailed = true;
+        return !writeFailed;
+      },
+      &produceError);
+  const bool written = !writeFailed && ::fsync(fd) == 0;
   const int writeErrno = errno;
   const bool closed = ::close(fd) == 0;
+  if (!produced && !writeFailed) {
+    if (error) *error = produceError;
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (!written || !closed) {
     if (!written) errno = writeErrno;
     fail(error, "cannot write " + temp);
@@ -133,14 +146,26 @@ bool replaceWithMode(const std::filesystem::path& path, std::string_view bytes,
 
 }  // namespace
 
+namespace {
+
+ByteProducer allAtOnce(std::string_view bytes) {
+  return [bytes](const ByteSink& write, std::string*) { return write(bytes); };
+}
+
+}  // namespace
+
 bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error) {
-  return replaceWithMode(path, bytes, std::nullopt, error);
+  return replaceWithMode(path, allAtOnce(bytes), std::nullopt, error);
+}
+
+bool replaceFileStreamed(const std::filesystem::path& path, const ByteProducer& produce, std::string* error) {
+  return replaceWithMode(path, produce, std::nullopt, error);
 }
 
 bool replacePrivateFileBytes(const std::filesystem::path& path, std::string_view bytes,
                              std::string* error) {
-  return replaceWithMode(path, bytes, 0600, error);
+  return replaceWithMode(path, allAtOnce(bytes), 0600, error);
 }
 
 std::size_t removeReplaceLeftovers(const std::filesystem::path& path,

@@ -2,11 +2,12 @@
 // Line-by-line reading of the program's text files (catalogue, settings,
 // scratch page, UISS.ini). A line ends at CR or at CR LF; a bare LF is an
 // ordinary character of the line, so a file with Unix line ends reads as one
-// long line. The last line needs no terminator. Reading past the last line
+// long line (Links.ini alone also ends lines at LF). The last line needs no terminator. Reading past the last line
 // is reported, never undefined.
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ namespace cirrolink {
 
 class LineReader {
  public:
-  explicit LineReader(std::string content);
+  // Our own newer files (Links.ini) are also written by Linux editors and
+  // `echo >>`: they end a line at LF, CR LF or CR alike.
+  enum class Ends { CrOrCrLf, Any };
+  explicit LineReader(std::string content, Ends ends = Ends::CrOrCrLf);
 
   // True when every line has been read; the next call to next() fails.
   bool atEnd() const { return pos_ >= content_.size(); }
@@ -31,6 +35,7 @@ class LineReader {
 
  private:
   std::string content_;
+  Ends ends_;
   std::size_t pos_ = 0;
   std::size_t lines_ = 0;
 };
@@ -54,6 +59,14 @@ bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // the new one removed, and the reason is given in `error` when asked for.
 bool replaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error = nullptr);
+
+// The same for bytes made a piece at a time, so that a large file is never
+// held whole: `produce` hands each piece to the sink, and returns false
+// (with its reason) to give up, which leaves the old file untouched.
+using ByteSink = std::function<bool(std::string_view)>;
+using ByteProducer = std::function<bool(const ByteSink& write, std::string* error)>;
+bool replaceFileStreamed(const std::filesystem::path& path, const ByteProducer& produce,
+                         std::string* error = nullptr);
 
 // The same for a file only its owner may read or write (it may hold a
 // secret): the new file is private from its creation on, whatever the mode

@@ -5,6 +5,7 @@
 // shown escaped, so that a quoted text can neither start a line of its own
 // nor hide what follows it.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,15 @@ inline std::string cutForMessage(std::string_view text, std::size_t limit = kQuo
   }
   if (text.size() <= limit) return shown;
   return shown + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+// A value read from a settings file, quoted in a message: only what comes
+// before its first control character, so that a line end the reader did not
+// take for one can never carry the next line (a passcode) into a log.
+inline std::string cutValueForMessage(std::string_view value, std::size_t limit = kQuotedTextLimit) {
+  const auto control = std::find_if(value.begin(), value.end(), isControlCharacter);
+  if (control == value.end()) return cutForMessage(value, limit);
+  return cutForMessage(value.substr(0, static_cast<std::size_t>(control - value.begin())), limit) + "...";
 }
 
 }  // namespace cirrolink

@@ -38,6 +38,17 @@ int openChecked(const std::filesystem::path& path, int flags, const char* what, 
 
 }  // namespace
 
+namespace {
+
+// "64 MiB", "64 KiB", "100 bytes": the limit as the operator reads it.
+std::string sizeForMessage(std::size_t bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
 FileBytes readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
   FileBytes result;
   const int fd = openChecked(path, O_RDONLY, "read", &result.problem, &result.missing);
@@ -54,7 +65,7 @@ FileBytes readRegularFile(const std::filesystem::path& path, std::size_t maxByte
     }
     if (n == 0) break;
     if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-      result.problem = "is too large (over " + std::to_string(maxBytes >> 20) + " MiB)";
+      result.problem = "is too large (over " + sizeForMessage(maxBytes) + ")";
       ::close(fd);
       return result;
     }

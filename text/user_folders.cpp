@@ -1,6 +1,10 @@
 #include "text/user_folders.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 namespace cirrolink {
 
@@ -11,6 +15,19 @@ std::filesystem::path userDataHome() {
     return std::filesystem::path(home) / ".local" / "share";
   }
   return std::filesystem::temp_directory_path();
+}
+
+std::optional<std::filesystem::path> userRuntimeFolder() {
+  // What others may write is no place for a lock they could replace.
+  const auto ours = [](const std::filesystem::path& folder) {
+    struct stat info {};
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 022) == 0;
+  };
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/' && ours(xdg)) return xdg;
+  const std::filesystem::path run = "/run/user/" + std::to_string(::geteuid());
+  if (ours(run)) return run;
+  return std::nullopt;
 }
 
 }  // namespace cirrolink

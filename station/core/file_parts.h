@@ -20,10 +20,12 @@ class FileParts {
   virtual RegistryStore& userRegistry() = 0;
   // A connection to a history file, not yet open.
   virtual std::unique_ptr<HistoryFile> historyFile(std::filesystem::path file) = 0;
-  // The history read-only, as --history-csv and the export read it while
-  // a station may be writing: no file yet is an empty history.
-  virtual HistoryRead readHistoryFile(const std::filesystem::path& file,
-                                      std::optional<std::chrono::sys_seconds> since) = 0;
+  // The history read-only, a row at a time, as --history-csv and the
+  // export read it while a station may be writing: no file yet is an empty
+  // history.
+  virtual std::optional<HistoryFailure> eachHistoryRow(const std::filesystem::path& file,
+                                                       std::optional<std::chrono::sys_seconds> since,
+                                                       const HistoryRowSink& take) = 0;
 };
 
 // The real parts: the SQLite code linked in.

@@ -1,6 +1,7 @@
 #include "station/core/frame_dispatch.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "link/ax25.h"
 #include "station/core/online_parts.h"
@@ -9,6 +10,9 @@
 
 namespace cirrolink {
 namespace {
+
+// The frames whose links may still answer; more are given up.
+constexpr std::size_t kOpenFramesKept = 16;
 
 // Why a frame from this call sign over this path cannot go on the air.
 std::optional<std::string> addressProblem(const std::string& callSign, const std::string& unprotoPath) {
@@ -75,8 +79,12 @@ void FrameDispatch::reload() {
   LinksLoad load = loadLinksFile(file_);
   fileSettings_ = load.settings;
   fileProblems_ = std::move(load.problems);
-  settings_ = overrides_.appliedTo(fileSettings_);
-  rebuildLinks();
+  const LinkSettings inForce = overrides_.appliedTo(fileSettings_);
+  // Read again unchanged, the links go on as they were.
+  if (!(inForce == settings_) || links_.empty()) {
+    settings_ = inForce;
+    rebuildLinks();
+  }
   emit statusChanged();
 }
 
@@ -88,7 +96,12 @@ void FrameDispatch::setUissPresent(bool present) {
 }
 
 void FrameDispatch::close() {
-  for (FrameLink* link : links_) link->close();
+  std::vector<std::string> names;
+  for (FrameLink* link : links_) {
+    link->close();
+    names.push_back(link->name());
+  }
+  giveUp(names, "the station stopped before the link answered");
 }
 
 bool FrameDispatch::saveSettings(const LinkSettings& settings, std::string* error) {
@@ -105,27 +118,63 @@ bool FrameDispatch::saveSettings(const LinkSettings& settings, std::string* erro
 }
 
 void FrameDispatch::rebuildLinks() {
-  // The links are the dispatch's children, so that what they wait on can
-  // be found from it.
-  qDeleteAll(links_);
-  links_.clear();
-  last_.reset();
-  if (settings_.uiss && uissPresent_) links_.push_back(new UissLink(registry_, timing_.uiss, this));
-  if (settings_.kiss) links_.push_back(online_.kissLink(settings_.kissServer, 5000, this));
+  // Each link the settings ask for, with what it is made from.
+  struct Wanted {
+    std::string setup;
+    std::function<FrameLink*()> make;
+  };
+  std::vector<Wanted> wanted;
+  if (settings_.uiss && uissPresent_)
+    wanted.push_back({"UISS", [this] { return new UissLink(registry_, timing_.uiss, this); }});
+  if (settings_.kiss) {
+    wanted.push_back({"KISS " + formatHostPort(settings_.kissServer),
+                      [this] { return online_.kissLink(settings_.kissServer, 5000, this); }});
+  }
   if (settings_.aprsIs) {
     AprsIsSettings aprsIs = timing_.aprsIs;
     aprsIs.server = settings_.aprsIsServer;
     aprsIs.passcode = settings_.passcode;
     aprsIs.version = CIRROLINK_VERSION;
-    links_.push_back(online_.aprsIsLink(std::move(aprsIs), this));
+    wanted.push_back({"APRS-IS " + formatHostPort(aprsIs.server) + " " +
+                          (aprsIs.passcode ? std::to_string(*aprsIs.passcode) : std::string()),
+                      [this, aprsIs] { return online_.aprsIsLink(aprsIs, this); }});
   }
   if (!settings_.wxNowFile.empty()) {
     // A relative path lies in the data folder, beside this file.
-    links_.push_back(new WxNowLink(file_.parent_path() / settings_.wxNowFile, &QDateTime::currentDateTime, this));
+    const std::filesystem::path wxNow = file_.parent_path() / settings_.wxNowFile;
+    wanted.push_back({"wxnow " + wxNow.string(),
+                      [this, wxNow] { return new WxNowLink(wxNow, &QDateTime::currentDateTime, this); }});
   }
-  for (std::size_t i = 0; i < links_.size(); ++i) {
-    connect(links_[i], &FrameLink::finished, this, [this, i](const LinkResult& result) { answered(i, result); });
+  // The links are the dispatch's children, so that what they wait on can
+  // be found from it.
+  std::vector<FrameLink*> links;
+  std::vector<std::string> setups;
+  for (const Wanted& w : wanted) {
+    const auto kept = std::find(linkSetups_.begin(), linkSetups_.end(), w.setup);
+    if (kept != linkSetups_.end()) {
+      FrameLink*& old = links_[static_cast<std::size_t>(kept - linkSetups_.begin())];
+      links.push_back(old);
+      old = nullptr;
+    } else {
+      FrameLink* link = w.make();
+      connect(link, &FrameLink::finished, this,
+              [this, name = link->name()](const LinkResult& result) { answered(name, result); });
+      links.push_back(link);
+    }
+    setups.push_back(w.setup);
   }
+  std::vector<std::string> gone;
+  for (FrameLink* old : links_) {
+    if (!old) continue;
+    gone.push_back(old->name());
+    delete old;
+  }
+  const bool changed = !gone.empty() || setups != linkSetups_;
+  links_ = std::move(links);
+  linkSetups_ = std::move(setups);
+  giveUp(gone, "the links were changed before it answered");
+  // The newest frame's lines name links that are no longer there.
+  if (changed) last_.reset();
 }
 
 std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string& unprotoPath,
@@ -134,42 +183,68 @@ std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string
   outcome.number = ++frames_;
   outcome.frame = frames.uiss;
   for (const FrameLink* link : links_) outcome.links.push_back({link->name(), std::nullopt});
-  last_ = outcome;
-  if (links_.empty()) {
-    emit statusChanged();
-    emit frameDone(*last_);
-    return outcome.number;
-  }
   // UISS sends under its own call sign; the other links take it from UISS
   // while UISS is on and has one. One check for every link that puts the
   // frame on the air, UISS included: what no TNC would take goes nowhere.
   const std::string callSign = settings_.uiss && !uissCallSign.empty() ? uissCallSign : settings_.callSign;
-  if (const auto refused = addressProblem(callSign, unprotoPath)) {
-    for (std::size_t i = 0; i < links_.size(); ++i) {
-      if (links_[i]->form() != FrameForm::Weather) last_->links[i].result = LinkResult{false, *refused, outcome.number};
+  if (!links_.empty()) {
+    if (const auto refused = addressProblem(callSign, unprotoPath)) {
+      for (std::size_t i = 0; i < links_.size(); ++i) {
+        if (links_[i]->form() != FrameForm::Weather) outcome.links[i].result = LinkResult{false, *refused, outcome.number};
+      }
     }
   }
+  last_ = outcome;
+  open_[outcome.number] = outcome;
+  // A frame whose links never answer is not awaited for ever.
+  if (open_.size() > kOpenFramesKept) open_.erase(open_.begin());
   emit statusChanged();
   // Each link answers on its own, possibly at once (a frame it refuses);
   // the last answer, wherever it comes from, says the frame is done.
-  sending_ = true;
+  sending_ = outcome.number;
   for (std::size_t i = 0; i < links_.size(); ++i) {
-    if (last_->links[i].result) continue;
+    if (outcome.links[i].result) continue;
     links_[i]->send(OutgoingFrame{callSign, unprotoPath, frames.in(links_[i]->form()), outcome.number});
   }
-  sending_ = false;
-  if (last_->done()) emit frameDone(*last_);
+  sending_ = 0;
+  finishIfDone(outcome.number);
   return outcome.number;
 }
 
-void FrameDispatch::answered(std::size_t link, const LinkResult& result) {
-  // A late answer about an earlier frame is not the newest frame's.
-  if (!last_ || result.frame != last_->number || link >= last_->links.size()) return;
-  const bool wasDone = last_->done();
-  last_->links[link].result = result;
+void FrameDispatch::answered(const std::string& link, const LinkResult& result) {
+  const auto found = open_.find(result.frame);
+  if (found == open_.end()) return;
+  auto& links = found->second.links;
+  const auto entry = std::find_if(links.begin(), links.end(),
+                                  [&](const LinkOutcome& l) { return l.link == link && !l.result; });
+  if (entry == links.end()) return;
+  entry->result = result;
+  // The window shows the newest frame only.
+  if (last_ && last_->number == result.frame) *last_ = found->second;
   emit statusChanged();
   // While the links are still being handed the frame, send() says it.
-  if (!sending_ && !wasDone && last_->done()) emit frameDone(*last_);
+  if (sending_ != result.frame) finishIfDone(result.frame);
+}
+
+void FrameDispatch::giveUp(const std::vector<std::string>& links, const std::string& reason) {
+  std::vector<std::uint64_t> numbers;
+  for (const auto& [number, outcome] : open_) numbers.push_back(number);
+  for (const std::uint64_t number : numbers) {
+    for (LinkOutcome& l : open_[number].links) {
+      if (!l.result && std::find(links.begin(), links.end(), l.link) != links.end())
+        l.result = LinkResult{false, reason, number};
+    }
+    if (last_ && last_->number == number) *last_ = open_[number];
+    finishIfDone(number);
+  }
+}
+
+void FrameDispatch::finishIfDone(std::uint64_t number) {
+  const auto found = open_.find(number);
+  if (found == open_.end() || !found->second.done()) return;
+  const FrameOutcome outcome = std::move(found->second);
+  open_.erase(found);
+  emit frameDone(outcome);
 }
 
 std::vector<std::string> FrameDispatch::statusLines() const {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,7 +92,8 @@ class FrameDispatch : public QObject {
   bool saveSettings(const LinkSettings& settings, std::string* error);
   // Reads the file again (a service told to reload).
   void reload();
-  // The station ends: every link closes its connection properly.
+  // The station ends: every link closes its connection properly; a link
+  // that had not answered for a frame is recorded as not having sent it.
   void close();
   // Whether UISS is installed here; where it is not, nothing is handed to
   // it, whatever Links.ini says, and the frames go to the other links.
@@ -105,6 +107,8 @@ class FrameDispatch : public QObject {
   // on the direct links when the call sign is not a valid AX.25 address.
   // Gives the frame's number.
   std::uint64_t send(const StationFrames& frames, const std::string& unprotoPath, const std::string& uissCallSign);
+  // The number the next frame sent will have.
+  std::uint64_t nextFrameNumber() const { return frames_ + 1; }
   // Links that have not yet answered for the newest frame.
   bool busy() const { return last_ && !last_->done(); }
   // The newest frame's outcome so far; nothing before the first frame.
@@ -114,12 +118,18 @@ class FrameDispatch : public QObject {
 
  signals:
   void statusChanged();
-  // Every link has answered for the frame.
+  // Every link has answered for the frame; once per frame, also for an
+  // earlier frame whose answers come after a newer one was sent.
   void frameDone(const cirrolink::FrameOutcome& outcome);
 
  private:
   void rebuildLinks();
-  void answered(std::size_t link, const LinkResult& result);
+  void answered(const std::string& link, const LinkResult& result);
+  // Links that will never answer (closed, or taken out by new settings)
+  // are recorded as not having sent their frames.
+  void giveUp(const std::vector<std::string>& links, const std::string& reason);
+  // Says frameDone once every link has answered for the frame.
+  void finishIfDone(std::uint64_t number);
 
   std::filesystem::path file_;
   LinkOverrides overrides_;
@@ -130,10 +140,17 @@ class FrameDispatch : public QObject {
   LinkSettings settings_;
   std::vector<std::string> fileProblems_;
   std::vector<FrameLink*> links_;
+  // What each link was made from: a link whose settings did not change is
+  // kept over a reload, with its connection, its rate limit and the frame
+  // it is working on.
+  std::vector<std::string> linkSetups_;
   std::uint64_t frames_ = 0;
-  bool sending_ = false;
+  std::uint64_t sending_ = 0;  // the frame being handed to the links, if any
   bool uissPresent_ = true;
   std::optional<FrameOutcome> last_;
+  // Frames some link has still to answer for, by number: a late answer
+  // goes to its own frame, whichever is on show.
+  std::map<std::uint64_t, FrameOutcome> open_;
 };
 
 }  // namespace cirrolink

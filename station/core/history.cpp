@@ -14,6 +14,9 @@ namespace {
 constexpr std::chrono::seconds kBusyRetry{5};
 // The rows whose frames may still get their links' results.
 constexpr std::size_t kFramesAwaited = 16;
+// Enough to check a year's history on a small computer; a larger file is
+// checked in part, and its damage found at its first read.
+constexpr std::chrono::milliseconds kDamageCheckBudget{3000};
 
 }  // namespace
 
@@ -44,16 +47,26 @@ class History::Worker {
     wake_.notify_one();
   }
 
-  // The store, open for writing, or why it cannot be.
-  std::optional<HistoryFailure> openStore() {
-    if (store_->isOpen()) return pruneOnce();
+  // The store, open for writing, or why it cannot be. The whole file is
+  // checked at the first open of the run, and again after a read or a
+  // write found damage: a damaged file is moved aside and its readable
+  // rows go on in a new one.
+  std::optional<HistoryFailure> openStore(bool damageFound = false) {
+    if (store_->isOpen() && !damageFound) return pruneOnce();
+    store_->close();
     auto failed = store_->open(HistoryFile::Access::Write);
+    if (!failed && (!checked_ || damageFound)) {
+      failed = store_->checkForDamage(kDamageCheckBudget);
+      checked_ = true;
+    }
     if (failed && failed->damaged) {
+      store_->close();
       std::string problem;
       const auto aside = moveDamagedAside(store_->file(), std::chrono::system_clock::now(), &problem);
       if (!aside) return HistoryFailure{failed->what + "; it cannot be moved aside: " + problem, true, false};
-      post([owner = &owner_, name = aside->filename().string()] { emit owner->damagedMovedAside(name); });
       failed = store_->open(HistoryFile::Access::Write);
+      const std::size_t kept = failed ? 0 : store_->keepReadableRows(*aside);
+      post([owner = &owner_, name = aside->filename().string(), kept] { emit owner->damagedMovedAside(name, kept); });
     }
     if (failed) return failed;
     return pruneOnce();
@@ -74,8 +87,7 @@ class History::Worker {
     auto failed = openStore();
     if (!failed) failed = change();
     if (failed && failed->damaged) {
-      store_->close();
-      failed = openStore();
+      failed = openStore(true);
       if (!failed) failed = change();
     }
     report(failed);
@@ -115,10 +127,29 @@ class History::Worker {
     });
   }
 
+  JobEnd settle(const std::function<void(const std::optional<std::string>&)>& done) {
+    post([done, problem = reported_] { done(problem); });
+    return JobEnd::Done;
+  }
+
+  // From now on a row another program keeps locked is given up after one
+  // wait instead of waiting for the file.
+  void stopWaitingForLocks() {
+    {
+      const std::lock_guard lock(mutex_);
+      settling_ = true;
+    }
+    wake_.notify_one();
+  }
+
   JobEnd read(std::chrono::sys_seconds since, const std::function<void(const HistoryRead&)>& done) {
     HistoryRead read;
     read.failure = openStore();
     if (!read.failure) read = store_->rows(since);
+    if (read.failure && read.failure->damaged) {
+      read.failure = openStore(true);
+      if (!read.failure) read = store_->rows(since);
+    }
     report(read.failure);
     if (read.failure && !read.failure->busy) store_->close();
     post([done, read] { done(read); });
@@ -143,6 +174,7 @@ class History::Worker {
       }
       Job job = jobs_.front();
       const bool ending = stopping_;
+      const bool settling = settling_;
       lock.unlock();
       const JobEnd end = job(*this);
       lock.lock();
@@ -151,6 +183,9 @@ class History::Worker {
         // The program is ending and the file is still locked: one wait is
         // enough, the rows still waiting are given up.
         jobs_.clear();
+        busy = false;
+      } else if (busy && settling) {
+        // A one-cycle run gives this row up and says so.
         busy = false;
       }
       if (!busy && !jobs_.empty()) jobs_.pop_front();
@@ -175,10 +210,12 @@ class History::Worker {
   std::map<std::uint64_t, std::int64_t> frameRows_;
   std::optional<std::string> reported_;
   bool pruned_ = false;
+  bool checked_ = false;  // the whole file was checked for damage this run
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   bool stopping_ = false;
+  bool settling_ = false;
   std::thread thread_;
 };
 
@@ -193,6 +230,11 @@ void History::record(const HistoryRow& row, std::optional<std::uint64_t> frame) 
 
 void History::linksDone(const FrameOutcome& outcome) {
   worker_->add([outcome](Worker& w) { return w.linksDone(outcome); });
+}
+
+void History::settle(std::function<void(const std::optional<std::string>&)> done) {
+  worker_->stopWaitingForLocks();
+  worker_->add([done = std::move(done)](Worker& w) { return w.settle(done); });
 }
 
 void History::readSince(std::chrono::sys_seconds since, std::function<void(const HistoryRead&)> done) {

@@ -42,6 +42,12 @@ class History : public QObject {
   // once every row recorded before the call is written.
   void readSince(std::chrono::sys_seconds since, std::function<void(const HistoryRead&)> done);
 
+  // Once every row recorded before the call is written, or given up when
+  // another program keeps the file locked past one wait, `done` gets why the
+  // history is not being kept (nothing when it is), on this object's thread.
+  // For runs that end after one cycle.
+  void settle(std::function<void(const std::optional<std::string>& problem)> done);
+
   const std::filesystem::path& file() const { return file_; }
 
  signals:
@@ -49,8 +55,9 @@ class History : public QObject {
   void rowWritten(const cirrolink::HistoryRow& row);
   // Why the history is not being kept; nothing once it is kept again.
   void problemChanged(const std::optional<std::string>& problem);
-  // A damaged file was kept under this name and a new one started.
-  void damagedMovedAside(const std::string& aside);
+  // A damaged file was kept under this name and a new one started with
+  // the `kept` rows that could still be read.
+  void damagedMovedAside(const std::string& aside, std::size_t kept);
 
  private:
   class Worker;

@@ -29,6 +29,7 @@ std::string csvLine(const HistoryRow& row) {
   for (const HistoryReading& r : kHistoryReadings) line += "," + number(row.*r.field, r.decimals);
   line += "," + field(row.frame);
   for (const HistoryLinkColumn& l : kHistoryLinkColumns) line += "," + field(row.links.*l.field);
+  line += "," + field(row.message);
   return line + "\r\n";
 }
 
@@ -40,11 +41,50 @@ std::string historyCsv(const std::vector<HistoryRow>& rows) {
   return csv;
 }
 
+HistoryCsvWrite writeHistoryCsv(FileParts& files, const std::filesystem::path& file,
+                                std::optional<std::chrono::sys_seconds> since, const ByteSink& write) {
+  // Lines are gathered into pieces of this size: few writes, little memory.
+  constexpr std::size_t kPiece = 64 * 1024;
+  HistoryCsvWrite result;
+  std::string piece = std::string(kHistoryCsvHeader) + "\r\n";
+  const auto failed = files.eachHistoryRow(file, since, [&](const HistoryRow& row) {
+    piece += csvLine(row);
+    if (piece.size() < kPiece) return true;
+    result.writeFailed = !write(piece);
+    piece.clear();
+    return !result.writeFailed;
+  });
+  if (!result.writeFailed && !piece.empty()) result.writeFailed = !write(piece);
+  if (failed) result.readError = file.string() + ": " + failed->what;
+  return result;
+}
+
 HistoryCsv historyCsvOfFile(FileParts& files, const std::filesystem::path& file,
                             std::optional<std::chrono::sys_seconds> since) {
-  const HistoryRead read = files.readHistoryFile(file, since);
-  if (read.failure) return {"", file.string() + ": " + read.failure->what};
-  return {historyCsv(read.rows), std::nullopt};
+  HistoryCsv csv;
+  const HistoryCsvWrite written = writeHistoryCsv(files, file, since, [&](std::string_view piece) {
+    csv.text += piece;
+    return true;
+  });
+  if (written.readError) return {"", written.readError};
+  return csv;
+}
+
+HistoryExport exportHistoryCsv(FileParts& files, const std::filesystem::path& file,
+                               const std::filesystem::path& target) {
+  HistoryExport result;
+  std::string error;
+  const bool replaced = replaceFileStreamed(
+      target,
+      [&](const ByteSink& write, std::string* why) {
+        const HistoryCsvWrite written = writeHistoryCsv(files, file, std::nullopt, write);
+        result.readError = written.readError;
+        if (written.readError) *why = *written.readError;
+        return !written.readError && !written.writeFailed;
+      },
+      &error);
+  if (!replaced && !result.readError) result.writeError = error;
+  return result;
 }
 
 }  // namespace cirrolink

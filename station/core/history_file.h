@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct HistoryRead {
   std::vector<HistoryRow> rows;  // oldest first
   std::optional<HistoryFailure> failure;
 };
+
+// Takes one row of a read; false stops the read.
+using HistoryRowSink = std::function<bool(const HistoryRow& row)>;
 
 struct HistoryInsert {
   std::int64_t id = 0;
@@ -50,6 +54,13 @@ class HistoryFile {
   // Rows whose cycle time is at or after `since` (all without it).
   virtual HistoryRead rows(std::optional<std::chrono::sys_seconds> since) = 0;
   virtual HistoryRead row(std::int64_t id) = 0;
+  // Looks for damage anywhere in the open file, for at most `budget`: a
+  // damaged failure when some is found, nothing when none is (or the
+  // budget ran out first; the first read of a damaged part finds it then).
+  virtual std::optional<HistoryFailure> checkForDamage(std::chrono::milliseconds budget) = 0;
+  // Copies the rows of a damaged file that can still be read into this
+  // one, open for writing; gives how many.
+  virtual std::size_t keepReadableRows(const std::filesystem::path& damaged) = 0;
 };
 
 // Moves a damaged history file, with its journal, aside as

@@ -15,6 +15,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kTable = "cycles";
+// PRAGMA auto_vacuum's number for INCREMENTAL.
+constexpr int kIncrementalVacuum = 2;
 
 struct TextColumn {
   std::string_view column;
@@ -157,6 +159,20 @@ std::optional<HistoryFailure> HistoryStore::open(Access access) {
     failed = exec("SELECT count(*) FROM sqlite_master");
   }
   if (!failed && access == Access::Write) {
+    // Pages freed by pruning go back to the disk (incrementalVacuum); a
+    // file made before that is rebuilt once, on this first open to write.
+    bool incremental = false;
+    {
+      Statement vacuumMode(db_, "PRAGMA auto_vacuum");
+      incremental = vacuumMode.prepared() == SQLITE_OK && vacuumMode.step() == SQLITE_ROW &&
+                    vacuumMode.integer(0) == kIncrementalVacuum;
+    }
+    if (!incremental) {
+      // VACUUM puts the mode in force in a file that has tables already;
+      // without room on the disk for it, the file stays as it was.
+      exec("PRAGMA auto_vacuum=INCREMENTAL");
+      exec("VACUUM");
+    }
     failed = exec("PRAGMA journal_mode=WAL");
     if (!failed) failed = exec("PRAGMA synchronous=NORMAL");
     if (!failed && !hasTable()) failed = exec(schemaSql().c_str());
@@ -170,7 +186,10 @@ std::optional<HistoryFailure> HistoryStore::removeOlderThan(std::chrono::sys_sec
   if (remove.prepared() != SQLITE_OK) return failure(remove.prepared());
   remove.bindText(1, isoUtc(cutoff));
   const int rc = remove.step();
-  return rc == SQLITE_DONE ? std::nullopt : failure(rc);
+  if (rc != SQLITE_DONE) return failure(rc);
+  // What the rows took is given back to the disk, not kept for new rows.
+  exec("PRAGMA incremental_vacuum");
+  return std::nullopt;
 }
 
 HistoryInsert HistoryStore::insert(const HistoryRow& row) {
@@ -205,35 +224,112 @@ std::optional<HistoryFailure> HistoryStore::setLinks(std::int64_t id, const Hist
   return rc == SQLITE_DONE ? std::nullopt : failure(rc);
 }
 
-HistoryRead HistoryStore::select(const std::string& where, std::optional<std::string> bound) {
-  HistoryRead read;
+std::optional<HistoryFailure> HistoryStore::select(const std::string& where, std::optional<std::string> bound,
+                                                   const HistoryRowSink& take) {
   // A file made by a writer that could not finish its table reads as empty.
-  if (!hasTable()) return read;
+  if (!hasTable()) return std::nullopt;
   Statement query(db_, selectSql(where));
-  if (query.prepared() != SQLITE_OK) {
-    read.failure = failure(query.prepared());
-    return read;
-  }
+  if (query.prepared() != SQLITE_OK) return failure(query.prepared());
   if (bound) query.bindText(1, *bound);
   int rc;
-  while ((rc = query.step()) == SQLITE_ROW) read.rows.push_back(readRow(query));
-  if (rc != SQLITE_DONE) read.failure = failure(rc);
-  return read;
+  while ((rc = query.step()) == SQLITE_ROW) {
+    if (!take(readRow(query))) return std::nullopt;
+  }
+  if (rc != SQLITE_DONE) return failure(rc);
+  return std::nullopt;
+}
+
+namespace {
+
+HistoryRowSink collectInto(HistoryRead& read) {
+  return [&read](const HistoryRow& row) {
+    read.rows.push_back(row);
+    return true;
+  };
+}
+
+}  // namespace
+
+std::optional<HistoryFailure> HistoryStore::eachRow(std::optional<std::chrono::sys_seconds> since,
+                                                    const HistoryRowSink& take) {
+  if (!since) return select("ORDER BY cycle_utc, id", std::nullopt, take);
+  return select("WHERE cycle_utc >= ?1 ORDER BY cycle_utc, id", isoUtc(*since), take);
 }
 
 HistoryRead HistoryStore::rows(std::optional<std::chrono::sys_seconds> since) {
-  if (!since) return select("ORDER BY cycle_utc, id", std::nullopt);
-  return select("WHERE cycle_utc >= ?1 ORDER BY cycle_utc, id", isoUtc(*since));
+  HistoryRead read;
+  read.failure = eachRow(since, collectInto(read));
+  return read;
 }
 
-HistoryRead HistoryStore::row(std::int64_t id) { return select("WHERE id = ?1", std::to_string(id)); }
+HistoryRead HistoryStore::row(std::int64_t id) {
+  HistoryRead read;
+  read.failure = select("WHERE id = ?1", std::to_string(id), collectInto(read));
+  return read;
+}
+
+std::optional<HistoryFailure> HistoryStore::checkForDamage(std::chrono::milliseconds budget) {
+  // The check is stopped when its time is up: a large file on a slow card
+  // must not hold the history up for long at every start.
+  const auto deadline = std::chrono::steady_clock::now() + budget;
+  sqlite3_progress_handler(
+      db_, 10000,
+      [](void* until) {
+        return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(until) ? 1 : 0;
+      },
+      const_cast<std::chrono::steady_clock::time_point*>(&deadline));
+  Statement check(db_, "PRAGMA quick_check(1)");
+  int rc = check.prepared();
+  std::string verdict;
+  if (rc == SQLITE_OK) {
+    rc = check.step();
+    if (rc == SQLITE_ROW) verdict = check.text(0);
+  }
+  sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  if (rc == SQLITE_ROW && verdict == "ok") return std::nullopt;
+  if (rc == SQLITE_ROW) return HistoryFailure{"the history file is damaged: " + verdict, true, false};
+  if ((rc & 0xFF) == SQLITE_INTERRUPT) return std::nullopt;
+  return failure(rc);
+}
+
+std::size_t HistoryStore::keepReadableRows(const std::filesystem::path& damaged) {
+  HistoryStore from(damaged);
+  if (from.open(Access::Read)) return 0;
+  if (exec("BEGIN")) return 0;
+  std::size_t kept = 0;
+  std::int64_t after = 0;
+  // A damaged stretch is stepped over in ever longer strides, so that a
+  // large file with one bad page is read through in a few tries.
+  std::int64_t stride = 1;
+  for (int tries = 0; tries < 64; ++tries) {
+    std::int64_t last = after;
+    const auto failed = from.select("WHERE id > ?1 ORDER BY id", std::to_string(after), [&](const HistoryRow& row) {
+      last = row.id;
+      if (!insert(row).failure) ++kept;
+      return true;
+    });
+    if (!failed) break;
+    stride = last > after ? 1 : stride * 2;
+    after = last + stride;
+  }
+  if (exec("COMMIT")) return 0;
+  return kept;
+}
+
+std::optional<HistoryFailure> eachHistoryFileRow(const std::filesystem::path& file,
+                                                 std::optional<std::chrono::sys_seconds> since,
+                                                 const HistoryRowSink& take) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return std::nullopt;
+  HistoryStore store(file);
+  if (auto failed = store.open(HistoryStore::Access::Read)) return failed;
+  return store.eachRow(since, take);
+}
 
 HistoryRead readHistoryFile(const std::filesystem::path& file, std::optional<std::chrono::sys_seconds> since) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return {};
-  HistoryStore store(file);
-  if (auto failed = store.open(HistoryStore::Access::Read)) return {{}, failed};
-  return store.rows(since);
+  HistoryRead read;
+  read.failure = eachHistoryFileRow(file, since, collectInto(read));
+  return read;
 }
 
 }  // namespace cirrolink

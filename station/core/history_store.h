@@ -36,12 +36,17 @@ class HistoryStore : public HistoryFile {
   std::optional<HistoryFailure> setLinks(std::int64_t id, const HistoryLinks& links) override;
   HistoryRead rows(std::optional<std::chrono::sys_seconds> since) override;
   HistoryRead row(std::int64_t id) override;
+  std::optional<HistoryFailure> checkForDamage(std::chrono::milliseconds budget) override;
+  std::size_t keepReadableRows(const std::filesystem::path& damaged) override;
+  // The same rows as rows(), one at a time, never all held at once.
+  std::optional<HistoryFailure> eachRow(std::optional<std::chrono::sys_seconds> since, const HistoryRowSink& take);
 
  private:
   std::optional<HistoryFailure> failure(int sqliteCode);
   std::optional<HistoryFailure> exec(const char* sql);
   bool hasTable();
-  HistoryRead select(const std::string& where, std::optional<std::string> bound);
+  std::optional<HistoryFailure> select(const std::string& where, std::optional<std::string> bound,
+                                       const HistoryRowSink& take);
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
@@ -50,5 +55,9 @@ class HistoryStore : public HistoryFile {
 // The history read-only, as --history-csv and the export read it while a
 // station may be writing: no file yet is an empty history.
 HistoryRead readHistoryFile(const std::filesystem::path& file, std::optional<std::chrono::sys_seconds> since);
+// The same, a row at a time.
+std::optional<HistoryFailure> eachHistoryFileRow(const std::filesystem::path& file,
+                                                 std::optional<std::chrono::sys_seconds> since,
+                                                 const HistoryRowSink& take);
 
 }  // namespace cirrolink

@@ -130,7 +130,7 @@ std::string linksOff(const std::vector<LinkSwitch>& links) {
 std::optional<std::string> callSignProblem(std::string_view callSign) {
   if (parseAx25Address(callSign)) return std::nullopt;
   if (callSign.empty()) return "no call sign is set";
-  return "the call sign \"" + cutForMessage(callSign) +
+  return "the call sign \"" + cutValueForMessage(callSign) +
          "\" is not an AX.25 address (1 to 6 capital letters or digits, then -0 to -15 if any)";
 }
 
@@ -145,7 +145,7 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
   LinksLoad load;
   if (!bytes) return load;
   std::vector<LinkSwitch> off;
-  LineReader lines(*bytes);
+  LineReader lines(*bytes, LineReader::Ends::Any);
   while (const auto line = lines.next()) {
     if (lines.lineCount() == 1 && *line == kTitle) continue;
     if (trimSpaces(*line).empty()) continue;
@@ -156,7 +156,7 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
     if (equals == std::string::npos || index == linksKeys().size()) {
       // Only a name is quoted, never a value: the line may be a mistyped
       // passcode.
-      const std::string quoted = equals == std::string::npos ? "" : " (\"" + cutForMessage(name, 40) + "\")";
+      const std::string quoted = equals == std::string::npos ? "" : " (\"" + cutValueForMessage(name, 40) + "\")";
       load.problems.push_back("line " + std::to_string(lines.lineCount()) + quoted +
                               " is no setting of this file; it is ignored");
       continue;
@@ -166,7 +166,7 @@ LinksLoad parseLinksFile(const std::optional<std::string>& bytes) {
     if (key.read(value, load.written)) continue;
     load.rejected.push_back({std::string(key.name), std::string(value)});
     off.insert(off.end(), key.needed.begin(), key.needed.end());
-    const std::string shown = key.secret ? "" : " \"" + cutForMessage(value) + "\"";
+    const std::string shown = key.secret ? "" : " \"" + cutValueForMessage(value) + "\"";
     load.problems.push_back(std::string(key.name) + shown + " is not " + std::string(key.wanted) + "; " +
                             linksOff(key.needed));
   }
@@ -189,7 +189,12 @@ LinksLoad loadLinksFile(const std::filesystem::path& file) {
   const std::string name(kLinksFileName);
   LinksLoad load = parseLinksFile(read.bytes);
   for (std::string& problem : load.problems) problem = name + ": " + problem;
-  if (!read.bytes && !read.missing) load.problems.push_back(name + " " + read.problem + "; using the defaults");
+  if (!read.bytes && !read.missing) {
+    // What the file says is not known: no link may go on against it (a
+    // UISS=0 read as the default would send through UISS).
+    load.settings.uiss = load.settings.kiss = load.settings.aprsIs = false;
+    load.problems.push_back(name + " " + read.problem + "; every link is off until it can be read");
+  }
   load.protection = settingsFileProtection(file, read);
   struct stat info {};
   if (read.bytes && ::stat(file.c_str(), &info) == 0 && (info.st_mode & 0044) != 0)

@@ -15,7 +15,8 @@
 //   Position=-32.95,-60.66
 //   WxNowFile=
 //
-// Lines end with CR LF, text is Windows-1252. A wrong value never falls
+// Lines are written with CR LF and read ending at LF, CR LF or CR alike;
+// text is Windows-1252. A wrong value never falls
 // back to a default: the links that need it are off until it is mended,
 // so that a mistyped private server never sends the operator's passcode to
 // the public network.

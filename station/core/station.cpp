@@ -25,6 +25,7 @@ constexpr std::string_view kCatalogueNote = "Catalogue: ";
 constexpr std::string_view kUissNote = "UISS: ";
 constexpr std::string_view kNoPositionNote = "No station position: ";
 constexpr std::string_view kDroppedNote = "Readings dropped: ";
+constexpr std::string_view kSettingsRemovedNote = "Cirro.ini was removed: ";
 
 // The interval as the box shows it once left: the operator may type
 // either decimal mark; the box (and Cirro.ini) then hold it with a point.
@@ -238,7 +239,14 @@ void Station::noteUissPosition() {
 }
 
 void Station::reload() {
-  loadSettings();
+  // A Cirro.ini removed under a running station is no new station: the
+  // settings in force go on, and are written again at the next change.
+  const std::filesystem::path file = dataFile(kSettingsFileName);
+  std::error_code error;
+  const bool removed = !firstRun_ && !std::filesystem::exists(file, error) && !error;
+  replaceNote(kSettingsRemovedNote, removed ? std::optional<std::string>("the settings in force are kept")
+                                            : std::nullopt);
+  if (!removed) loadSettings();
   applyScheduleStep(schedule_.restart());
   cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
   replaceNote(kCatalogueNote, cities_.error);

@@ -34,6 +34,9 @@ class WeatherCycle;
 // Said once on a station that has no Cirro.ini yet.
 inline constexpr std::string_view kNewStationNote = "New station: pick your city, set Links\x85 and turn beaconing on";
 
+// The start of the note while the history cannot be kept.
+inline constexpr std::string_view kHistoryNotKeptNote = "History not kept: ";
+
 class Station : public QObject {
   Q_OBJECT
  public:

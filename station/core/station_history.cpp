@@ -6,21 +6,16 @@
 #include "station/core/station.h"
 
 namespace cirrolink {
-namespace {
-
-constexpr std::string_view kHistoryNote = "History not kept: ";
-
-}  // namespace
-
 History& Station::history() {
   if (!history_) {
     history_ = new History(files().historyFile(dataFile(kHistoryFileName)), this);
     connect(history_, &History::rowWritten, this, &Station::historyRowWritten);
     connect(this, &Station::frameDone, history_, &History::linksDone);
     connect(history_, &History::problemChanged, this,
-            [this](const std::optional<std::string>& problem) { replaceNote(kHistoryNote, problem); });
-    connect(history_, &History::damagedMovedAside, this, [this](const std::string& aside) {
-      note("Damaged history kept as " + aside + "; a new one was started");
+            [this](const std::optional<std::string>& problem) { replaceNote(kHistoryNotKeptNote, problem); });
+    connect(history_, &History::damagedMovedAside, this, [this](const std::string& aside, std::size_t kept) {
+      note("Damaged history kept as " + aside + "; a new one was started" +
+           (kept ? " with the " + std::to_string(kept) + " rows that could still be read" : std::string()));
     });
   }
   return *history_;

@@ -1,10 +1,10 @@
 #pragma once
 // One station per data folder: a second window, --once or --service on
 // the same folder is refused at once, so two never write the same files or
-// log in twice under one call sign. The lock goes with the process that
-// holds it; one left by a station that died blocks nobody.
-
-#include <QLockFile>
+// log in twice under one call sign. The lock is the kernel's lock on the
+// open lock file, so it goes with the process that holds it: a file left by
+// a station that died, however it looks inside, blocks nobody. The file
+// holds the holder's process number and start time, for the refusal.
 
 #include <filesystem>
 #include <memory>
@@ -13,16 +13,34 @@
 
 namespace cirrolink {
 
+inline constexpr std::string_view kStationLockName = "cirrolink.lock";
+
 class StationLock {
  public:
   // Takes the lock of `dataDir`; nothing, with `refusal` saying who holds
-  // it, when another station has it. A folder the station cannot write is
-  // not locked at all.
+  // it or why it cannot be taken. A folder the station cannot write is
+  // locked in the user's runtime folder under a name made from its real
+  // path (stationLockInRuntimeFolder).
   static std::unique_ptr<StationLock> take(const std::filesystem::path& dataDir, std::string* refusal);
+  // Takes the lock in `file`, for the folder `dataDir` that the refusal
+  // names.
+  static std::unique_ptr<StationLock> takeFile(const std::filesystem::path& file,
+                                               const std::filesystem::path& dataDir, std::string* refusal);
+  ~StationLock();
+  StationLock(const StationLock&) = delete;
+  StationLock& operator=(const StationLock&) = delete;
+
+  const std::filesystem::path& file() const { return file_; }
 
  private:
-  explicit StationLock(std::unique_ptr<QLockFile> file) : file_(std::move(file)) {}
-  std::unique_ptr<QLockFile> file_;
+  StationLock(std::filesystem::path file, int fd) : file_(std::move(file)), fd_(fd) {}
+  std::filesystem::path file_;
+  int fd_;
 };
+
+// The lock file of a data folder the station cannot write, in `runtime`:
+// the same for every spelling of the folder's path.
+std::filesystem::path stationLockInRuntimeFolder(const std::filesystem::path& runtime,
+                                                 const std::filesystem::path& dataDir);
 
 }  // namespace cirrolink

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "station/core/settings_file.h"
 #include "text/line_reader.h"
+#include "text/regular_file.h"
 
 namespace cirrolink {
 namespace {
@@ -38,6 +40,9 @@ void WxNowLink::send(const OutgoingFrame& frame) {
   // An empty part would replace the last good weather with none.
   if (frame.info.empty()) {
     result.reason = "no weather to write";
+  } else if (const auto kept = settingsFileProtection(file_, readRegularFile(file_))) {
+    // The operator's read-only file stays as it is, as Cirro.ini does.
+    result.reason = *kept + "; it is kept as it is";
   } else if (replaceFileBytes(file_, wxNowText(frame.info, clock_()), &result.reason)) {
     result.sent = true;
   }

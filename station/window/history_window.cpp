@@ -199,14 +199,13 @@ void HistoryWindow::exportCsv() {
     if (!name.isEmpty()) chosen = name;
   }
   if (!chosen) return;
-  const HistoryCsv csv = historyCsvOfFile(station_.files(), station_.history().file(), std::nullopt);
-  if (csv.error) {
-    say(tr("The history cannot be read: %1").arg(utf8(*csv.error)));
+  const HistoryExport exported = exportHistoryCsv(station_.files(), station_.history().file(), chosen->toStdString());
+  if (exported.readError) {
+    say(tr("The history cannot be read: %1").arg(utf8(*exported.readError)));
     return;
   }
-  std::string error;
-  if (!replaceFileBytes(chosen->toStdString(), csv.text, &error)) {
-    say(tr("Not exported to %1: %2").arg(*chosen, utf8(error)));
+  if (exported.writeError) {
+    say(tr("Not exported to %1: %2").arg(*chosen, utf8(*exported.writeError)));
     return;
   }
   say(tr("Exported to %1").arg(*chosen));

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kHeader =
     "cycle_utc,city,country,source,observed_utc,temperature_c,dew_point_c,humidity_pct,pressure_hpa,"
-    "wind_dir_deg,wind_speed_kmh,wind_gust_kmh,rain_mm_h,frame,uiss,kiss,aprs_is";
+    "wind_dir_deg,wind_speed_kmh,wind_gust_kmh,rain_mm_h,frame,uiss,kiss,aprs_is,message";
 
 class HistoryCsvRun : public StationPrograms {
  protected:
@@ -51,7 +51,7 @@ TEST_F(HistoryCsvRun, ThreeCyclesWithOnceAreThreeRowsAndTheFailedOneHasNoFrame) 
   const auto rows = records(csv.out);
   ASSERT_EQ(rows.size(), 4u) << csv.out;
   EXPECT_EQ(csv.out.substr(0, csv.out.find("\r\n")), kHeader);
-  for (const auto& row : rows) ASSERT_EQ(row.size(), 17u) << csv.out;
+  for (const auto& row : rows) ASSERT_EQ(row.size(), 18u) << csv.out;
   const auto field = [&](std::size_t row, std::string_view column) {
     const auto& header = rows[0];
     return rows[row][std::find(header.begin(), header.end(), column) - header.begin()];
@@ -69,6 +69,9 @@ TEST_F(HistoryCsvRun, ThreeCyclesWithOnceAreThreeRowsAndTheFailedOneHasNoFrame) 
   for (const char* empty : {"frame", "temperature_c", "uiss", "kiss", "aprs_is"}) {
     EXPECT_EQ(field(2, empty), "") << empty;
   }
+  // The failed cycle says why, as the window and --once did.
+  EXPECT_TRUE(field(2, "message").starts_with("There isn't info for Atl\xC3\xA1ntida!")) << field(2, "message");
+  EXPECT_EQ(field(1, "message") + field(3, "message"), "");
 
   EXPECT_EQ(field(3, "city"), "Rosario");
   EXPECT_NE(field(3, "frame"), "");

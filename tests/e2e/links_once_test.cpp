@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -250,6 +251,32 @@ TEST_F(LinksOnce, APathNoTncWouldTakeGoesToNoLinkUissIncluded) {
   EXPECT_EQ(run.exitStatus, 1) << run.out << run.err;
   EXPECT_NE(run.err.find("the frame did not reach UISS: the path element \"TCPIP*\""), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("UISS took it"), std::string::npos) << run.err;
+}
+
+TEST_F(LinksOnce, ThePasscodeIsInNoOutputNoLogAndNoHistoryRowWhateverEndsTheLines) {
+  // What `echo >>` and Linux editors write (LF), what the station writes
+  // (CR LF), old Mac files (CR), and a file edited with two of them.
+  const std::vector<std::vector<std::string>> mixes = {
+      {"\n", "\n", "\n", "\n"}, {"\r\n", "\r\n", "\r\n", "\r\n"}, {"\r", "\r", "\r", "\r"},
+      {"\r\n", "\n", "\r", "\n"}};
+  OneShotAprsIs server("verified");
+  const std::string lines[] = {"Cirrolink Links 1.0", "Call=n0call-13", "Passcode=13023", "APRSIS=1",
+                               "APRSISServer=127.0.0.1:" + std::to_string(server.port())};
+  for (const auto& ends : mixes) {
+    std::string file = lines[0];
+    for (std::size_t i = 0; i < ends.size(); ++i) file += ends[i] + lines[i + 1];
+    SCOPED_TRACE(::testing::PrintToString(file));
+    ASSERT_TRUE(writeFileBytes(dataDir / "Links.ini", file));
+    const ProgramRun run = runOnce({"--uiss-wait-ms", "300"});
+    EXPECT_NE(run.err.find("Links.ini: Call \"n0call-13\" is not a call sign"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("13023"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("13023"), std::string::npos) << run.err;
+  }
+  const ProgramRun csv = runToEnd({CIRROLINK_PROGRAM, "--history-csv", "--data-dir", dataDir.string()},
+                                  {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
+  ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + std::ssize(mixes)) << csv.out;
+  EXPECT_EQ(csv.out.find("13023"), std::string::npos) << csv.out;
 }
 
 }  // namespace

@@ -198,5 +198,18 @@ TEST_F(OnceRun, BackToBackRunsLoseNoFrame) {
   EXPECT_TRUE(standIn->waitForLine(Stream::kOut, "LU1ABC-13>APCL04", 5s, kRuns)) << standIn->output(Stream::kOut);
 }
 
+TEST_F(OnceRun, ARowTheHistoryCouldNotKeepFailsTheRunAndSaysWhy) {
+  startSite();
+  writeSettings("Rosario", "Argentina", 0, "WIDE2-2");
+  std::filesystem::create_directories(dataDir / "history.sqlite");
+  const ProgramRun run = runOnce();
+  EXPECT_EQ(run.exitStatus, 1) << run.err;
+  EXPECT_NE(run.err.find("cirrolink: History not kept: "), std::string::npos) << run.err;
+  std::filesystem::remove(dataDir / "history.sqlite");
+  const ProgramRun kept = runOnce();
+  EXPECT_EQ(kept.exitStatus, 0) << kept.err;
+  EXPECT_EQ(kept.err.find("History"), std::string::npos) << kept.err;
+}
+
 }  // namespace
 }  // namespace cirrolink::testing

@@ -3,10 +3,16 @@
 // and one station per data folder, whatever its face.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "programs.h"
+#include "support/loopback_listener.h"
 #include "text/line_reader.h"
 
 namespace cirrolink::testing {
@@ -89,6 +95,130 @@ TEST_F(ServiceRun, OneStationPerDataFolderAndADeadOneBlocksNobody) {
   service->waitForExit(5s);
   const ProgramRun after = runOnce();
   EXPECT_EQ(after.exitStatus, 0) << after.out << after.err;
+}
+
+// True once the program holds (or handles) SIGTERM, SIGINT and SIGHUP:
+// from then on none of them may kill it.
+bool holdsStopSignals(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  const unsigned long long wanted = (1ull << (SIGTERM - 1)) | (1ull << (SIGINT - 1)) | (1ull << (SIGHUP - 1));
+  unsigned long long held = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigBlk:") || line.starts_with("SigCgt:")) held |= std::stoull(line.substr(7), nullptr, 16);
+  }
+  return (held & wanted) == wanted;
+}
+
+TEST_F(ServiceRun, SignalsAtTheStartAndDuringTheStopNeitherKillItNorAreLost) {
+  writeSettings("Rosario", "Argentina", 0, "WIDE2-2");
+  struct Case {
+    std::string name;
+    std::vector<int> signals;  // sent at once, one after the other
+  };
+  const Case cases[] = {
+      {"a reload at the start, then a stop", {SIGHUP, SIGTERM}},
+      {"two stops at the start", {SIGTERM, SIGTERM}},
+      {"a stop and an interrupt", {SIGTERM, SIGINT}},
+      {"a stop, then a reload", {SIGTERM, SIGHUP}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto service = startService();
+    // Sent the moment the program holds them: before it has even read its
+    // settings.
+    for (int tries = 0; tries < 2000 && !holdsStopSignals(service->pid()); ++tries) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(holdsStopSignals(service->pid()));
+    for (const int number : c.signals) service->sendSignal(number);
+    EXPECT_EQ(service->waitForExit(10s), 0) << service->output(Stream::kErr);
+    EXPECT_NE(service->output(Stream::kErr).find("cirrolink: stopping"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "cirrolink.lock")) << "a clean stop leaves no lock";
+  }
+  // Stopped twice while it sends: the second stop changes nothing.
+  writeSettings("Rosario", "Argentina", 1, "WIDE2-2");
+  auto service = startService();
+  ASSERT_TRUE(service->waitForLine(Stream::kOut, "Rosario: ", 10s)) << service->output(Stream::kErr);
+  service->sendSignal(SIGTERM);
+  service->sendSignal(SIGTERM);
+  EXPECT_EQ(service->waitForExit(10s), 0) << service->output(Stream::kErr);
+}
+
+// A TNC on loopback that says when the first bytes of a frame came.
+class FirstFrameTnc {
+ public:
+  FirstFrameTnc() : listener_(listenOnLoopback(1)) {
+    thread_ = std::thread([this] {
+      const int peer = ::accept(listener_.fd, nullptr, nullptr);
+      if (peer < 0) return;
+      char byte = 0;
+      if (::recv(peer, &byte, 1, 0) == 1) received_ = true;
+      ::close(peer);
+    });
+  }
+  ~FirstFrameTnc() {
+    ::shutdown(listener_.fd, SHUT_RDWR);
+    thread_.join();
+    ::close(listener_.fd);
+  }
+  int port() const { return listener_.port; }
+  bool received() const { return received_; }
+
+ private:
+  LoopbackListener listener_;
+  std::atomic<bool> received_ = false;
+  std::thread thread_;
+};
+
+TEST_F(ServiceRun, AStopDuringTheHandOverRecordsWhatEachLinkDid) {
+  // UISS is installed (its folder is published) but does not take frames:
+  // the hand-over waits for it when the stop comes.
+  standIn->kill();
+  FirstFrameTnc tnc;
+  writeSettings("Rosario", "Argentina", 1, "WIDE2-2");
+  ASSERT_TRUE(writeFileBytes(dataDir / "Links.ini", "Cirrolink Links 1.0\r\nCall=N0CALL-13\r\nKISS=1\r\nKISSServer=127.0.0.1:" +
+                                                       std::to_string(tnc.port()) + "\r\n"));
+  auto service = startService();
+  for (int tries = 0; tries < 1000 && !tnc.received(); ++tries) std::this_thread::sleep_for(10ms);
+  ASSERT_TRUE(tnc.received()) << service->output(Stream::kErr);
+  service->sendSignal(SIGTERM);
+  ASSERT_EQ(service->waitForExit(10s), 0) << service->output(Stream::kErr);
+  // The cycle still has its one line, with each link's part.
+  const auto line = service->waitForLine(Stream::kOut, "Rosario: ", 0ms);
+  ASSERT_TRUE(line) << service->output(Stream::kOut);
+  EXPECT_NE(line->find(": sent"), std::string::npos) << *line;
+  EXPECT_NE(line->find("UISS: the station stopped before the link answered"), std::string::npos) << *line;
+
+  const ProgramRun csv = runToEnd({CIRROLINK_PROGRAM, "--history-csv", "--data-dir", dataDir.string()},
+                                  {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
+  ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+  EXPECT_NE(csv.out.find(",failed: the station stopped before the link answered,sent,off"), std::string::npos)
+      << csv.out;
+}
+
+TEST_F(ServiceRun, AProblemIsSaidWhenItStartsAndWhenItEnds) {
+  // A cycle every minute: every 3 s at this scale.
+  std::filesystem::create_directories(dataDir / "history.sqlite");
+  ASSERT_TRUE(writeFileBytes(dataDir / "Cirro.ini", joinCrLf({"Cirrolink Station 1.0", "", "Every=1", "City=Rosario",
+                                                              "Country=Argentina", "Enabled= 1", "UPath=WIDE2-2"})));
+  auto service = startService();
+  ASSERT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History not kept: ", 10s)) << service->output(Stream::kErr);
+  std::filesystem::remove(dataDir / "history.sqlite");
+  EXPECT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History kept again", 10s)) << service->output(Stream::kErr);
+  EXPECT_EQ(service->stop(), 0);
+}
+
+TEST_F(ServiceRun, ACirroIniRemovedUnderTheServiceKeepsTheSettingsInForce) {
+  ASSERT_TRUE(writeFileBytes(dataDir / "Cirro.ini", joinCrLf({"Cirrolink Station 1.0", "", "Every=1", "City=Rosario",
+                                                              "Country=Argentina", "Enabled= 1", "UPath=WIDE2-2"})));
+  auto service = startService();
+  ASSERT_TRUE(service->waitForLine(Stream::kOut, "Rosario: ", 10s)) << service->output(Stream::kErr);
+  std::filesystem::remove(dataDir / "Cirro.ini");
+  service->sendSignal(SIGHUP);
+  EXPECT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: Cirro.ini was removed: the settings in force are kept", 5s))
+      << service->output(Stream::kErr);
+  // Beaconing goes on as the settings in force say, and no one calls it new.
+  EXPECT_TRUE(service->waitForLine(Stream::kOut, "Rosario: ", 10s, 2)) << service->output(Stream::kOut);
+  EXPECT_EQ(service->output(Stream::kErr).find("New station"), std::string::npos) << service->output(Stream::kErr);
+  EXPECT_EQ(service->stop(), 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "net/curl_session.h"
 #include "net/hostile_server.h"
 #include "net/page_fetch.h"
+#include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/scoped_env.h"
 
@@ -323,6 +324,16 @@ TEST_F(PageFetchTest, ARequestGoesThroughTheProxyTheEnvironmentNames) {
     fetch(c.address);
     EXPECT_EQ(proxy.request().rfind(c.requestLine, 0), 0u) << proxy.request();
   }
+}
+
+// A proxy that cannot be reached is named by its address, so the operator
+// knows it was the proxy and not the site.
+TEST_F(PageFetchTest, AProxyThatCannotBeReachedIsNamed) {
+  const int port = testing::freeLoopbackPort();
+  const ScopedEnv http("http_proxy", "http://127.0.0.1:" + std::to_string(port));
+  const FetchResult result = fetch("http://weather.example/p.html");
+  EXPECT_EQ(result.status, FetchResult::Status::Failed);
+  EXPECT_NE(result.error.find("127.0.0.1:" + std::to_string(port)), std::string::npos) << result.error;
 }
 
 // libcurl, unlike Qt, sends a loopback address through a proxy too, so

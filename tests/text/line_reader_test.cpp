@@ -13,8 +13,8 @@
 namespace cirrolink {
 namespace {
 
-std::vector<std::string> allLines(std::string content) {
-  LineReader reader(std::move(content));
+std::vector<std::string> allLines(std::string content, LineReader::Ends ends = LineReader::Ends::CrOrCrLf) {
+  LineReader reader(std::move(content), ends);
   std::vector<std::string> lines;
   while (auto line = reader.next()) lines.push_back(*line);
   return lines;
@@ -24,20 +24,23 @@ TEST(LineReader, EndsLinesAtCrAndCrLfButNotAtBareLf) {
   struct Case {
     std::string content;
     std::vector<std::string> lines;
+    std::vector<std::string> anyEnds;  // read with LF as a line end too
   };
   const std::vector<Case> cases = {
-      {"", {}},
-      {"\r\n", {""}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb\r", {"a", "b"}},
-      {"a\nb\nc", {"a\nb\nc"}},
-      {"a\r\n\r\nb", {"a", "", "b"}},
-      {"a\r\r\nb", {"a", "", "b"}},
-      {"last line has no end", {"last line has no end"}},
-      {"\n\r\n", {"\n"}},
+      {"", {}, {}},
+      {"\r\n", {""}, {""}},
+      {"a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
+      {"a\rb\r", {"a", "b"}, {"a", "b"}},
+      {"a\nb\nc", {"a\nb\nc"}, {"a", "b", "c"}},
+      {"a\r\n\r\nb", {"a", "", "b"}, {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}, {"a", "", "b"}},
+      {"last line has no end", {"last line has no end"}, {"last line has no end"}},
+      {"\n\r\n", {"\n"}, {"", ""}},
+      {"a\n\rb\n", {"a\n", "b\n"}, {"a", "", "b"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(allLines(c.content), c.lines) << "content: " << c.content;
+    EXPECT_EQ(allLines(c.content, LineReader::Ends::Any), c.anyEnds) << "content: " << c.content;
   }
 }
 

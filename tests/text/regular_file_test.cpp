@@ -60,6 +60,10 @@ TEST(DataFiles, AFileOverTheLimitIsTooLarge) {
   const FileBytes read = readRegularFile(dir / "big");
   EXPECT_FALSE(read.bytes);
   EXPECT_EQ(read.problem, "is too large (over 64 MiB)");
+  // A smaller limit (Links.ini's) is said in its own unit.
+  for (const auto& [limit, said] : {std::pair<std::size_t, std::string>{64 * 1024, "64 KiB"}, {100, "100 bytes"}}) {
+    EXPECT_EQ(readRegularFile(dir / "big", limit).problem, "is too large (over " + said + ")");
+  }
 }
 
 TEST(DataFiles, AFreshFileIsNeverWrittenThroughAPlantedLink) {

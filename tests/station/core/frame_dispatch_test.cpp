@@ -2,6 +2,8 @@
 // tied to its frame, and a late answer about an earlier frame never shows
 // as the newest one's.
 #include "station/core/frame_dispatch.h"
+#include "station/core/history.h"
+#include "station/core/history_store.h"
 #include "station/core/online_parts.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,24 @@
 namespace cirrolink {
 namespace {
 
+// A TNC link that answers only when the test says so.
+class HeldLink : public FrameLink {
+ public:
+  using FrameLink::FrameLink;
+  std::string name() const override { return "KISS held"; }
+  void send(const OutgoingFrame& frame) override { frames.push_back(frame.number); }
+  void answer(std::uint64_t frame, bool sent) { emit finished(LinkResult{sent, sent ? "" : "no TNC", frame}); }
+  std::vector<std::uint64_t> frames;
+};
+
+class HeldOnlineParts : public OnlineParts {
+ public:
+  std::unique_ptr<PageFetcher> pageFetcher(int, qint64) override { return nullptr; }
+  FrameLink* kissLink(const HostPort&, int, QObject* parent) override { return link = new HeldLink(parent); }
+  FrameLink* aprsIsLink(AprsIsSettings, QObject*) override { return nullptr; }
+  HeldLink* link = nullptr;
+};
+
 class FrameDispatchTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureQCoreApplication(); }
@@ -30,12 +50,12 @@ class FrameDispatchTest : public ::testing::Test {
     std::fclose(file);
   }
 
-  std::unique_ptr<FrameDispatch> dispatch(LinkOverrides overrides = {}) {
+  std::unique_ptr<FrameDispatch> dispatch(LinkOverrides overrides = {}, OnlineParts& online = directOnlineParts()) {
     LinkTiming timing;
     timing.uiss.pause = std::chrono::milliseconds(20);
     timing.uiss.takeWait = std::chrono::milliseconds(200);
     timing.uiss.takeCheck = std::chrono::milliseconds(5);
-    auto made = std::make_unique<FrameDispatch>(dir / "Links.ini", overrides, timing, store, directOnlineParts());
+    auto made = std::make_unique<FrameDispatch>(dir / "Links.ini", overrides, timing, store, online);
     QObject::connect(made.get(), &FrameDispatch::frameDone,
                      [this](const FrameOutcome& outcome) { done.push_back(outcome); });
     return made;
@@ -79,12 +99,81 @@ TEST_F(FrameDispatchTest, ANewerFrameReplacesAnArmedOneAndOnlyItsOwnResultCounts
   const std::uint64_t second = links->send(StationFrames{"@second", "@second", ""}, "WIDE2-1", "N0CALL-13");
   EXPECT_NE(first, second);
   // The first frame's "replaced" answer belongs to it, not to the second.
-  EXPECT_TRUE(done.empty());
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].number, first);
+  ASSERT_TRUE(done[0].links[0].result);
+  EXPECT_EQ(done[0].links[0].result->reason, "replaced by a newer frame");
   ASSERT_TRUE(links->lastOutcome());
   EXPECT_EQ(links->lastOutcome()->number, second);
   EXPECT_FALSE(links->lastOutcome()->links.front().result);
   ASSERT_TRUE(QTest::qWaitFor([&] { return command() == uiss::kTxDataCommand; }, 5000));
   EXPECT_EQ(RegGetString(store, kHkeyCurrentUser, uiss::kTxDataKey, uiss::kStringValue), "@second");
+}
+
+// The TNC answers for the first frame only after the second went out: the
+// answer lands on the first cycle's row, the window shows the second.
+TEST_F(FrameDispatchTest, ALateResultLandsOnItsOwnFramesHistoryRow) {
+  HeldOnlineParts online;
+  LinkOverrides overrides;
+  overrides.noUiss = true;
+  overrides.kiss = HostPort{"127.0.0.1", "8001"};
+  overrides.callSign = "N0CALL-13";
+  FrameDispatch links(dir / "Links.ini", overrides, LinkTiming{}, store, online);
+  QObject::connect(&links, &FrameDispatch::frameDone, [this](const FrameOutcome& outcome) { done.push_back(outcome); });
+  History history(std::make_unique<HistoryStore>(dir / "history.sqlite"));
+  QObject::connect(&links, &FrameDispatch::frameDone, &history, &History::linksDone);
+  std::vector<HistoryRow> written;
+  QObject::connect(&history, &History::rowWritten, [&](const HistoryRow& row) { written.push_back(row); });
+  const auto cycle = [&](const std::string& frame) {
+    HistoryRow row;
+    row.cycleUtc = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    row.frame = frame;
+    const std::uint64_t number = links.send(StationFrames{frame, frame, ""}, "WIDE2-1", "N0CALL-13");
+    history.record(row, number);
+    return number;
+  };
+  const std::uint64_t first = cycle("@first");
+  const std::uint64_t second = cycle("@second");
+  ASSERT_TRUE(online.link);
+  EXPECT_EQ(online.link->frames, (std::vector<std::uint64_t>{first, second}));
+  online.link->answer(first, true);
+  online.link->answer(second, false);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[0].number, first);
+  EXPECT_EQ(links.lastOutcome()->number, second) << "the window shows the newest frame only";
+  // Two rows, then each one's links.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == 4; }, 5000));
+  const HistoryRead read = readHistoryFile(dir / "history.sqlite", std::nullopt);
+  ASSERT_EQ(read.rows.size(), 2u);
+  EXPECT_EQ(read.rows[0].frame, "@first");
+  EXPECT_EQ(read.rows[0].links.kiss, "sent");
+  EXPECT_EQ(read.rows[1].frame, "@second");
+  EXPECT_EQ(read.rows[1].links.kiss, "failed: no TNC");
+}
+
+// A reload (SIGHUP) that changes nothing keeps the links, so a link keeps
+// its rate limit and the frame it works on; a link the new settings drop
+// records that its frame was not sent.
+TEST_F(FrameDispatchTest, AReloadKeepsUnchangedLinksAndTheFrameTheyWorkOn) {
+  HeldOnlineParts online;
+  writeLinks("Cirrolink Links 1.0\r\nUISS=0\r\nCall=N0CALL-13\r\nKISS=1\r\nKISSServer=127.0.0.1:8001\r\n");
+  auto links = dispatch({}, online);
+  const std::uint64_t first = links->send(StationFrames{"@first", "@first", ""}, "WIDE2-1", "");
+  HeldLink* const held = online.link;
+  links->reload();
+  EXPECT_EQ(online.link, held) << "the link was made again";
+  held->answer(first, true);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_TRUE(done[0].allSent());
+
+  const std::uint64_t second = links->send(StationFrames{"@second", "@second", ""}, "WIDE2-1", "");
+  writeLinks("Cirrolink Links 1.0\r\nUISS=0\r\nCall=N0CALL-13\r\nKISS=1\r\nKISSServer=127.0.0.1:8002\r\n");
+  links->reload();
+  EXPECT_NE(online.link, held);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[1].number, second);
+  ASSERT_TRUE(done[1].links[0].result);
+  EXPECT_EQ(done[1].links[0].result->reason, "the links were changed before it answered");
 }
 
 TEST_F(FrameDispatchTest, WithoutAValidCallSignTheDirectLinksSendNothing) {

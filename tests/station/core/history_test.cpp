@@ -232,12 +232,13 @@ TEST_F(HistoryFileTest, TheCsvIsOldestFirstWithEmptyFieldsAndQuotedFrames) {
   const std::vector<std::string> expected = {
       std::string(kHistoryCsvHeader),
       "2026-12-17T14:35:00Z,Rosario,Argentina,metar,2026-12-17T14:00:00Z,21.5,12.0,,1013.2,360,18.5,37.0,1.3,"
-      "@171435z3257.00S/06039.00W_360/012g023t071b10132,sent,failed: refused,off",
+      "@171435z3257.00S/06039.00W_360/012g023t071b10132,sent,failed: refused,off,",
       "2026-12-17T14:36:00Z,Rosario,Argentina,metar,2026-12-17T14:00:00Z,21.5,12.0,,1013.2,360,18.5,37.0,1.3,"
-      "\"@x,\"\"y\"\"\",sent,failed: refused,off",
+      "\"@x,\"\"y\"\"\",sent,failed: refused,off,",
       "2026-12-17T15:00:00Z,C\xC3\xB3rdoba,Argentina,open-meteo,2026-12-17T14:45:00Z,20.0,,55,1009.8,,0.0,,0.0,"
-      "_c...s000t068<C\xC3\xB3rdoba>,off,off,off",
-      "2026-12-17T15:20:00Z,Rosario,Argentina,metar,,,,,,,,,,,,,",
+      "_c...s000t068<C\xC3\xB3rdoba>,off,off,off,",
+      // A failed cycle says why in its last column.
+      "2026-12-17T15:20:00Z,Rosario,Argentina,metar,,,,,,,,,,,,,,Inetrnet timeout! (no answer within 60 s)",
   };
   EXPECT_EQ(csvLines(), expected);
 }
@@ -276,18 +277,60 @@ TEST_F(HistoryFileTest, RowsOlderThanTheirKeepingAreRemovedWhenTheHistoryOpens) 
   EXPECT_EQ(read->rows[0].cycleUtc, now - (kHistoryKeptFor - std::chrono::days(1)));
 }
 
+// One number a PRAGMA gives about the file.
+std::int64_t pragmaOf(const fs::path& file, const char* pragma) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, (std::string("PRAGMA ") + pragma).c_str(), -1, &stmt, nullptr);
+  const std::int64_t value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return value;
+}
+
+TEST_F(HistoryFileTest, PruningGivesTheSpaceBackAlsoInAFileMadeBeforeItDid) {
+  // A file as earlier versions made it: no vacuum at all.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA auto_vacuum=NONE; CREATE TABLE other(x)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  HistoryRow row = rowCases()[0].row;
+  row.frame = std::string(400, 'x');
+  std::vector<HistoryRow> rows(2000, row);
+  for (HistoryRow& old : rows) old.cycleUtc = now - kHistoryKeptFor - std::chrono::days(1);
+  rows.back().cycleUtc = now;
+  writeRows(rows);
+  EXPECT_EQ(pragmaOf(file, "auto_vacuum"), 2) << "incremental";
+  const std::int64_t pagesBefore = pragmaOf(file, "page_count");
+  {
+    History history(std::make_unique<HistoryStore>(file));
+    std::optional<HistoryRead> read;
+    history.readSince({}, [&](const HistoryRead& r) { read = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 5000));
+    ASSERT_EQ(read->rows.size(), 1u);
+  }
+  EXPECT_LT(pragmaOf(file, "page_count") * 10, pagesBefore);
+  EXPECT_EQ(pragmaOf(file, "freelist_count"), 0);
+}
+
 // A History as the station holds it, with what it said.
 struct Watched {
   explicit Watched(const fs::path& file) : history(std::make_unique<HistoryStore>(file)) {
     QObject::connect(&history, &History::rowWritten, [this](const HistoryRow& row) { written.push_back(row); });
     QObject::connect(&history, &History::problemChanged,
                      [this](const std::optional<std::string>& p) { problems.push_back(p); });
-    QObject::connect(&history, &History::damagedMovedAside, [this](const std::string& name) { aside = name; });
+    QObject::connect(&history, &History::damagedMovedAside, [this](const std::string& name, std::size_t rows) {
+      aside = name;
+      kept = rows;
+    });
   }
   History history;
   std::vector<HistoryRow> written;
   std::vector<std::optional<std::string>> problems;
   std::optional<std::string> aside;
+  std::size_t kept = 0;
 };
 
 TEST_F(HistoryFileTest, TheLinksResultsFillTheRowOfTheCycleThatSentTheFrame) {
@@ -321,6 +364,41 @@ TEST_F(HistoryFileTest, ADamagedFileIsMovedAsideAndANewOneStarted) {
     EXPECT_TRUE(watched.problems.empty());
   }
   EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), 1u);
+}
+
+// One damaged page in the middle of a large history: found when the
+// station opens it, the file moved aside, and every row that can still be
+// read goes on in the new one.
+TEST_F(HistoryFileTest, ADamagedPageInTheMiddleIsFoundAtTheStartAndTheReadableRowsAreKept) {
+  HistoryRow row = rowCases()[0].row;
+  row.frame = std::string(300, 'x');
+  writeRows(std::vector<HistoryRow>(3000, row));
+  const auto size = fs::file_size(file);
+  {
+    // Pages well inside the file (rows and their index), overwritten as a
+    // failing card would.
+    std::FILE* f = std::fopen(file.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, static_cast<long>(size / 2 / 4096 * 4096), SEEK_SET);
+    const std::string junk(3 * 4096, '\xA5');
+    std::fwrite(junk.data(), 1, junk.size(), f);
+    std::fclose(f);
+  }
+  EXPECT_TRUE(historyCsvOfFile(directFileParts(), file, std::nullopt).error) << "the damage shows at a full read";
+  std::size_t kept = 0;
+  {
+    Watched watched(file);
+    watched.history.record(rowCases()[3].row, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.written.empty(); }, 10000));
+    ASSERT_TRUE(watched.aside);
+    kept = watched.kept;
+    EXPECT_GT(kept, 2800u);
+    EXPECT_LT(kept, 3000u);
+    EXPECT_TRUE(readHistoryFile(dir / *watched.aside, std::nullopt).failure) << "the damaged file is kept as it was";
+  }
+  const HistoryRead read = readHistoryFile(file, std::nullopt);
+  EXPECT_EQ(read.failure, std::nullopt);
+  EXPECT_EQ(read.rows.size(), kept + 1);
 }
 
 TEST_F(HistoryFileTest, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {

@@ -52,7 +52,7 @@ TEST(LinksFile, AWrongValueTurnsOffTheLinksThatNeedItAndNeverFallsBackToADefault
        kUiss},
       {{"KISS=1", "KISSServer=" + ten},
        "KISSServer \"" + std::string(200, 'a') + "... (10000 characters)\" is not HOST:PORT", kUiss},
-      {{"KISS=1", "KISSServer=127.0.0.1\n:8001"}, "KISSServer \"127.0.0.1\\n:8001\" is not", kUiss},
+      {{"KISS=1", "KISSServer=127.0.0.1\t:8001"}, "KISSServer \"127.0.0.1...\" is not", kUiss},
       {{"KISS=2"}, "KISS \"2\" is not 0 or 1; the KISS link is off", kUiss},
       {{"UISS=yes", "KISS=1"}, "UISS \"yes\" is not 0 or 1; the UISS link is off", kKiss},
       {{"KISS=1", "APRSIS=1", "Call=n0call-16"}, "Call \"n0call-16\" is not a call sign", kUiss},
@@ -88,6 +88,30 @@ TEST(LinksFile, AWrongValueTurnsOffTheLinksThatNeedItAndNeverFallsBackToADefault
   LinkSettings expected;
   expected.uiss = false;
   EXPECT_EQ(missing.settings, expected);
+}
+
+TEST(LinksFile, ReadsEveryMixOfLineEndsAndNeverQuotesThePasscode) {
+  // A wrong call sign is quoted; the passcode on the next line must never
+  // ride along, whatever ends the lines.
+  const std::vector<std::string> lines = {"Cirrolink Links 1.0", "Call=n0call-13", "Passcode=13023", "APRSIS=1",
+                                          "KISSServer=nowhere"};
+  const std::string ends[] = {"\n", "\r\n", "\r"};
+  const std::size_t breaks = lines.size() - 1;
+  std::size_t mixes = 1;
+  for (std::size_t i = 0; i < breaks; ++i) mixes *= std::size(ends);
+  for (std::size_t mix = 0; mix < mixes; ++mix) {
+    std::string file = lines[0];
+    for (std::size_t i = 1, rest = mix; i < lines.size(); ++i, rest /= std::size(ends))
+      file += ends[rest % std::size(ends)] + lines[i];
+    SCOPED_TRACE(::testing::PrintToString(file));
+    const LinksLoad load = parseLinksFile(file + (mix % 2 ? "\n" : ""));
+    EXPECT_EQ(load.written.passcode, 13023);
+    EXPECT_TRUE(load.written.aprsIs);
+    ASSERT_EQ(load.problems.size(), 2u);
+    EXPECT_TRUE(load.problems[0].starts_with("Call \"n0call-13\" is not a call sign")) << load.problems[0];
+    EXPECT_TRUE(load.problems[1].starts_with("KISSServer \"nowhere\" is not")) << load.problems[1];
+    for (const std::string& problem : load.problems) EXPECT_EQ(problem.find("13023"), std::string::npos) << problem;
+  }
 }
 
 TEST(LinksFile, KeepsThePositionAndTheWxNowFile) {
@@ -147,6 +171,9 @@ TEST(LinksFile, AReadOnlyOrUnreadableFileIsKept) {
     c.make(file);
     const LinksLoad load = loadLinksFile(file);
     EXPECT_EQ(load.protection.value_or(""), c.protection);
+    // Each file says UISS=0; one that cannot be read may have, so every
+    // link is off.
+    EXPECT_FALSE(load.settings.uiss);
     std::string error;
     LinkSettings s;
     s.kiss = true;

@@ -93,9 +93,10 @@ class FolderFileParts : public FileParts {
   std::unique_ptr<HistoryFile> historyFile(std::filesystem::path file) override {
     return std::make_unique<HistoryStore>(std::move(file));
   }
-  HistoryRead readHistoryFile(const std::filesystem::path& file,
-                              std::optional<std::chrono::sys_seconds> since) override {
-    return cirrolink::readHistoryFile(file, since);
+  std::optional<HistoryFailure> eachHistoryRow(const std::filesystem::path& file,
+                                               std::optional<std::chrono::sys_seconds> since,
+                                               const HistoryRowSink& take) override {
+    return eachHistoryFileRow(file, since, take);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <set>
@@ -91,6 +92,13 @@ TEST_F(WxNowLinkTest, AFileThatCannotBeWrittenIsTheLinksFailureAndLeavesTheOldOn
   const LinkResult empty = send(link, "");
   EXPECT_FALSE(empty.sent);
   EXPECT_EQ(empty.reason, "no weather to write");
+  EXPECT_EQ(readFileBytes(file), before);
+
+  // Made read-only by its owner: kept, whoever runs the station.
+  ::chmod(file.c_str(), 0444);
+  const LinkResult readOnly = send(link, "180/005g010t060r...p...P...h50b10130");
+  EXPECT_FALSE(readOnly.sent);
+  EXPECT_EQ(readOnly.reason, "wxnow.txt is read-only; it is kept as it is");
   EXPECT_EQ(readFileBytes(file), before);
 }
 
