@@ -65,6 +65,36 @@ std::string headersTooLongMessage() {
   return "the answer's headers are longer than " + std::to_string(kHeaderLimit) + " bytes";
 }
 
+// A connection that could not be made, in the operator's words: what was
+// not found or did not answer. libcurl names it in its error text, in a
+// form it has kept for years; any other text is left as it is.
+std::optional<std::string> noConnection(CURLcode code, std::string_view details) {
+  const auto after = [&](std::string_view head) -> std::optional<std::string_view> {
+    if (!details.starts_with(head)) return std::nullopt;
+    return details.substr(head.size());
+  };
+  if (code == CURLE_COULDNT_RESOLVE_HOST) {
+    if (const auto host = after("Could not resolve host: ")) return "no connection: " + cutForMessage(*host, 80) + " not found";
+  }
+  if (code == CURLE_COULDNT_RESOLVE_PROXY) {
+    if (const auto host = after("Could not resolve proxy: ")) {
+      return "no connection: the proxy " + cutForMessage(*host, 80) + " not found";
+    }
+  }
+  if (code == CURLE_COULDNT_CONNECT) {
+    // "Failed to connect to HOST port PORT after N ms: ..."
+    if (const auto rest = after("Failed to connect to ")) {
+      const std::size_t port = rest->find(" port ");
+      const std::size_t end = rest->find(' ', port == std::string_view::npos ? 0 : port + 6);
+      if (port != std::string_view::npos && end != std::string_view::npos) {
+        return "no connection: nothing answers at " + cutForMessage(rest->substr(0, port), 80) + ":" +
+               std::string(rest->substr(port + 6, end - port - 6));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::string infoText(CURL* easy, CURLINFO info) {
   const char* text = nullptr;
   curl_easy_getinfo(easy, info, &text);
@@ -333,6 +363,7 @@ std::string PageFetch::describe(CURLcode code) const {
   // libcurl's words; the address names the proxy when the failure is
   // the proxy's.
   const std::string details = errorText_[0] ? errorText_ : curl_easy_strerror(code);
+  if (const auto plain = noConnection(code, details)) return *plain;
   const std::string at = infoText(easy_, CURLINFO_PRIMARY_IP).empty() ? "" : ", at " + peer(easy_);
   return std::string(curl_easy_strerror(code)) + " (" + details + at + ")";
 }

@@ -363,5 +363,17 @@ que se escribe después de cada ciclo.</translation>
         <source>There isn&apos;t info for %1!</source>
         <translation>¡No hay información para %1!</translation>
     </message>
+    <message>
+        <source>no connection: %1 not found</source>
+        <translation>sin conexión: no se encontró %1</translation>
+    </message>
+    <message>
+        <source>no connection: the proxy %1 not found</source>
+        <translation>sin conexión: no se encontró el proxy %1</translation>
+    </message>
+    <message>
+        <source>no connection: nothing answers at %1</source>
+        <translation>sin conexión: nada responde en %1</translation>
+    </message>
 </context>
 </TS>

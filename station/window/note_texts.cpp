@@ -33,6 +33,13 @@ const char* const kNotePrefixes[] = {
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Settings not saved: "),
 };
 
+// Why a request failed, as the fetch says it, with what it found in %1.
+const char* const kCausePatterns[] = {
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no connection: %1 not found"),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no connection: the proxy %1 not found"),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no connection: nothing answers at %1"),
+};
+
 }  // namespace
 
 QString noteText(const std::string& note) {
@@ -54,7 +61,21 @@ QString failureText(const CycleResult& result) {
   return noteText(result.shown);
 }
 
-QString causeText(const std::string& reason) { return noteText(reason); }
+QString causeText(const std::string& reason) {
+  const QString text = toWidgetText(reason);
+  // The longest pattern first: "the proxy %1 not found" before "%1 not found".
+  const char* matched = nullptr;
+  QString found;
+  for (const char* pattern : kCausePatterns) {
+    const QString english = QString::fromUtf8(pattern);
+    const qsizetype at = english.indexOf(QLatin1String("%1"));
+    const QString head = english.left(at), tail = english.mid(at + 2);
+    if (!text.startsWith(head) || !text.endsWith(tail) || text.size() < head.size() + tail.size()) continue;
+    const QString middle = text.mid(head.size(), text.size() - head.size() - tail.size());
+    if (!matched || middle.size() < found.size()) matched = pattern, found = middle;
+  }
+  return matched ? translated(matched).arg(found) : noteText(reason);
+}
 
 QString fitLines(const QString& text, const QFontMetrics& metrics, int width, int lines) {
   const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -118,6 +118,13 @@ TEST_F(FirstUse, UnderASpanishLocaleTheWindowItsMenusAndDialogsAreInSpanish) {
   // The station's own notes, which --once prints in English.
   EXPECT_EQ(noteText("Catalogue: cannot open wx_web.txt"), QStringLiteral("Catálogo: cannot open wx_web.txt"));
   EXPECT_EQ(noteText("Unknown to the window"), "Unknown to the window");
+  // A failed cycle's cause, with what the fetch found kept as it is.
+  EXPECT_EQ(causeText("no connection: aviationweather.gov not found"),
+            QStringLiteral("sin conexión: no se encontró aviationweather.gov"));
+  EXPECT_EQ(causeText("no connection: the proxy proxy.lan not found"),
+            QStringLiteral("sin conexión: no se encontró el proxy proxy.lan"));
+  EXPECT_EQ(causeText("no connection: nothing answers at 127.0.0.1:1"),
+            QStringLiteral("sin conexión: nada responde en 127.0.0.1:1"));
 }
 
 TEST_F(FirstUse, UnderAnEnglishOrPlainLocaleTheWindowStaysInEnglish) {
@@ -211,8 +218,9 @@ TEST_F(FirstUse, AFailedCycleSaysItsCauseBesideTheMessage) {
   EXPECT_EQ(text(*form, "Label4"), "There isn't info for Rosario!");
   auto* cause = control<QLabel>(*form, "failureCause");
   EXPECT_TRUE(cause->isVisibleTo(form.get()));
+  // In plain words: what did not answer.
+  EXPECT_EQ(result.reason, "no connection: nothing answers at 127.0.0.1:1");
   EXPECT_EQ(cause->text(), "Cause: " + QString::fromStdString(result.reason));
-  EXPECT_FALSE(result.reason.empty());
 }
 
 TEST_F(FirstUse, TheNewStationNoteFitsAndItsDetailIsOneClickAway) {
