@@ -6,9 +6,10 @@
 namespace cirrolink {
 namespace {
 
-class DirectFileParts : public FileParts {
+class SqliteFileParts : public FileParts {
  public:
-  RegistryStore& userRegistry() override { return cirrolink::userRegistry(); }
+  explicit SqliteFileParts(RegistryStore& registry) : registry_(registry) {}
+  RegistryStore& userRegistry() override { return registry_; }
   std::unique_ptr<HistoryFile> historyFile(std::filesystem::path file) override {
     return std::make_unique<HistoryStore>(std::move(file));
   }
@@ -17,13 +18,20 @@ class DirectFileParts : public FileParts {
                                                const HistoryRowSink& take) override {
     return eachHistoryFileRow(file, since, take);
   }
+
+ private:
+  RegistryStore& registry_;
 };
 
 }  // namespace
 
 FileParts& directFileParts() {
-  static DirectFileParts parts;
+  static SqliteFileParts parts(userRegistry());
   return parts;
+}
+
+std::unique_ptr<FileParts> filePartsOver(RegistryStore& registry) {
+  return std::make_unique<SqliteFileParts>(registry);
 }
 
 }  // namespace cirrolink

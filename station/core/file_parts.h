@@ -28,7 +28,10 @@ class FileParts {
                                                        const HistoryRowSink& take) = 0;
 };
 
-// The real parts: the SQLite code linked in.
+// The real parts: the SQLite code linked in, over the user's registry.
 FileParts& directFileParts();
+
+// The same over another registry store (a test's own file).
+std::unique_ptr<FileParts> filePartsOver(RegistryStore& registry);
 
 }  // namespace cirrolink

@@ -16,7 +16,6 @@
 #include <ctime>
 
 #include "station/core/file_parts.h"
-#include "station/core/history_store.h"
 #include "station/core/online_parts.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
@@ -85,24 +84,6 @@ class FakeOnlineParts : public OnlineParts {
   std::vector<OutgoingFrame> kissFrames;
 };
 
-// The registry and the history as SQLite files in the test's folder.
-class FolderFileParts : public FileParts {
- public:
-  explicit FolderFileParts(const std::filesystem::path& folder) : registry_(folder / "registry.sqlite3") {}
-  RegistryStore& userRegistry() override { return registry_; }
-  std::unique_ptr<HistoryFile> historyFile(std::filesystem::path file) override {
-    return std::make_unique<HistoryStore>(std::move(file));
-  }
-  std::optional<HistoryFailure> eachHistoryRow(const std::filesystem::path& file,
-                                               std::optional<std::chrono::sys_seconds> since,
-                                               const HistoryRowSink& take) override {
-    return eachHistoryFileRow(file, since, take);
-  }
-
- private:
-  SqliteRegistryStore registry_;
-};
-
 class StationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureQCoreApplication(); }
@@ -118,7 +99,7 @@ class StationTest : public ::testing::Test {
     setup.locale = "es_AR";
     setup.timerScale = 0.01;
     setup.online = &online;
-    setup.files = &files;
+    setup.files = files.get();
     return std::make_unique<Station>(setup);
   }
   void writeSettings(const std::string& city, int enabled, const std::string& every = "10") {
@@ -135,7 +116,9 @@ class StationTest : public ::testing::Test {
 
   testing::TempDir dir;
   FakeOnlineParts online;
-  FolderFileParts files{dir.path()};
+  // The registry and the history as SQLite files in the test's folder.
+  SqliteRegistryStore registry{dir / "registry.sqlite3"};
+  std::unique_ptr<FileParts> files = filePartsOver(registry);
 };
 
 TEST_F(StationTest, ANewStationStartsQuietOnItsCountrysCapitalAndWritesNothingUntilAChange) {
