@@ -43,6 +43,18 @@ class AprsIsClientTest : public ::testing::Test {
   static OutgoingFrame frame(std::string info, std::string call = "N0CALL-13") {
     return {std::move(call), "WIDE2-2", std::move(info)};
   }
+  // Sends "@last" once the five minutes allow a frame and gives the frames
+  // the server holds when it has that one: a frame or a login that should
+  // not have gone would stand before it on the one connection.
+  QStringList framesUpToALastOne(AprsIsClient& aprsIs) {
+    clock += 5min;
+    const std::size_t before = results.size();
+    aprsIs.send(frame("@last"));
+    EXPECT_TRUE(answered(before + 1));
+    const auto sent = [&] { return server.lines.filter(">APCL04,"); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sent().endsWith("N0CALL-13>APCL04,TCPIP*:@last"); }, 5000));
+    return sent();
+  }
 };
 
 TEST_F(AprsIsClientTest, LogsInSendsEachFrameOnceAndKeepsTheFloor) {
@@ -79,13 +91,7 @@ TEST_F(AprsIsClientTest, LogsInAgainAfterTheServerDroppedIt) {
   aprsIs->send(frame("@second"));
   ASSERT_TRUE(answered(2));
   EXPECT_TRUE(results[1].sent) << results[1].reason;
-  // A last frame after the limit: a third login or a repeat would stand
-  // before it.
-  clock += 5min;
-  aprsIs->send(frame("@last"));
-  ASSERT_TRUE(answered(3));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 3; }, 5000));
-  EXPECT_EQ(server.lines.filter(">APCL04,"),
+  EXPECT_EQ(framesUpToALastOne(*aprsIs),
             (QStringList{"N0CALL-13>APCL04,TCPIP*:@first", "N0CALL-13>APCL04,TCPIP*:@second",
                          "N0CALL-13>APCL04,TCPIP*:@last"}));
   EXPECT_EQ(server.lines.filter("user N0CALL-13 pass 13023").size(), 2);
@@ -102,13 +108,7 @@ TEST_F(AprsIsClientTest, AFrameWhileTheLastIsStillBeingWrittenIsNotSent) {
   EXPECT_FALSE(results[1].sent);
   EXPECT_EQ(results[1].reason, "the last frame is still being sent");
   EXPECT_TRUE(results[2].sent) << results[2].reason;
-  // A last frame after the limit: the refused third, had it gone, would
-  // stand before it.
-  clock += 5min;
-  aprsIs->send(frame("@last"));
-  ASSERT_TRUE(answered(4));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.packets() == 3; }, 5000));
-  EXPECT_EQ(server.lines.filter(">APCL04,"),
+  EXPECT_EQ(framesUpToALastOne(*aprsIs),
             (QStringList{"N0CALL-13>APCL04,TCPIP*:@first", "N0CALL-13>APCL04,TCPIP*:@second",
                          "N0CALL-13>APCL04,TCPIP*:@last"}));
 }
