@@ -12,12 +12,13 @@ DEMO_POSITION='=3257.00S/06039.00W_'
 DEMO_CALL=N0CALL-13
 DEMO_PATH=WIDE2-1
 
-# start_site LOG PORT: starts the local weather site, falling back to any
-# free port when PORT is taken. Sets SITE_PID and SITE_BASE.
+# start_site LOG PORT [PROGRAM]: starts the local weather site (the build's,
+# or PROGRAM, an installed one), falling back to any free port when PORT is
+# taken. Sets SITE_PID and SITE_BASE.
 start_site() {
-  local log=$1 port=$2 attempt
+  local log=$1 port=$2 program=${3:-$build/cirrolink-wxsite} attempt
   for attempt in "$port" 0; do
-    "$build/cirrolink-wxsite" --port "$attempt" >"$log" 2>&1 &
+    "$program" --port "$attempt" >"$log" 2>&1 &
     SITE_PID=$!
     for _ in $(seq 50); do
       SITE_BASE=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" || true)
@@ -33,6 +34,16 @@ start_site() {
   return 1
 }
 
+# write_settings FOLDER EVERY ENABLED: Cirro.ini for the demo city, every
+# EVERY minutes, beaconing ENABLED (1 or 0), with Windows line ends as the
+# station writes it.
+write_settings() {
+  local folder=$1 every=$2 enabled=$3
+  mkdir -p "$folder"
+  printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=$every" "City=$DEMO_CITY" \
+    "Country=$DEMO_COUNTRY" "Enabled= $enabled" "UPath=$DEMO_PATH" >"$folder/Cirro.ini"
+}
+
 # prepare_data FOLDER EVERY: the bundled catalogue as it ships (its real
 # METAR and Open-Meteo addresses; the station is pointed at the local site
 # with --weather-host), and settings that beacon for the demo city every
@@ -41,9 +52,7 @@ prepare_data() {
   local folder=$1 every=$2
   mkdir -p "$folder"
   cp "$root/data/wx_web.txt" "$folder/wx_web.txt"
-  # Cirro.ini: Windows line ends, as the station writes it.
-  printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=$every" "City=$DEMO_CITY" \
-    "Country=$DEMO_COUNTRY" "Enabled= 1" "UPath=$DEMO_PATH" >"$folder/Cirro.ini"
+  write_settings "$folder" "$every" 1
 }
 
 # start_standin FOLDER: the UISS stand-in with its registry file, UISS.ini

@@ -6,6 +6,7 @@
 # time (needs root or sudo).
 set -euo pipefail
 source "$(dirname "$0")/../lib/common.sh"
+source "$root/scripts/lib/demo_setup.sh"
 
 fail() { echo "package-arm64 test: $*" >&2; exit 1; }
 
@@ -46,23 +47,13 @@ file -L "$work/root/usr/bin/cirrolink" | grep -q 'ARM aarch64' ||
 
 # This machine's weather site serves the arm64 station.
 build_targets cirrolink-wxsite >/dev/null
-"$build/cirrolink-wxsite" --port 0 >"$work/wxsite.log" 2>&1 &
-SITE_PID=$!
-site=''
-for _ in $(seq 50); do
-  site=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/wxsite.log" || true)
-  [ -n "$site" ] && break
-  sleep 0.1
-done
-[ -n "$site" ] || fail "the weather site did not start: $(cat "$work/wxsite.log")"
+start_site "$work/wxsite.log" 0 >/dev/null || fail "the weather site did not start: $(cat "$work/wxsite.log")"
+site=$SITE_BASE
 
-# The unpacked station finds its modules and catalogue beside its bin/
-# folder, as an installed one does; -L / gives qemu Debian's arm64 loader
-# and libraries.
+# The unpacked station finds its catalogue beside its bin/ folder, as an
+# installed one does; -L / gives qemu Debian's arm64 loader and libraries.
 data="$work/home/.local/share/cirrolink"
-mkdir -p "$data"
-printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=10" "City=Rosario" "Country=Argentina" \
-  "Enabled= 0" "UPath=WIDE2-1" >"$data/Cirro.ini"
+write_settings "$data" 10 0
 status=0
 frame=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM= HOME="$work/home" \
           CIRROLINK_REGISTRY="$work/registry.sqlite3" \

@@ -5,6 +5,7 @@
 # Needs root (or sudo): it changes the system.
 set -euo pipefail
 source "$(dirname "$0")/../lib/common.sh"
+source "$root/scripts/lib/demo_setup.sh"
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -75,19 +76,10 @@ verify=$(XDG_RUNTIME_DIR="$work/runtime" systemd-analyze --user verify --man=no 
 # The installed station, once, for a bundled city, against the installed
 # site: the per-user data folder takes the installed catalogue on the first
 # run, and --weather-host points its real addresses at the port the site took.
-cirrolink-wxsite --port 0 >"$work/wxsite.log" 2>&1 &
-SITE_PID=$!
-site=''
-for _ in $(seq 50); do
-  site=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/wxsite.log" || true)
-  [ -n "$site" ] && break
-  sleep 0.1
-done
-[ -n "$site" ] || fail "the installed weather site did not start: $(cat "$work/wxsite.log")"
+start_site "$work/wxsite.log" 0 cirrolink-wxsite >/dev/null || fail "the installed weather site did not start: $(cat "$work/wxsite.log")"
+site=$SITE_BASE
 data="$work/home/.local/share/cirrolink"
-mkdir -p "$data"
-printf '%s\r\n' "Cirrolink Station 1.0" "" "Path=" "Every=10" "City=Rosario" "Country=Argentina" \
-  "Enabled= 0" "UPath=WIDE2-1" >"$data/Cirro.ini"
+write_settings "$data" 10 0
 status=0
 frame=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM= HOME="$work/home" \
           CIRROLINK_REGISTRY="$work/registry.sqlite3" \
