@@ -59,8 +59,14 @@ TEST_F(OnceRun, WithBeaconingOffNothingGoesToUiss) {
   ASSERT_EQ(run.exitStatus, 0) << run.out << run.err;
   EXPECT_TRUE(lastLine(run.out).ends_with("<Rosario>")) << run.out;
   EXPECT_NE(run.err.find("beaconing is off"), std::string::npos) << run.err;
-  std::this_thread::sleep_for(300ms);  // the stand-in looks every 50 ms
-  EXPECT_EQ(standIn->output(Stream::kOut), "");
+  // A run with beaconing on after it: its frame is the first the stand-in
+  // airs, so nothing came from the first run.
+  writeSettings("Rosario", "Argentina", 1, "WIDE2-2");
+  const ProgramRun beaconing = runOnce();
+  ASSERT_EQ(beaconing.exitStatus, 0) << beaconing.out << beaconing.err;
+  const auto aired = standIn->waitForLine(Stream::kOut, "LU1ABC-13>APCL04", 5s);
+  ASSERT_TRUE(aired) << standIn->output(Stream::kErr);
+  EXPECT_EQ(standIn->output(Stream::kOut), *aired + "\n");
 }
 
 TEST_F(OnceRun, EachFaultOfTheSiteGivesItsMessageOrFrameAndExitStatus) {

@@ -178,12 +178,12 @@ TEST_F(PageFetchTest, CancelClosesTheConnectionWithoutAnAnswer) {
   PageFetch fetch(client, kTimeLimitMs, kSizeLimit);
   bool answered = false;
   fetch.start(server.address(), true, [&](const FetchResult&) { answered = true; });
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.bytesSent() > 0; }, 5000)) << "the request never began";
   fetch.cancel();
-  EXPECT_TRUE(server.waitForClientClose(2s));
-  QTest::qWait(kTimeLimitMs);
-  EXPECT_FALSE(answered);
+  // Out of the session at once: nothing is left that could answer later.
   EXPECT_EQ(transfersOf(client), 0u);
+  EXPECT_TRUE(server.waitForClientClose(2s));
+  EXPECT_FALSE(answered);
 }
 
 TEST_F(PageFetchTest, AnAnswerWithinTheLimitsArrivesWhole) {
