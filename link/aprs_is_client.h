@@ -30,6 +30,7 @@ class AprsIsClient : public FrameLink {
   explicit AprsIsClient(AprsIsSettings settings, QObject* parent = nullptr);
 
   std::string name() const override { return "APRS-IS"; }
+  LinkKind kind() const override { return LinkKind::AprsIs; }
   void send(const OutgoingFrame& frame) override;
   void close() override;
 

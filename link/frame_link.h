@@ -8,7 +8,10 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "link/host_port.h"
 
 namespace cirrolink {
 
@@ -30,6 +33,10 @@ struct LinkResult {
   bool unconfirmed = false;
 };
 
+// What a link is, for whoever sorts results by link: the history's
+// columns, the Links dialog's groups, the UISS wording of --once.
+enum class LinkKind { Uiss, Kiss, AprsIs, WxNow };
+
 // Which form of the station's report a link takes: UISS's own frame (with
 // UISS's position), the frame for the air and the internet (with the
 // station's position, when it has one), or the weather part alone.
@@ -41,6 +48,7 @@ class FrameLink : public QObject {
   using QObject::QObject;
   // How the status line names the link: "KISS 127.0.0.1:8001", "APRS-IS".
   virtual std::string name() const = 0;
+  virtual LinkKind kind() const = 0;
   virtual FrameForm form() const { return FrameForm::Direct; }
   // A frame still waiting for its answer is given up ("replaced") first.
   virtual void send(const OutgoingFrame& frame) = 0;
@@ -51,5 +59,15 @@ class FrameLink : public QObject {
  signals:
   void finished(const cirrolink::LinkResult& result);
 };
+
+// "KISS 127.0.0.1:8001": how the status line names the link to a TNC.
+inline std::string kissLinkName(const HostPort& tnc) { return "KISS " + formatHostPort(tnc); }
+
+// A link's answer for a frame as every face says it: "sending" while none
+// has come, "sent", or why not.
+inline std::string linkResultText(const std::optional<LinkResult>& result) {
+  if (!result) return "sending";
+  return result->sent ? "sent" : result->reason;
+}
 
 }  // namespace cirrolink

@@ -40,7 +40,7 @@ KissLink::KissLink(HostPort tnc, int connectTimeoutMs, QObject* parent)
   });
 }
 
-std::string KissLink::name() const { return "KISS " + formatHostPort(tnc_); }
+std::string KissLink::name() const { return kissLinkName(tnc_); }
 
 void KissLink::send(const OutgoingFrame& frame) {
   // On a connection the pending frame is already in the socket and goes on

@@ -22,6 +22,7 @@ class KissLink : public FrameLink {
   explicit KissLink(HostPort tnc, int connectTimeoutMs = 5000, QObject* parent = nullptr);
 
   std::string name() const override;
+  LinkKind kind() const override { return LinkKind::Kiss; }
   void send(const OutgoingFrame& frame) override;
   void close() override;
 

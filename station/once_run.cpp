@@ -19,7 +19,7 @@ int reportLinks(const FrameOutcome& outcome) {
   int code = 0;
   for (const LinkOutcome& link : outcome.links) {
     const LinkResult& result = *link.result;
-    if (link.link == "UISS") {
+    if (link.kind == LinkKind::Uiss) {
       if (result.sent) {
         printLine(stderr, "cirrolink: the frame went to UISS and UISS took it");
       } else if (result.unconfirmed) {
@@ -31,7 +31,7 @@ int reportLinks(const FrameOutcome& outcome) {
       }
       continue;
     }
-    printLine(stderr, "cirrolink: " + link.link + ": " + (result.sent ? "sent" : result.reason));
+    printLine(stderr, "cirrolink: " + link.link + ": " + linkResultText(result));
     if (!result.sent && code == 0) code = 1;
   }
   return code;

@@ -26,7 +26,7 @@ std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOu
   if (!beaconing) return line + " | not sent: beaconing is off";
   if (!links || links->links.empty()) return line + " | not sent: no link is on";
   for (const LinkOutcome& link : links->links) {
-    line += " | " + link.link + ": " + (!link.result ? "sending" : link.result->sent ? "sent" : link.result->reason);
+    line += " | " + link.link + ": " + linkResultText(link.result);
   }
   return line;
 }

@@ -31,6 +31,7 @@ class UissLink : public FrameLink {
   ~UissLink() override;
 
   std::string name() const override { return "UISS"; }
+  LinkKind kind() const override { return LinkKind::Uiss; }
   FrameForm form() const override { return FrameForm::Uiss; }
   void send(const OutgoingFrame& frame) override;
 

@@ -127,7 +127,7 @@ void FrameDispatch::rebuildLinks() {
   if (settings_.uiss && uissPresent_)
     wanted.push_back({"UISS", [this] { return new UissLink(registry_, timing_.uiss, this); }});
   if (settings_.kiss) {
-    wanted.push_back({"KISS " + formatHostPort(settings_.kissServer),
+    wanted.push_back({kissLinkName(settings_.kissServer),
                       [this] { return online_.kissLink(settings_.kissServer, 5000, this); }});
   }
   if (settings_.aprsIs) {
@@ -182,7 +182,7 @@ std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string
   FrameOutcome outcome;
   outcome.number = ++frames_;
   outcome.frame = frames.uiss;
-  for (const FrameLink* link : links_) outcome.links.push_back({link->name(), std::nullopt});
+  for (const FrameLink* link : links_) outcome.links.push_back({link->kind(), link->name(), std::nullopt});
   // UISS sends under its own call sign; the other links take it from UISS
   // while UISS is on and has one. One check for every link that puts the
   // frame on the air, UISS included: what no TNC would take goes nowhere.
@@ -251,9 +251,10 @@ std::vector<std::string> FrameDispatch::statusLines() const {
   std::vector<std::string> lines;
   if (!last_) return lines;
   for (const LinkOutcome& l : last_->links) {
-    // The UISS hand-over reports only what went wrong; it always has.
-    if (l.link == "UISS" && (!l.result || l.result->sent)) continue;
-    lines.push_back(l.link + ": " + (!l.result ? "sending" : l.result->sent ? "sent" : l.result->reason));
+    // The UISS hand-over reports only what went wrong: the window shows
+    // UISS's own state beside it.
+    if (l.kind == LinkKind::Uiss && (!l.result || l.result->sent)) continue;
+    lines.push_back(l.link + ": " + linkResultText(l.result));
   }
   return lines;
 }

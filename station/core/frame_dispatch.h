@@ -56,6 +56,7 @@ struct StationFrames {
 
 // What one link did with one frame.
 struct LinkOutcome {
+  LinkKind kind;
   std::string link;                   // "UISS", "KISS 127.0.0.1:8001", "APRS-IS"
   std::optional<LinkResult> result;   // nothing: still working on it
 };

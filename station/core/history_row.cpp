@@ -79,7 +79,7 @@ HistoryLinks historyLinks(const FrameOutcome& outcome) {
     std::string& text = links.*column.field;
     text = kOff;
     for (const LinkOutcome& link : outcome.links) {
-      if (!link.link.starts_with(column.linkName)) continue;
+      if (link.kind != column.kind) continue;
       if (!link.result) text.clear();
       else text = link.result->sent ? "sent" : "failed: " + cp1252ToUtf8(link.result->reason);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "link/frame_link.h"
 #include "station/core/cycle_result.h"
 
 namespace cirrolink {
@@ -63,16 +64,16 @@ inline constexpr HistoryReading kHistoryReadings[] = {
     {"wind_gust_kmh", &HistoryRow::windGustKmh, 1},  {"rain_mm_h", &HistoryRow::rainMmH, 1},
 };
 
-// The link columns, each with the start of the dispatch's name for it.
+// The link columns, each with the kind of link it keeps.
 struct HistoryLinkColumn {
   std::string_view column;
   std::string HistoryLinks::*field;
-  std::string_view linkName;
+  LinkKind kind;
 };
 inline constexpr HistoryLinkColumn kHistoryLinkColumns[] = {
-    {"uiss", &HistoryLinks::uiss, "UISS"},
-    {"kiss", &HistoryLinks::kiss, "KISS"},
-    {"aprs_is", &HistoryLinks::aprsIs, "APRS-IS"},
+    {"uiss", &HistoryLinks::uiss, LinkKind::Uiss},
+    {"kiss", &HistoryLinks::kiss, LinkKind::Kiss},
+    {"aprs_is", &HistoryLinks::aprsIs, LinkKind::AprsIs},
 };
 
 // What a cycle leaves in the history. `sent`: the frame's outcome so far

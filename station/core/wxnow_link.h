@@ -33,6 +33,7 @@ class WxNowLink : public FrameLink {
                      QObject* parent = nullptr);
 
   std::string name() const override { return "wxnow.txt"; }
+  LinkKind kind() const override { return LinkKind::WxNow; }
   FrameForm form() const override { return FrameForm::Weather; }
   // Takes the weather part as the frame's text and writes the file at
   // once; `finished` follows from the event loop.

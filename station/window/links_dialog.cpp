@@ -78,12 +78,12 @@ QGroupBox* linkGroup(QWidget* parent, const QString& title, QCheckBox* on, QForm
   return group;
 }
 
-// The newest frame's result on the link the status line names `name`
-// ("UISS", "KISS 127.0.0.1:8001", "APRS-IS").
-QString lastResult(const std::optional<FrameOutcome>& outcome, const std::string& name) {
+// The newest frame's result on the link of that kind, in the window's
+// language.
+QString lastResult(const std::optional<FrameOutcome>& outcome, LinkKind kind) {
   if (outcome) {
     for (const LinkOutcome& link : outcome->links) {
-      if (link.link != name && !link.link.starts_with(name + " ")) continue;
+      if (link.kind != kind) continue;
       if (!link.result) return LinksDialog::tr("Last frame: sending");
       if (link.result->sent) return LinksDialog::tr("Last frame: sent");
       return LinksDialog::tr("Last frame: %1").arg(noteText(link.result->reason));
@@ -226,9 +226,9 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
 
 void LinksDialog::showLastResults() {
   const auto& outcome = links_.lastOutcome();
-  uissResult_->setText(lastResult(outcome, "UISS"));
-  kissResult_->setText(lastResult(outcome, "KISS"));
-  aprsIsResult_->setText(lastResult(outcome, "APRS-IS"));
+  uissResult_->setText(lastResult(outcome, LinkKind::Uiss));
+  kissResult_->setText(lastResult(outcome, LinkKind::Kiss));
+  aprsIsResult_->setText(lastResult(outcome, LinkKind::AprsIs));
 }
 
 void LinksDialog::useCityPosition() {
@@ -236,7 +236,9 @@ void LinksDialog::useCityPosition() {
   if (city) {
     latitude_->setText(toWidgetText(formatDegrees(city->latitude)));
     longitude_->setText(toWidgetText(formatDegrees(city->longitude)));
-  } else showProblem("the picked city has no known position");
+  } else {
+    showProblem("the picked city has no known position");
+  }
 }
 
 void LinksDialog::showProblem(const std::string& problem) {

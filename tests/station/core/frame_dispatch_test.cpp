@@ -27,6 +27,7 @@ class HeldLink : public FrameLink {
  public:
   using FrameLink::FrameLink;
   std::string name() const override { return "KISS held"; }
+  LinkKind kind() const override { return LinkKind::Kiss; }
   void send(const OutgoingFrame& frame) override { frames.push_back(frame.number); }
   void answer(std::uint64_t frame, bool sent) { emit finished(LinkResult{sent, sent ? "" : "no TNC", frame}); }
   std::vector<std::uint64_t> frames;

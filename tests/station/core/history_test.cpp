@@ -31,8 +31,8 @@ std::chrono::sys_seconds utc(const char* text) { return *parseIsoUtc(text); }
 
 Reading reading(double value, Unit unit) { return Reading{value, unit, ""}; }
 
-LinkOutcome answered(const char* link, bool sent, const char* reason = "") {
-  return {link, LinkResult{sent, reason, 7, false}};
+LinkOutcome answered(LinkKind kind, const char* link, bool sent, const char* reason = "") {
+  return {kind, link, LinkResult{sent, reason, 7, false}};
 }
 
 // Each case: a cycle as the weather cycle ends it, what the dispatch had
@@ -62,7 +62,7 @@ std::vector<RowCase> rowCases() {
     m.rainLastHour = reading(0.05, Unit::Inches);
     c.cycle.measurements = m;
     c.cycle.frame = "@171435z3257.00S/06039.00W_360/012g023t071b10132";
-    c.sent = FrameOutcome{7, c.cycle.frame, {answered("UISS", true), answered("KISS 127.0.0.1:8001", false, "refused")}};
+    c.sent = FrameOutcome{7, c.cycle.frame, {answered(LinkKind::Uiss, "UISS", true), answered(LinkKind::Kiss, "KISS 127.0.0.1:8001", false, "refused")}};
     c.row = {0, utc("2026-12-17T14:35:00Z"), "Rosario", "Argentina", "metar", utc("2026-12-17T14:00:00Z"),
              21.5, 12.0, std::nullopt, 1013.2, 360.0, 18.5, 37.0, 1.3,
              c.cycle.frame, "", {"sent", "failed: refused", "off"}};
@@ -100,7 +100,7 @@ std::vector<RowCase> rowCases() {
     m.wind = {WindMeasurement::Kind::Variable, std::nullopt, reading(5, Unit::MetresPerSecond), std::nullopt};
     c.cycle.measurements = m;
     c.cycle.frame = "@frame";
-    c.sent = FrameOutcome{8, c.cycle.frame, {{"UISS", std::nullopt}, {"APRS-IS", std::nullopt}}};
+    c.sent = FrameOutcome{8, c.cycle.frame, {{LinkKind::Uiss, "UISS", std::nullopt}, {LinkKind::AprsIs, "APRS-IS", std::nullopt}}};
     c.row = {0, utc("2026-12-17T15:10:00Z"), "Rosario", "Argentina", "page", std::nullopt,
              std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 18.0, std::nullopt, std::nullopt,
              "@frame", "", {"", "off", ""}};
@@ -176,7 +176,7 @@ TEST(HistoryRows, EachCycleLeavesItsRowInFixedUnits) {
 }
 
 TEST(HistoryRows, AFrameOutcomeFillsTheLinkColumns) {
-  const FrameOutcome outcome{3, "@f", {answered("UISS", false, "UISS did not take the frame"), answered("APRS-IS", true)}};
+  const FrameOutcome outcome{3, "@f", {answered(LinkKind::Uiss, "UISS", false, "UISS did not take the frame"), answered(LinkKind::AprsIs, "APRS-IS", true)}};
   EXPECT_EQ(historyLinks(outcome), (HistoryLinks{"failed: UISS did not take the frame", "off", "sent"}));
 }
 
@@ -338,8 +338,8 @@ TEST_F(HistoryFileTest, TheLinksResultsFillTheRowOfTheCycleThatSentTheFrame) {
   const RowCase sent = rowCases()[2];  // links still sending
   watched.history.record(sent.row, 8);
   // A frame of Force Tx has no row of its own.
-  watched.history.linksDone(FrameOutcome{9, "@frame", {answered("UISS", true)}});
-  watched.history.linksDone(FrameOutcome{8, "@frame", {answered("UISS", true), answered("APRS-IS", false, "login refused")}});
+  watched.history.linksDone(FrameOutcome{9, "@frame", {answered(LinkKind::Uiss, "UISS", true)}});
+  watched.history.linksDone(FrameOutcome{8, "@frame", {answered(LinkKind::Uiss, "UISS", true), answered(LinkKind::AprsIs, "APRS-IS", false, "login refused")}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return watched.written.size() == 2; }, 5000));
   EXPECT_EQ(watched.written[0].links, sent.row.links);
   EXPECT_EQ(watched.written[1].id, watched.written[0].id);

@@ -60,6 +60,7 @@ class RecordingLink : public FrameLink {
  public:
   RecordingLink(std::vector<OutgoingFrame>& given, QObject* parent) : FrameLink(parent), given_(given) {}
   std::string name() const override { return "KISS 127.0.0.1:8001"; }
+  LinkKind kind() const override { return LinkKind::Kiss; }
   void send(const OutgoingFrame& frame) override {
     given_.push_back(frame);
     QTimer::singleShot(0, this, [this, number = frame.number] { emit finished(LinkResult{true, "", number}); });
