@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <regex>
-#include <thread>
 
 #include "programs.h"
 #include "text/line_reader.h"
