@@ -37,6 +37,17 @@ int reportLinks(const FrameOutcome& outcome) {
   return code;
 }
 
+// Each link that is given another form of the report than UISS's (a
+// Complete Weather Report, wxnow.txt's weather part) has it printed first,
+// named by the link: the last line stays UISS's form, as scripts read it.
+void printOtherForms(Station& station) {
+  const StationFrames& frames = station.shownFrames();
+  for (const FrameLink* link : station.dispatch().links()) {
+    const std::string& given = frames.in(link->form());
+    if (given != frames.uiss) printLine(stdout, link->name() + ": " + given);
+  }
+}
+
 }  // namespace
 
 OnceReport onceReport(const CycleResult& result) {
@@ -101,6 +112,7 @@ int runOnce(Station& station) {
   QObject::connect(&station, &Station::cycleEnded, &station, [&](const CycleResult& result) {
     const OnceReport report = onceReport(result);
     code = report.exitCode;
+    if (result.outcome == CycleResult::Outcome::Frame && station.beaconing()) printOtherForms(station);
     printLine(stdout, report.line);
     if (!report.detail.empty()) printLine(stderr, "cirrolink: " + report.detail);
     if (result.report) {

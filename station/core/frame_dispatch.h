@@ -102,6 +102,8 @@ class FrameDispatch : public QObject {
 
   bool uissEnabled() const { return settings_.uiss; }
   bool hasLinks() const { return !links_.empty(); }
+  // The links a frame goes out on now.
+  const std::vector<FrameLink*>& links() const { return links_; }
 
   // Sends the report on every link, each in its form; `uissCallSign` is
   // the call sign UISS published, used while UISS is on. Nothing is sent

@@ -108,6 +108,8 @@ class Station : public QObject {
   bool handOverArmed() const;
   // The frame on show, which Force Tx sends again; empty without one.
   const std::string& shownFrame() const { return shownFrames_.uiss; }
+  // The report on show in every form the links take.
+  const StationFrames& shownFrames() const { return shownFrames_; }
   FrameDispatch& dispatch();
   // The history of the cycles, opened at its first use (station_history.cpp).
   History& history();

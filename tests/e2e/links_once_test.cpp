@@ -185,6 +185,11 @@ TEST_F(LinksOnce, WithAPositionAprsIsGetsACompleteWeatherReport) {
     EXPECT_TRUE(std::regex_match(lines[1], std::regex("N0CALL-13>APCL04,TCPIP\\*:/[0-9]{6}z3257\\.00S/06039\\.60W_"
                                                        "[0-9.]{3}/[0-9.]{3}g.*<Rosario>")))
         << lines[1];
+    // --once prints the report APRS-IS was given, then UISS's form last,
+    // as scripts read it.
+    EXPECT_NE(run.out.find("APRS-IS: " + lines[1].substr(lines[1].find(':') + 1) + "\n"), std::string::npos)
+        << run.out;
+    EXPECT_TRUE(lastLine(run.out).starts_with("_")) << run.out;
     EXPECT_EQ(run.err.find("maps and CWOP will not place"), std::string::npos) << run.err;
   }
 }
