@@ -50,6 +50,8 @@ class FrameLink : public QObject {
   virtual std::string name() const = 0;
   virtual LinkKind kind() const = 0;
   virtual FrameForm form() const { return FrameForm::Direct; }
+  // A frame is held for a pause before it goes (UISS's two seconds).
+  virtual bool holdsFrame() const { return false; }
   // A frame still waiting for its answer is given up ("replaced") first.
   virtual void send(const OutgoingFrame& frame) = 0;
   // The station ends: a connection is closed properly, after what is

@@ -37,6 +37,7 @@ class UissLink : public FrameLink {
 
   // The frame waits for the pause before it goes into UISS's slot.
   bool armed() const { return pause_.isActive(); }
+  bool holdsFrame() const override { return armed(); }
 
  private:
   void handOver();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -102,6 +103,10 @@ class FrameDispatch : public QObject {
 
   bool uissEnabled() const { return settings_.uiss; }
   bool hasLinks() const { return !links_.empty(); }
+  // A link holds a frame for its pause (the UISS hand-over is armed).
+  bool handOverArmed() const {
+    return std::any_of(links_.begin(), links_.end(), [](const FrameLink* link) { return link->holdsFrame(); });
+  }
   // The links a frame goes out on now.
   const std::vector<FrameLink*>& links() const { return links_; }
 

@@ -110,13 +110,7 @@ FrameDispatch& Station::dispatch() {
 
 bool Station::cycleRunning() const { return cycle_ && cycle_->isRunning(); }
 
-bool Station::handOverArmed() const {
-  if (!dispatch_) return false;
-  for (UissLink* uiss : dispatch_->findChildren<UissLink*>()) {
-    if (uiss->armed()) return true;
-  }
-  return false;
-}
+bool Station::handOverArmed() const { return dispatch_ && dispatch_->handOverArmed(); }
 
 void Station::note(std::string problem, std::string detail) {
   notes_.add(std::move(problem), std::move(detail));
