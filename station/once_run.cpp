@@ -69,9 +69,9 @@ int runOnce(Station& station) {
   // Start-up problems (no UISS, no catalogue) explain a frame without a
   // position or a missing city; they stop nothing.
   std::set<std::string> said;
-  for (const std::string& problem : station.problems()) {
-    if (problem != kNewStationNote) printLine(stderr, "cirrolink: " + problem);
-    said.insert(problem);
+  for (const StationNote& note : station.notes()) {
+    if (note.kind != NoteKind::NewStation) printLine(stderr, "cirrolink: " + note.text);
+    said.insert(note.text);
   }
   if (station.firstRun()) {
     printLine(stderr, "cirrolink: no settings file (" + station.dataFile(kSettingsFileName).string() +

@@ -31,27 +31,28 @@ std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOu
   return line;
 }
 
-std::string problemOver(const std::string& problem) {
-  if (problem.starts_with(kHistoryNotKeptNote)) return "History kept again";
-  return "Over: " + problem;
+std::string problemOver(const StationNote& note) {
+  if (note.kind == NoteKind::HistoryNotKept) return "History kept again";
+  return "Over: " + note.text;
 }
 
 int runService(Station& station, UnixSignals& unixSignals) {
   // Each problem is said when it appears and again when it is over, so
   // that the log tells how long it lasted; one that comes back is said again.
-  std::set<std::string> said;
+  std::vector<StationNote> said;
   const auto sayProblems = [&] {
-    const std::vector<std::string> now = station.problems();
-    for (auto it = said.begin(); it != said.end();) {
-      if (std::find(now.begin(), now.end(), *it) != now.end()) {
-        ++it;
-        continue;
-      }
-      printLine(stderr, "cirrolink: " + problemOver(*it));
-      it = said.erase(it);
+    const std::vector<StationNote> now = station.notes();
+    const auto in = [](const std::vector<StationNote>& notes, const StationNote& note) {
+      return std::any_of(notes.begin(), notes.end(), [&](const StationNote& n) { return n.text == note.text; });
+    };
+    for (const StationNote& note : said) {
+      if (!in(now, note)) printLine(stderr, "cirrolink: " + problemOver(note));
     }
-    for (const std::string& problem : now) {
-      if (said.insert(problem).second) printLine(stderr, "cirrolink: " + problem);
+    std::erase_if(said, [&](const StationNote& note) { return !in(now, note); });
+    for (const StationNote& note : now) {
+      if (in(said, note)) continue;
+      printLine(stderr, "cirrolink: " + note.text);
+      said.push_back(note);
     }
   };
   sayProblems();

@@ -10,6 +10,7 @@
 
 #include "station/core/cycle_result.h"
 #include "station/core/frame_dispatch.h"
+#include "station/core/station_notes.h"
 
 namespace cirrolink {
 
@@ -21,7 +22,7 @@ class UnixSignals;
 std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOutcome* links);
 
 // What the log says when a problem it reported is over.
-std::string problemOver(const std::string& problem);
+std::string problemOver(const StationNote& note);
 
 // Runs inside the application's event loop until a signal ends it; gives
 // the exit status. `unixSignals` has been in place since the start.

@@ -375,5 +375,13 @@ que se escribe después de cada ciclo.</translation>
         <source>no connection: nothing answers at %1</source>
         <translation>sin conexión: nada responde en %1</translation>
     </message>
+    <message>
+        <source>History not kept: </source>
+        <translation>Historial no guardado: </translation>
+    </message>
+    <message>
+        <source>Cirro.ini was removed: </source>
+        <translation>Cirro.ini fue borrado: </translation>
+    </message>
 </context>
 </TS>

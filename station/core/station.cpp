@@ -19,13 +19,7 @@
 namespace cirrolink {
 namespace {
 
-constexpr std::string_view kSaveFailedNote = "Settings not saved: ";
 constexpr std::string_view kSettingsHeldNote = ": settings are not saved until you change one";
-constexpr std::string_view kCatalogueNote = "Catalogue: ";
-constexpr std::string_view kUissNote = "UISS: ";
-constexpr std::string_view kNoPositionNote = "No station position: ";
-constexpr std::string_view kDroppedNote = "Readings dropped: ";
-constexpr std::string_view kSettingsRemovedNote = "Cirro.ini was removed: ";
 
 // The interval as the box shows it once left: the operator may type
 // either decimal mark; the box (and Cirro.ini) then hold it with a point.
@@ -112,30 +106,32 @@ bool Station::cycleRunning() const { return cycle_ && cycle_->isRunning(); }
 
 bool Station::handOverArmed() const { return dispatch_ && dispatch_->handOverArmed(); }
 
-void Station::note(std::string problem, std::string detail) {
-  notes_.add(std::move(problem), std::move(detail));
+void Station::note(NoteKind kind, std::string text, std::string detail) {
+  notes_.add(kind, std::move(text), std::move(detail));
   emit statusChanged();
 }
 
-void Station::replaceNote(std::string_view prefix, const std::optional<std::string>& problem) {
-  notes_.replace(prefix, problem);
+void Station::setNote(NoteKind kind, const std::optional<std::string>& problem) {
+  notes_.set(kind, problem);
   emit statusChanged();
+}
+
+std::vector<StationNote> Station::notes() const {
+  std::vector<StationNote> notes = notes_.all();
+  if (dispatch_) {
+    for (const std::string& problem : dispatch_->fileProblems()) notes.push_back({NoteKind::LinksFile, problem, {}});
+  }
+  return notes;
 }
 
 std::vector<std::string> Station::problems() const {
-  std::vector<std::string> problems = notes_.all();
-  if (dispatch_) {
-    for (const std::string& problem : dispatch_->fileProblems()) problems.push_back(problem);
-  }
+  std::vector<std::string> problems;
+  for (const StationNote& note : notes()) problems.push_back(note.text);
   return problems;
 }
 
-std::vector<std::string> Station::statusLines() const {
-  std::vector<std::string> lines = problems();
-  if (dispatch_) {
-    for (const std::string& line : dispatch_->statusLines()) lines.push_back(line);
-  }
-  return lines;
+std::vector<std::string> Station::linkLines() const {
+  return dispatch_ ? dispatch_->statusLines() : std::vector<std::string>();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -143,7 +139,7 @@ std::vector<std::string> Station::statusLines() const {
 void Station::load() {
   countries_ = LoadCountryList(dataFile(kCatalogueFileName));
   if (countries_.shownCountry) settings_.country = *countries_.shownCountry;
-  replaceNote(kCatalogueNote, countries_.error);
+  setNote(NoteKind::Catalogue, countries_.error);
 
   // The one recovery point: the first failure from the settings on sends
   // start-up back once; the city list (and, in connectLinks, the UISS
@@ -160,7 +156,7 @@ void Station::load() {
     settings_.city = cities_.cities.front();
     if (settingsHeld_) settingsHeld_->city = settings_.city;
   }
-  replaceNote(kCatalogueNote, cities_.error);
+  setNote(NoteKind::Catalogue, cities_.error);
   // Beaconing starts on; a file (or a new station) that turns it off stops
   // the minute count as a click would.
   if (settings_.enabled != 1) applyScheduleStep(schedule_.beaconingChanged(settings_.enabled));
@@ -195,7 +191,7 @@ bool Station::loadSettings() {
   }
   settings_ = load.settings;
   if (firstRun_) {
-    note(std::string(kNewStationNote),
+    note(NoteKind::NewStation, std::string(kNewStationNote),
          "There is no Cirro.ini yet, so the station shows your country's capital and sends nothing. "
          "Pick your own city, set the call sign and the links (right-click, Links\x85) and check "
          "Enabled to start beaconing.");
@@ -203,7 +199,7 @@ bool Station::loadSettings() {
   settingsHeld_.reset();
   if (const auto protection = settingsFileProtection(file, read)) {
     settingsHeld_ = intervalNormalised(settings_);
-    note(*protection + std::string(kSettingsHeldNote));
+    note(NoteKind::SettingsHeld, *protection + std::string(kSettingsHeldNote));
   }
   return load.complete;
 }
@@ -218,17 +214,17 @@ void Station::noteUissPosition() {
   // An operator who sends without UISS needs no word about it.
   if (!dispatch().settings().uiss) return;
   if (uiss_.absent) {
-    note("UISS not found \x97 Links\x85 to send by TNC or APRS-IS", uiss_.problem);
+    note(NoteKind::UissMissing, std::string(kUissMissingNote), uiss_.problem);
     return;
   }
   if (!uiss_.registryProblem.empty() && uiss_.problem.find(uiss_.registryProblem) == std::string::npos) {
-    note(std::string(kUissNote) + uiss_.registryProblem);
+    note(NoteKind::Uiss, std::string(notePrefix(NoteKind::Uiss)) + uiss_.registryProblem);
   }
   // Either way the frames go out without a position; the operator learns why.
   if (!uiss_.problem.empty()) {
-    note(std::string(kUissNote) + uiss_.problem);
+    note(NoteKind::Uiss, std::string(notePrefix(NoteKind::Uiss)) + uiss_.problem);
   } else if (const auto notice = unusablePositionNotice(uissPosition_)) {
-    note(*notice);
+    note(NoteKind::UissPosition, *notice);
   }
 }
 
@@ -238,12 +234,12 @@ void Station::reload() {
   const std::filesystem::path file = dataFile(kSettingsFileName);
   std::error_code error;
   const bool removed = !firstRun_ && !std::filesystem::exists(file, error) && !error;
-  replaceNote(kSettingsRemovedNote, removed ? std::optional<std::string>("the settings in force are kept")
+  setNote(NoteKind::SettingsRemoved, removed ? std::optional<std::string>("the settings in force are kept")
                                             : std::nullopt);
   if (!removed) loadSettings();
   applyScheduleStep(schedule_.restart());
   cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
-  replaceNote(kCatalogueNote, cities_.error);
+  setNote(NoteKind::Catalogue, cities_.error);
   dispatch().reload();
   notePosition();
 }
@@ -253,7 +249,7 @@ void Station::notePosition() {
   // pass them by.
   const LinkSettings& links = dispatch().settings();
   const bool unplaced = (links.kiss || links.aprsIs) && !links.position;
-  replaceNote(kNoPositionNote, unplaced ? std::optional<std::string>(
+  setNote(NoteKind::NoStationPosition, unplaced ? std::optional<std::string>(
                                               "maps and CWOP will not place the KISS and APRS-IS reports "
                                               "(Links\x85 to set the station's position)")
                                         : std::nullopt);
@@ -284,7 +280,7 @@ const CityList& Station::pickCountry(std::string country) {
   settings_.country = std::move(country);
   cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
   settings_.city = cities_.cities.empty() ? std::string() : cities_.cities.front();
-  replaceNote(kCatalogueNote, cities_.error);
+  setNote(NoteKind::Catalogue, cities_.error);
   return cities_;
 }
 
@@ -303,12 +299,12 @@ bool Station::saveSettings() {
   // The operator's own file is replaced only for a change the operator made.
   if (settingsHeld_ && intervalNormalised(settings_) == *settingsHeld_) return false;
   settingsHeld_.reset();
-  notes_.removeEndingWith(kSettingsHeldNote);
+  notes_.remove(NoteKind::SettingsHeld);
   const std::filesystem::path file = dataFile(kSettingsFileName);
   removeReplaceLeftovers(file, startedAt_);
   std::string error;
   const bool saved = replaceFileBytes(file, composeSettingsFile(settings_), &error);
-  replaceNote(kSaveFailedNote, saved ? std::nullopt : std::optional(error));
+  setNote(NoteKind::SettingsNotSaved, saved ? std::nullopt : std::optional(error));
   return saved;
 }
 
@@ -391,7 +387,7 @@ void Station::cycleFinished(const CycleResult& result) {
     for (const std::string& one : result.report->implausible) joined += (joined.empty() ? "" : "; ") + one;
     dropped = joined;
   }
-  replaceNote(kDroppedNote, dropped);
+  setNote(NoteKind::ReadingsDropped, dropped);
   shownFrames_ = {};
   if (result.outcome == CycleResult::Outcome::Frame) {
     shownFrames_ = {result.frame, directFrame(*result.report, dispatch().settings().position),

@@ -34,8 +34,8 @@ class WeatherCycle;
 // Said once on a station that has no Cirro.ini yet.
 inline constexpr std::string_view kNewStationNote = "New station: pick your city, set Links\x85 and turn beaconing on";
 
-// The start of the note while the history cannot be kept.
-inline constexpr std::string_view kHistoryNotKeptNote = "History not kept: ";
+// Said when no UISS answers at start-up.
+inline constexpr std::string_view kUissMissingNote = "UISS not found \x97 Links\x85 to send by TNC or APRS-IS";
 
 class Station : public QObject {
   Q_OBJECT
@@ -116,13 +116,13 @@ class Station : public QObject {
   // The registry and the history files, as the setup gives them.
   FileParts& files();
 
-  // The problems to tell the operator: the notes, then what was wrong in
-  // the links file (said until it is saved).
+  // What to tell the operator: the notes, then what was wrong in the
+  // links file (said until it is saved).
+  std::vector<StationNote> notes() const;
+  // The notes' words alone, as --once and the service print them.
   std::vector<std::string> problems() const;
-  // The problems, then each link's last result.
-  std::vector<std::string> statusLines() const;
-  // What a status line means at more length (its tooltip).
-  const std::string& statusDetail(const std::string& line) const { return notes_.detail(line); }
+  // Each link's last result, for the status place after the notes.
+  std::vector<std::string> linkLines() const;
 
   std::filesystem::path dataFile(std::string_view name) const { return setup_.dataDir / name; }
   const StationSetup& setup() const { return setup_; }
@@ -149,9 +149,9 @@ class Station : public QObject {
   void cycleFinished(const CycleResult& result);
   std::uint64_t send();
   void recordCycle(const CycleResult& result, std::optional<std::uint64_t> frame);
-  void note(std::string problem, std::string detail = {});
+  void note(NoteKind kind, std::string text, std::string detail = {});
   void notePosition();
-  void replaceNote(std::string_view prefix, const std::optional<std::string>& problem);
+  void setNote(NoteKind kind, const std::optional<std::string>& problem);
   WeatherCycle& cycle();
   // The network parts, as the setup gives them.
   OnlineParts& online();

@@ -233,7 +233,8 @@ Form1::~Form1() {
 void Form1::showNotes() {
   // The links' last results follow the notes; they change with every frame.
   QStringList shown;
-  for (const std::string& line : station_->statusLines()) shown << noteText(line);
+  for (const StationNote& note : station_->notes()) shown << noteText(note);
+  for (const std::string& line : station_->linkLines()) shown << stationText(line);
   const QString all = shown.join(QStringLiteral(" · "));
   statusLabel_->setText(fitLines(all, statusLabel_->fontMetrics(), statusLabel_->width(), kStatusLines));
   statusLabel_->setToolTip(tr("Click for the whole notes"));
@@ -242,10 +243,10 @@ void Form1::showNotes() {
 
 void Form1::showNotesWhole() {
   QStringList whole;
-  for (const std::string& line : station_->statusLines()) {
-    const std::string& detail = station_->statusDetail(line);
-    whole << (detail == line ? noteText(line) : noteText(line) + QStringLiteral("\n") + noteText(detail));
+  for (const StationNote& note : station_->notes()) {
+    whole << (note.detail.empty() ? noteText(note) : noteText(note) + QStringLiteral("\n") + noteDetail(note));
   }
+  for (const std::string& line : station_->linkLines()) whole << stationText(line);
   if (whole.isEmpty()) return;
   QMessageBox box(QMessageBox::Information, tr("Cirrolink notes"), whole.join(QStringLiteral("\n\n")),
                   QMessageBox::Ok, this);

@@ -86,7 +86,7 @@ QString lastResult(const std::optional<FrameOutcome>& outcome, LinkKind kind) {
       if (link.kind != kind) continue;
       if (!link.result) return LinksDialog::tr("Last frame: sending");
       if (link.result->sent) return LinksDialog::tr("Last frame: sent");
-      return LinksDialog::tr("Last frame: %1").arg(noteText(link.result->reason));
+      return LinksDialog::tr("Last frame: %1").arg(stationText(link.result->reason));
     }
   }
   return LinksDialog::tr("Last frame: none yet");

@@ -23,14 +23,16 @@ const char* const kWholeNotes[] = {
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Inetrnet timeout!"),
 };
 
-// Notes that start with a fixed part and go on with what the core found;
-// only the fixed part is translated.
-const char* const kNotePrefixes[] = {
+// The fixed start of the notes that go on with what the core found
+// (notePrefix gives each kind's); only this part is translated.
+[[maybe_unused]] const char* const kNotePrefixes[] = {
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Catalogue: "),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "UISS: "),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "No station position: "),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Readings dropped: "),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Settings not saved: "),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "History not kept: "),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "Cirro.ini was removed: "),
 };
 
 // Why a request failed, as the fetch says it, with what it found in %1.
@@ -42,23 +44,28 @@ const char* const kCausePatterns[] = {
 
 }  // namespace
 
-QString noteText(const std::string& note) {
-  const QString text = toWidgetText(note);
+QString stationText(const std::string& text) {
+  const QString shown = toWidgetText(text);
   for (const char* whole : kWholeNotes) {
-    if (text == QString::fromUtf8(whole)) return translated(whole);
+    if (shown == QString::fromUtf8(whole)) return translated(whole);
   }
-  for (const char* prefix : kNotePrefixes) {
-    const QString english = QString::fromUtf8(prefix);
-    if (text.startsWith(english)) return translated(prefix) + text.mid(english.size());
-  }
-  return text;
+  return shown;
 }
+
+QString noteText(const StationNote& note) {
+  const std::string prefix(notePrefix(note.kind));
+  if (prefix.empty() || !note.text.starts_with(prefix)) return stationText(note.text);
+  const QByteArray english = toWidgetText(prefix).toUtf8();
+  return translated(english.constData()) + toWidgetText(note.text.substr(prefix.size()));
+}
+
+QString noteDetail(const StationNote& note) { return stationText(note.detail); }
 
 QString failureText(const CycleResult& result) {
   if (result.outcome == CycleResult::Outcome::NoInfo && result.shown == "There isn't info for " + result.city + "!") {
     return QCoreApplication::translate("cirrolink::StationTexts", "There isn't info for %1!").arg(toWidgetText(result.city));
   }
-  return noteText(result.shown);
+  return stationText(result.shown);
 }
 
 QString causeText(const std::string& reason) {
@@ -74,7 +81,7 @@ QString causeText(const std::string& reason) {
     const QString middle = text.mid(head.size(), text.size() - head.size() - tail.size());
     if (!matched || middle.size() < found.size()) matched = pattern, found = middle;
   }
-  return matched ? translated(matched).arg(found) : noteText(reason);
+  return matched ? translated(matched).arg(found) : stationText(reason);
 }
 
 QString fitLines(const QString& text, const QFontMetrics& metrics, int width, int lines) {

@@ -9,11 +9,19 @@
 #include <string>
 
 #include "station/core/cycle_result.h"
+#include "station/core/station_notes.h"
 
 namespace cirrolink {
 
-// A status note ("New station: …", "UISS: …"), or its detail.
-QString noteText(const std::string& note);
+// A text the core wrote, in the window's language where the window knows
+// it whole, else as it is.
+QString stationText(const std::string& text);
+
+// A status note ("New station: …", "UISS: …"): a note of a kind that starts
+// with fixed words has those translated, the rest kept as the core found it.
+QString noteText(const StationNote& note);
+// What the note says at more length.
+QString noteDetail(const StationNote& note);
 
 // What the frame label says for a cycle that gave no frame.
 QString failureText(const CycleResult& result);

@@ -116,8 +116,14 @@ TEST_F(FirstUse, UnderASpanishLocaleTheWindowItsMenusAndDialogsAreInSpanish) {
   LinksDialog links(form->links());
   EXPECT_EQ(links.windowTitle(), "Enlaces");
   // The station's own notes, which --once prints in English.
-  EXPECT_EQ(noteText("Catalogue: cannot open wx_web.txt"), QStringLiteral("Catálogo: cannot open wx_web.txt"));
-  EXPECT_EQ(noteText("Unknown to the window"), "Unknown to the window");
+  EXPECT_EQ(noteText({NoteKind::Catalogue, "Catalogue: cannot open wx_web.txt", {}}),
+            QStringLiteral("Catálogo: cannot open wx_web.txt"));
+  EXPECT_EQ(noteText({NoteKind::UissMissing, std::string(kUissMissingNote), {}}),
+            QStringLiteral("UISS no encontrado — Enlaces… para enviar por TNC o APRS-IS"));
+  // A note's kind, not its words, says which part is fixed.
+  EXPECT_EQ(noteText({NoteKind::LinksFile, "Catalogue: is what this value reads", {}}),
+            "Catalogue: is what this value reads");
+  EXPECT_EQ(stationText("Unknown to the window"), "Unknown to the window");
   // A failed cycle's cause, with what the fetch found kept as it is.
   EXPECT_EQ(causeText("no connection: aviationweather.gov not found"),
             QStringLiteral("sin conexión: no se encontró aviationweather.gov"));
