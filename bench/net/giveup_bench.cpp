@@ -127,14 +127,8 @@ void BM_BodyByteEvery5s(benchmark::State& state) {
 void BM_DeflateBomb(benchmark::State& state) {
   // 64 MB of one letter once inflated, in small chunks.
   const std::string bomb = gzipped(QByteArray(64 * 1024 * 1024, 'x'));
-  std::string chunks;
-  for (std::size_t at = 0; at < bomb.size(); at += 512) {
-    const std::string piece = bomb.substr(at, 512);
-    char size[16];
-    std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
-    chunks += size + piece + "\r\n";
-  }
-  giveUp(state, kOk + "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks, "", 0ms);
+  giveUp(state, kOk + "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" + testing::inChunks(bomb, 512),
+         "", 0ms);
 }
 void BM_CutOffDeflateThenSilence(benchmark::State& state) {
   const std::string zipped = gzipped(QByteArray(300000, 'z'));

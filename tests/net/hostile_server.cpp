@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "support/loopback_listener.h"
 
@@ -140,6 +141,17 @@ bool HostileServer::pauseUnlessClosed(int client, std::chrono::steady_clock::tim
     if (got > 0) ++afterRequest_;
   }
   return !stop_;
+}
+
+std::string inChunks(const std::string& body, std::size_t size) {
+  std::string chunked;
+  for (std::size_t at = 0; at < body.size(); at += size) {
+    const std::string piece = body.substr(at, size);
+    char length[24];
+    std::snprintf(length, sizeof length, "%zx\r\n", piece.size());
+    chunked += length + piece + "\r\n";
+  }
+  return chunked;
 }
 
 }  // namespace cirrolink::testing

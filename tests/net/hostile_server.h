@@ -14,6 +14,9 @@
 
 namespace cirrolink::testing {
 
+// `body` in HTTP chunks of `size` bytes, without the last (empty) chunk.
+std::string inChunks(const std::string& body, std::size_t size);
+
 class HostileServer {
  public:
   HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause = {});

@@ -114,17 +114,7 @@ std::string deflated(const QByteArray& plain) {
   return zlib.toStdString();
 }
 
-// The body in chunks of 16 bytes, without the last (empty) chunk.
-std::string inSmallChunks(const std::string& body) {
-  std::string chunked;
-  for (std::size_t at = 0; at < body.size(); at += 16) {
-    const std::string piece = body.substr(at, 16);
-    char size[8];
-    std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
-    chunked += size + piece + "\r\n";
-  }
-  return chunked;
-}
+std::string inSmallChunks(const std::string& body) { return testing::inChunks(body, 16); }
 
 TEST_F(PageFetchTest, AnEndlessOrOversizedAnswerEndsTheRequestAndClosesTheConnection) {
   const std::string ok = "HTTP/1.1 200 OK\r\n";
