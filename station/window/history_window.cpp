@@ -19,7 +19,6 @@
 #include "station/core/history_csv.h"
 #include "station/core/station.h"
 #include "station/window/screen_fit.h"
-#include "text/line_reader.h"
 
 namespace cirrolink {
 namespace {

@@ -124,17 +124,17 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
                                                                {"APRSISServer", aprsIsServer_},
                                                                {"Passcode", passcode_},
                                                                {"Position", latitude_}};
-  for (const RejectedValue& rejected : file.rejected)
-    for (const auto& [key, edit] : keyFields)
-      if (rejected.key == key) edit->setText(toWidgetText(rejected.value));
   // A refused position is shown whole in the latitude's field, unless it
   // splits plainly into the two.
   for (const RejectedValue& rejected : file.rejected) {
+    for (const auto& [key, edit] : keyFields)
+      if (rejected.key == key) edit->setText(toWidgetText(rejected.value));
     const std::size_t comma = rejected.value.find(',');
-    if (rejected.key != "Position" || comma == std::string::npos || rejected.value.find(',', comma + 1) != std::string::npos)
-      continue;
-    latitude_->setText(toWidgetText(rejected.value.substr(0, comma)));
-    longitude_->setText(toWidgetText(rejected.value.substr(comma + 1)));
+    if (rejected.key == "Position" && comma != std::string::npos &&
+        rejected.value.find(',', comma + 1) == std::string::npos) {
+      latitude_->setText(toWidgetText(rejected.value.substr(0, comma)));
+      longitude_->setText(toWidgetText(rejected.value.substr(comma + 1)));
+    }
   }
 
   useCity_ = new QPushButton(tr("Use the city's position"), this);
