@@ -26,6 +26,7 @@
 #include "station/core/file_parts.h"
 #include "station/core/online_parts.h"
 #include "station/window/form1.h"
+#include "support/c_number.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
@@ -122,7 +123,8 @@ void BM_StationSoak(benchmark::State& state) {
   config.siteBase = base;
   config.iconServer = std::string(kIconImageServer);
   const char* scale = std::getenv("CIRROLINK_SOAK_TIMER_SCALE");
-  config.timerScale = scale ? std::clamp(std::atof(scale), 0.0005, 1.0) : kDefaultTimerScale;
+  config.timerScale =
+      std::clamp(testing::readCNumber(scale ? scale : "").value_or(kDefaultTimerScale), 0.0005, 1.0);
   config.requestTimeoutMs = 5000;
   config.trayAvailable = false;
   config.quit = [] {};

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/number_reading.h"
+
 namespace cirrolink {
 
 std::string BeaconSchedule::titleFor(std::int64_t minutes) {
@@ -34,6 +36,8 @@ ScheduleStep BeaconSchedule::restart() {
   temporiz_ = 0;
   return {.runCycle = false, .minuteTimerOn = {}, .title = titleFor(0)};
 }
+
+double readInterval(std::string_view text) { return readPageNumber(text).value; }
 
 std::string normaliseInterval(double leadingNumber) {
   const double value = std::fabs(leadingNumber);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cirrolink {
 
@@ -41,8 +42,13 @@ class BeaconSchedule {
   std::int64_t temporiz_ = 0;
 };
 
+// The interval in minutes as the operator or Cirro.ini wrote it: its
+// leading number, with either decimal mark ("1.5" or "1,5").
+double readInterval(std::string_view text);
+
 // The interval box's text after it loses the focus: the magnitude of its
-// leading number, whole numbers as plain digits, fractions as decimals.
+// leading number, whole numbers as plain digits, fractions as decimals
+// with a point.
 std::string normaliseInterval(double leadingNumber);
 
 }  // namespace cirrolink

@@ -23,7 +23,7 @@ constexpr std::string_view kSettingsHeldNote = ": settings are not saved until y
 
 // The interval as the box shows it once left: the operator may type
 // either decimal mark; the box (and Cirro.ini) then hold it with a point.
-std::string tidiedInterval(std::string_view typed) { return normaliseInterval(readPageNumber(typed).value); }
+std::string tidiedInterval(std::string_view typed) { return normaliseInterval(readInterval(typed)); }
 
 // Leaving the interval box tidies what it shows; that alone is no change
 // the operator made.
@@ -344,7 +344,7 @@ void Station::startupDelayElapsed() {
 }
 
 void Station::minuteElapsed() {
-  const ScheduleStep step = schedule_.minuteElapsed(ReadLeadingNumber(settings_.every), settings_.enabled);
+  const ScheduleStep step = schedule_.minuteElapsed(readInterval(settings_.every), settings_.enabled);
   applyScheduleStep(step);
   if (step.runCycle) runCycle();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "programs.h"
+#include "support/c_number.h"
 #include "support/csv_records.h"
 #include "text/line_reader.h"
 
@@ -63,6 +64,11 @@ TEST_F(HistoryCsvRun, ThreeCyclesWithOnceAreThreeRowsAndTheFailedOneHasNoFrame) 
   EXPECT_EQ(field(1, "source"), "page");
   EXPECT_EQ(field(1, "frame") + "\n", first.out.substr(first.out.rfind('\n', first.out.size() - 2) + 1));
   EXPECT_NE(field(1, "temperature_c"), "");
+  // Figures carry a point whatever the locale the test runs under.
+  for (const char* figure : {"temperature_c", "humidity_pct", "pressure_hpa", "wind_speed_kmh"}) {
+    EXPECT_TRUE(testing::readCNumber(field(1, figure))) << figure << ": " << field(1, figure);
+  }
+  EXPECT_NE(field(1, "pressure_hpa").find('.'), std::string::npos) << "the page gives 1012,0 hPa";
   EXPECT_EQ(field(1, "uiss") + field(1, "kiss") + field(1, "aprs_is"), "offoffoff");  // beaconing off
 
   EXPECT_EQ(field(2, "city"), "Atl\xC3\xA1ntida");

@@ -7,6 +7,7 @@
 
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
+#include "support/c_number.h"
 
 namespace cirrolink {
 namespace {
@@ -27,7 +28,7 @@ std::string withoutColours(const std::string& line) {
 std::optional<double> number(const std::string& text, const std::regex& pattern) {
   std::smatch m;
   if (!std::regex_search(text, m, pattern)) return std::nullopt;
-  return std::stod(m[1].str());
+  return testing::readCNumber(m[1].str());
 }
 
 void readWeatherLine(const std::string& line, DecodedReport& report) {
@@ -60,8 +61,8 @@ bool readPositionLine(const std::string& line, DecodedReport& report) {
   // A zero on the southern or western side shows as "-0.0000" minutes.
   std::smatch m;
   if (!std::regex_match(line, m, kPosition)) return false;
-  const double lat = std::stod(m[2].str()) + std::stod(m[3].str()) / 60;
-  const double lon = std::stod(m[5].str()) + std::stod(m[6].str()) / 60;
+  const double lat = testing::cNumber(m[2].str()) + testing::cNumber(m[3].str()) / 60;
+  const double lon = testing::cNumber(m[5].str()) + testing::cNumber(m[6].str()) / 60;
   report.latitude = m[1] == "S" ? -lat : lat;
   report.longitude = m[4] == "W" ? -lon : lon;
   return true;

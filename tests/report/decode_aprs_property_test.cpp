@@ -29,6 +29,7 @@
 #include "weather/compass_points.h"
 #include "weather/metar_source.h"
 #include "weather/page_source.h"
+#include "support/c_number.h"
 
 namespace cirrolink {
 namespace {
@@ -133,7 +134,7 @@ class Draw {
       text += (chance(0.7) ? "," : ".") + fraction;
       plain += "." + fraction;
     }
-    return {text, std::stod(plain)};
+    return {text, testing::cNumber(plain)};
   }
 
   void wind(Drawn& d) {

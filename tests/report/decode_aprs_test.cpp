@@ -8,6 +8,7 @@
 #include "tests/report/aprs_decoder.h"
 #include "tests/report/expected_frames.h"
 #include "weather/geo_position.h"
+#include "support/c_number.h"
 
 namespace cirrolink {
 namespace {
@@ -22,8 +23,8 @@ double degrees(std::string text, std::size_t degreeDigits) {
   for (char& c : text) {
     if (c == ' ') c = '0';
   }
-  const double value = std::stod(text.substr(0, degreeDigits)) +
-                       std::stod(text.substr(degreeDigits, 5)) / 60;
+  const double value = testing::cNumber(text.substr(0, degreeDigits)) +
+                       testing::cNumber(text.substr(degreeDigits, 5)) / 60;
   const char hemisphere = text.back();
   return hemisphere == 'S' || hemisphere == 'W' ? -value : value;
 }

@@ -19,6 +19,7 @@
 #include "text/line_reader.h"
 #include "weather/catalogue.h"
 #include "weather/city_positions.h"
+#include "support/c_number.h"
 
 namespace cirrolink {
 namespace {
@@ -62,9 +63,8 @@ std::optional<std::string> parameter(std::string_view address, std::string_view 
 
 bool isCoordinate(const std::optional<std::string>& text, double limit) {
   if (!text || text->empty()) return false;
-  char* end = nullptr;
-  const double value = std::strtod(text->c_str(), &end);
-  return *end == '\0' && std::abs(value) <= limit;
+  const auto value = testing::readCNumber(*text);
+  return value && std::abs(*value) <= limit;
 }
 
 // Why the address names neither a METAR station nor an Open-Meteo place;
@@ -200,7 +200,7 @@ TEST(BundledCatalogue, ThePositionsTableFollowsTheCatalogue) {
       }
       const auto found = FindCityPosition(kPositions, catalogue[c].country, name);
       ASSERT_TRUE(found) << name;
-      EXPECT_DOUBLE_EQ(found->latitude, std::stod(latitude));
+      EXPECT_DOUBLE_EQ(found->latitude, testing::cNumber(latitude));
     }
   }
 }

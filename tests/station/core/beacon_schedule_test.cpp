@@ -83,6 +83,15 @@ TEST(BeaconSchedule, IntervalTextAfterLeavingTheBox) {
   for (const auto& [number, text] : cases) EXPECT_EQ(normaliseInterval(number), text) << number;
 }
 
+// The operator may write the interval with either decimal mark; the
+// schedule and the box read it alike.
+TEST(BeaconSchedule, TheIntervalIsReadWithEitherDecimalMark) {
+  const std::pair<const char*, double> cases[] = {
+      {"10", 10}, {"1,5", 1.5}, {"1.5", 1.5}, {" 2 min", 2}, {"", 0}, {"x5", 0},
+  };
+  for (const auto& [text, minutes] : cases) EXPECT_EQ(readInterval(text), minutes) << text;
+}
+
 TEST(BeaconSchedule, ARestartCountsAfreshTowardsTheNewInterval) {
   BeaconSchedule schedule;
   for (int i = 0; i < 7; ++i) schedule.minuteElapsed(10, 1);

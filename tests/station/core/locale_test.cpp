@@ -3,6 +3,8 @@
 // and frames, wxnow.txt and the CSV hold the same bytes as under C. The
 // library runs here without the program's own return to a C LC_NUMERIC,
 // as it would in any other host.
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include "report/frame_forms.h"
@@ -11,8 +13,13 @@
 #include "station/core/links_file.h"
 #include "station/core/settings_file.h"
 #include "station/core/wxnow_link.h"
+#include "station/core/beacon_schedule.h"
 #include "support/csv_records.h"
+#include "support/qt_application.h"
 #include "support/scoped_locale.h"
+#include "support/temp_dir.h"
+#include "text/line_reader.h"
+#include "text/regular_file.h"
 
 namespace cirrolink {
 namespace {
@@ -23,7 +30,7 @@ constexpr const char* kCommaLocales[] = {"es_AR.UTF-8", "es_ES.UTF-8"};
 
 // Everything a cycle writes for one set of readings with fractions.
 struct Written {
-  std::string frame, completeReport, wxNow, csv;
+  std::string frame, completeReport, weatherPart, wxNow, csv;
   bool operator==(const Written&) const = default;
 };
 
@@ -51,8 +58,13 @@ Written writeEverything() {
   row.windGustKmh = 31.4;
   row.rainMmH = 0.8;
   row.frame = report.frame;
-  return {report.frame, directFrame(report, GeoPosition{-31.41, -64.18}),
+  return {report.frame, directFrame(report, GeoPosition{-31.41, -64.18}), weatherPart(report),
           wxNowText(weatherPart(report), QDateTime(QDate(2026, 12, 18), QTime(14, 35))), historyCsv({row})};
+}
+
+std::string weatherPartUnderC() {
+  ScopedLocale c("C");
+  return writeEverything().weatherPart;
 }
 
 TEST(CommaLocale, FramesWxNowAndTheCsvAreTheBytesTheyAreUnderC) {
@@ -88,7 +100,10 @@ TEST(CommaLocale, TheHistoryCsvHasAFieldPerColumnAndPointsInNumbers) {
   }
 }
 
-TEST(CommaLocale, LinksIniAndCirroIniReadBackAsTheyWereWritten) {
+// Each file written to disk through the station's own writer, and read
+// back through its own reader, under each locale.
+TEST(CommaLocale, LinksIniCirroIniAndWxNowAreReadBackAsTheyWereWritten) {
+  ensureQCoreApplication();
   LinkSettings links;
   links.callSign = "N0CALL-13";
   links.kiss = true;
@@ -97,23 +112,37 @@ TEST(CommaLocale, LinksIniAndCirroIniReadBackAsTheyWereWritten) {
   links.position = GeoPosition{-31.41, -64.18};
   links.wxNowFile = "/tmp/wxnow.txt";
   StationSettings settings;
-  settings.every = "0.5";
   settings.city = "C\xF3rdoba";
   settings.country = "Argentina";
   settings.unproto = "WIDE2-2";
+  const std::string weather = weatherPartUnderC();
   for (const char* name : kCommaLocales) {
     SCOPED_TRACE(name);
     ScopedLocale locale(name);
     ASSERT_TRUE(locale.active()) << name << " is not installed";
-    const std::string linksFile = composeLinksFile(links);
-    EXPECT_NE(linksFile.find("\r\nPosition=-31.41,-64.18\r\n"), std::string::npos) << linksFile;
-    const LinksLoad read = parseLinksFile(linksFile);
-    EXPECT_TRUE(read.problems.empty()) << read.problems.front();
-    EXPECT_EQ(read.settings, links);  // every link still on
+    const testing::TempDir dir;
 
-    const SettingsLoad cirro = applySettingsFile(composeSettingsFile(settings), StationSettings{});
+    std::string error;
+    ASSERT_TRUE(saveLinksFile(dir / "Links.ini", links, &error)) << error;
+    EXPECT_NE(readFileBytes(dir / "Links.ini").value_or("").find("\r\nPosition=-31.41,-64.18\r\n"),
+              std::string::npos);
+    const LinksLoad readLinks = loadLinksFile(dir / "Links.ini");
+    EXPECT_TRUE(readLinks.problems.empty()) << readLinks.problems.front();
+    EXPECT_EQ(readLinks.settings, links);  // every link still on
+
+    // The interval as the box leaves it: a fraction keeps its point.
+    settings.every = normaliseInterval(1.5);
+    EXPECT_EQ(settings.every, "1.5");
+    ASSERT_TRUE(replaceFileBytes(dir / "Cirro.ini", composeSettingsFile(settings), &error)) << error;
+    const SettingsLoad cirro = applySettingsFile(readRegularFile(dir / "Cirro.ini").bytes, StationSettings{});
     EXPECT_TRUE(cirro.complete) << cirro.stoppedAt;
     EXPECT_EQ(cirro.settings, settings);
+
+    WxNowLink wxNow(dir / "wxnow.txt", [] { return QDateTime(QDate(2026, 12, 18), QTime(14, 35)); });
+    QSignalSpy answered(&wxNow, &FrameLink::finished);
+    wxNow.send(OutgoingFrame{"N0CALL-13", "WIDE2-1", weather, 1});
+    ASSERT_TRUE(answered.wait(5000));
+    EXPECT_EQ(readFileBytes(dir / "wxnow.txt"), "Dec 18 2026 14:35\r\n" + weather + "\r\n");
   }
 }
 
