@@ -27,24 +27,57 @@ std::string secondUnitText(UnitRow row, const StoredReadings& s) {
 
 UnitPair unitPair(UnitRow row) {
   switch (row) {
-    case UnitRow::WindSpeed: return {"km/h", "mi/h"};
-    case UnitRow::Temperature: return {"\xB0" "C", "\xB0" "F"};
-    case UnitRow::Visibility: return {"km", "mi"};
+    case UnitRow::WindSpeed: return {Unit::KilometresPerHour, Unit::MilesPerHour};
+    case UnitRow::Temperature: return {Unit::Celsius, Unit::Fahrenheit};
+    case UnitRow::Visibility: return {Unit::Kilometres, Unit::StatuteMiles};
   }
   return {};
 }
 
-std::string shownInUnit(UnitRow row, std::string_view caption, const StoredReadings& s) {
-  return caption == unitPair(row).first ? firstUnitText(row, s) : secondUnitText(row, s);
+Unit DisplayUnits::of(UnitRow row) const {
+  switch (row) {
+    case UnitRow::WindSpeed: return windSpeed;
+    case UnitRow::Temperature: return temperature;
+    case UnitRow::Visibility: return visibility;
+  }
+  return temperature;
 }
 
-std::optional<UnitClick> clickUnitButton(UnitRow row, std::string_view caption,
-                                         std::string_view textBox,
+void DisplayUnits::set(UnitRow row, Unit unit) {
+  switch (row) {
+    case UnitRow::WindSpeed: windSpeed = unit; break;
+    case UnitRow::Temperature: temperature = unit; break;
+    case UnitRow::Visibility: visibility = unit; break;
+  }
+}
+
+std::string_view panelSymbol(Unit unit) {
+  switch (unit) {
+    case Unit::KilometresPerHour: return "km/h";
+    case Unit::MilesPerHour: return "mi/h";
+    case Unit::Celsius: return "\xB0" "C";
+    case Unit::Fahrenheit: return "\xB0" "F";
+    case Unit::Kilometres: return "km";
+    case Unit::StatuteMiles: return "mi";
+    default: return {};
+  }
+}
+
+Unit unitOfSymbol(UnitRow row, std::string_view symbol) {
+  const UnitPair units = unitPair(row);
+  return symbol == panelSymbol(units.first) ? units.first : units.second;
+}
+
+std::string shownInUnit(UnitRow row, Unit unit, const StoredReadings& s) {
+  return unit == unitPair(row).first ? firstUnitText(row, s) : secondUnitText(row, s);
+}
+
+std::optional<UnitClick> clickUnitButton(UnitRow row, Unit shown, std::string_view textBox,
                                          const StoredReadings& stored) {
   if (textBox.empty()) return std::nullopt;
   const UnitPair units = unitPair(row);
-  const std::string_view next = caption == units.first ? units.second : units.first;
-  return UnitClick{std::string(next), shownInUnit(row, next, stored)};
+  const Unit next = shown == units.first ? units.second : units.first;
+  return UnitClick{next, shownInUnit(row, next, stored)};
 }
 
 }  // namespace cirrolink

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "weather/measurements.h"
+
 namespace cirrolink {
 
 // The last readings in both units, as the window keeps them between cycles
@@ -29,20 +31,33 @@ enum class UnitRow {
   Visibility,
 };
 
+// The two units a row switches between.
 struct UnitPair {
-  std::string_view first;   // the caption that shows the first unit
-  std::string_view second;
+  Unit first;
+  Unit second;
 };
 
-// "km/h"/"mi/h", "°C"/"°F", "km"/"mi".
+// km/h and mi/h, °C and °F, km and mi.
 UnitPair unitPair(UnitRow row);
 
-// The captions of the three unit buttons when the cycle starts.
-struct UnitCaptions {
-  std::string windSpeed{unitPair(UnitRow::WindSpeed).first};
-  std::string temperature{unitPair(UnitRow::Temperature).first};
-  std::string visibility{unitPair(UnitRow::Visibility).first};
+// The unit each reading with a button is shown in.
+struct DisplayUnits {
+  Unit windSpeed = Unit::KilometresPerHour;
+  Unit temperature = Unit::Celsius;
+  Unit visibility = Unit::Kilometres;
+
+  Unit of(UnitRow row) const;
+  void set(UnitRow row, Unit unit);
+  bool operator==(const DisplayUnits&) const = default;
 };
+
+// "km/h", "mi/h", "°C", "°F", "km", "mi" (Windows-1252): how the panel
+// writes a unit, on its button and in Cirro.ini.
+std::string_view panelSymbol(Unit unit);
+
+// The row's unit a written symbol names: its first unit only for exactly
+// the first unit's symbol, the second for any other text.
+Unit unitOfSymbol(UnitRow row, std::string_view symbol);
 
 // The panel's boxes; a box left empty (nothing) shows no reading: the source
 // gave none, or the cycle ended before it.
@@ -56,13 +71,13 @@ struct PanelTexts {
   bool operator==(const PanelTexts&) const = default;
 };
 
-// What a box with a unit button shows under the given caption. Any caption
-// other than the first unit's counts as the second unit.
-std::string shownInUnit(UnitRow row, std::string_view caption, const StoredReadings& stored);
+// What a box with a unit button shows in the given unit of its row; any
+// unit other than the row's first counts as its second.
+std::string shownInUnit(UnitRow row, Unit unit, const StoredReadings& stored);
 
 // What a unit button click leaves on screen.
 struct UnitClick {
-  std::string caption;
+  Unit unit;
   std::string text;
 
   bool operator==(const UnitClick&) const = default;
@@ -70,8 +85,7 @@ struct UnitClick {
 
 // A click switches between the two units and shows the stored value; with an
 // empty text box (no cycle has reached the readings) nothing happens.
-std::optional<UnitClick> clickUnitButton(UnitRow row, std::string_view caption,
-                                         std::string_view textBox,
+std::optional<UnitClick> clickUnitButton(UnitRow row, Unit shown, std::string_view textBox,
                                          const StoredReadings& stored);
 
 }  // namespace cirrolink

@@ -77,9 +77,7 @@ class ReportBuilder {
     return false;
   }
 
-  std::string shown(UnitRow row, const std::string& caption) const {
-    return shownInUnit(row, caption, report_.stored);
-  }
+  std::string shown(UnitRow row) const { return shownInUnit(row, request_.units.of(row), report_.stored); }
 
   // The page shows a box without a figure its own way; a figure dropped as
   // implausible leaves the box empty, whatever the source.
@@ -105,7 +103,7 @@ class ReportBuilder {
       frame_.speed = aprsWindSpeedField(mph);
     }
     if (kmh || pageShows(Quantity::WindSpeed)) {
-      report_.panel.windSpeed = shown(UnitRow::WindSpeed, request_.units.windSpeed);
+      report_.panel.windSpeed = shown(UnitRow::WindSpeed);
     }
   }
 
@@ -135,7 +133,7 @@ class ReportBuilder {
       s.temperatureFahrenheit = 32;
     }
     if (f || pageShows(Quantity::Temperature)) {
-      report_.panel.temperature = shown(UnitRow::Temperature, request_.units.temperature);
+      report_.panel.temperature = shown(UnitRow::Temperature);
     }
   }
 
@@ -175,7 +173,7 @@ class ReportBuilder {
       if (s.visibilityKm.empty()) return true;  // a figure no box can show
       s.visibilityMiles = std::round(milesFromKilometres(km));
     }
-    report_.panel.visibility = shown(UnitRow::Visibility, request_.units.visibility);
+    report_.panel.visibility = shown(UnitRow::Visibility);
     return true;
   }
 

@@ -18,7 +18,7 @@ namespace cirrolink {
 struct ReportRequest {
   std::string city;      // the frame's comment (Windows-1252)
   std::string uissPosition;  // the station's position and symbol
-  UnitCaptions units;    // the captions of the unit buttons
+  DisplayUnits units;    // what the unit buttons show
 };
 
 // The wind direction boxes: empty when no direction is known.

@@ -22,7 +22,7 @@ void PageAnswerToFrame(benchmark::State& state) {
   options.forecastLines = 285;  // the anchor line lands at line 298 of 302
   const std::string page = renderConditionsPage(*findBundledCity("rosario"), options);
   const auto utc = std::chrono::system_clock::now();
-  const ReportRequest request{"Rosario", "3500.00S/05800.00W_", UnitCaptions{}};
+  const ReportRequest request{"Rosario", "3500.00S/05800.00W_", DisplayUnits{}};
   for (auto _ : state) {
     const SourceResult got = read(SourceKind::Page, page, utc);
     const WeatherReport made = MakeReport(*got.measurements, request, utc);
@@ -43,7 +43,7 @@ void MeasurementsToFrame(benchmark::State& state) {
   m.pressure = Reading{29.92, Unit::InchesOfMercury, {}};
   m.visibility = Reading{10, Unit::StatuteMiles, {}};
   m.rainLastHour = Reading{0.12, Unit::Inches, {}};
-  const ReportRequest request{"Rosario", "3500.00S/05800.00W_", UnitCaptions{}};
+  const ReportRequest request{"Rosario", "3500.00S/05800.00W_", DisplayUnits{}};
   for (auto _ : state) {
     const WeatherReport made = MakeReport(m, request, now);
     benchmark::DoNotOptimize(made.frame);
@@ -58,7 +58,7 @@ void MetarAnswerToFrame(benchmark::State& state) {
   const std::string answer =
       "METAR KORD 161451Z 04012G22KT 1 1/2SM -SN BR FEW004 OVC008 M03/M05 A2996 RMK AO2 "
       "SLP155 P0003 60010 T10281050 53012\n";
-  const ReportRequest request{"Chicago", "4159.00N/08754.00W_", UnitCaptions{}};
+  const ReportRequest request{"Chicago", "4159.00N/08754.00W_", DisplayUnits{}};
   for (auto _ : state) {
     const SourceResult got = read(SourceKind::Metar, answer, now, "KORD");
     const WeatherReport made = MakeReport(*got.measurements, request, now);
@@ -81,7 +81,7 @@ void OpenMeteoAnswerToFrame(benchmark::State& state) {
       R"("relative_humidity_2m":62,"apparent_temperature":25.1,"weather_code":2,)"
       R"("cloud_cover":40,"pressure_msl":1014.6,"wind_speed_10m":15.1,)"
       R"("wind_direction_10m":23,"wind_gusts_10m":29.5}})";
-  const ReportRequest request{"Rosario", "3254.00S/06047.00W_", UnitCaptions{}};
+  const ReportRequest request{"Rosario", "3254.00S/06047.00W_", DisplayUnits{}};
   for (auto _ : state) {
     const SourceResult got = read(SourceKind::OpenMeteo, answer, now);
     const WeatherReport made = MakeReport(*got.measurements, request, now);

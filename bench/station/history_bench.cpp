@@ -73,7 +73,7 @@ struct ShownCharts {
     charts.show();
     draw();
   }
-  void draw() { charts.draw(twoDays(), to - hours(48), to, UnitCaptions{}); }
+  void draw() { charts.draw(twoDays(), to - hours(48), to, DisplayUnits{}); }
   void paint() { charts.render(&picture); }
 
   // The application object comes before the first widget.

@@ -11,21 +11,21 @@ std::string BeaconSchedule::titleFor(std::int64_t minutes) {
   return "Cirrolink " + std::to_string(minutes);
 }
 
-ScheduleStep BeaconSchedule::beaconingChanged(int beaconing) {
-  if (beaconing == 1) return {.runCycle = true, .minuteTimerOn = true, .title = {}};
+ScheduleStep BeaconSchedule::beaconingChanged(Beaconing beaconing) {
+  if (beaconing == Beaconing::On) return {.runCycle = true, .minuteTimerOn = true, .title = {}};
   temporiz_ = 0;
   return {.runCycle = false, .minuteTimerOn = false, .title = titleFor(0)};
 }
 
-ScheduleStep BeaconSchedule::startupDelayElapsed(int beaconing) {
-  return {.runCycle = beaconing != 0, .minuteTimerOn = true, .title = {}};
+ScheduleStep BeaconSchedule::startupDelayElapsed(Beaconing beaconing) {
+  return {.runCycle = beaconing != Beaconing::Off, .minuteTimerOn = true, .title = {}};
 }
 
-ScheduleStep BeaconSchedule::minuteElapsed(double interval, int beaconing) {
+ScheduleStep BeaconSchedule::minuteElapsed(double interval, Beaconing beaconing) {
   ++temporiz_;
   ScheduleStep step{.runCycle = false, .minuteTimerOn = {}, .title = titleFor(temporiz_)};
   if (interval == static_cast<double>(temporiz_)) {
-    step.runCycle = beaconing == 1;
+    step.runCycle = beaconing == Beaconing::On;
     // The title keeps showing the interval until the next tick shows 1.
     temporiz_ = 0;
   }
@@ -49,5 +49,7 @@ std::string normaliseInterval(double leadingNumber) {
                                             std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
+
+std::string tidyInterval(std::string_view typed) { return normaliseInterval(readInterval(typed)); }
 
 }  // namespace cirrolink

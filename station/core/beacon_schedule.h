@@ -10,6 +10,14 @@
 
 namespace cirrolink {
 
+// The beaconing switch. Its third state, neither on nor off, comes only from
+// a settings file: it runs the start-up cycle but no interval's.
+enum class Beaconing {
+  Off = 0,
+  On = 1,
+  Undetermined = 2,
+};
+
 // What the station does after one of the schedule's events.
 struct ScheduleStep {
   bool runCycle = false;
@@ -21,16 +29,16 @@ class BeaconSchedule {
  public:
   std::int64_t minutes() const { return temporiz_; }
 
-  // Beaconing was switched: 1 runs a cycle and starts the minute count
-  // (after the cycle); any other value stops it and resets the title.
-  ScheduleStep beaconingChanged(int beaconing);
+  // Beaconing was switched: on runs a cycle and starts the minute count
+  // (after the cycle); any other state stops it and resets the title.
+  ScheduleStep beaconingChanged(Beaconing beaconing);
 
   // The one tick of the start-up delay.
-  ScheduleStep startupDelayElapsed(int beaconing);
+  ScheduleStep startupDelayElapsed(Beaconing beaconing);
 
   // A minute tick: the count rises, and where it meets the interval exactly
   // a cycle runs (beaconing on) and the count starts again.
-  ScheduleStep minuteElapsed(double interval, int beaconing);
+  ScheduleStep minuteElapsed(double interval, Beaconing beaconing);
 
   // The settings were read again: the count starts afresh, towards the
   // interval they give.
@@ -50,5 +58,9 @@ double readInterval(std::string_view text);
 // leading number, whole numbers as plain digits, fractions as decimals
 // with a point.
 std::string normaliseInterval(double leadingNumber);
+
+// What the interval box shows once left: the typed text read with either
+// mark and normalised.
+std::string tidyInterval(std::string_view typed);
 
 }  // namespace cirrolink

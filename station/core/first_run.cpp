@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "report/readings.h"
 
 namespace cirrolink {
 namespace {
@@ -43,12 +42,8 @@ std::optional<std::string> catalogueCountryOfLocale(std::string_view locale,
 StationSettings newStationSettings() {
   StationSettings settings;
   settings.every = "10";
-  settings.enabled = 0;
+  settings.beaconing = Beaconing::Off;
   settings.unproto = "WIDE2-1";
-  const UnitCaptions units;
-  settings.temperatureUnit = units.temperature;
-  settings.windSpeedUnit = units.windSpeed;
-  settings.visibilityUnit = units.visibility;
   return settings;
 }
 

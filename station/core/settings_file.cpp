@@ -32,6 +32,11 @@ bool assign(std::string StationSettings::*field, StationSettings& s, const std::
   return true;
 }
 
+bool assignUnit(UnitRow row, StationSettings& s, const std::string& v) {
+  s.units.set(row, unitOfSymbol(row, v));
+  return true;
+}
+
 const Key kKeys[] = {
     {"Path=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::path, s, v); }},
     {"Every=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::every, s, v); }},
@@ -40,18 +45,18 @@ const Key kKeys[] = {
     {"Enabled=", 1,
      [](StationSettings& s, const std::string& v) {
        const auto value = readEnabledValue(v);
-       if (value) s.enabled = *value;
+       if (value) s.beaconing = *value;
        return value.has_value();
      }},
     {"UPath=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::unproto, s, cp1252ToUpper(v)); }},
-    {"Unit1=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::temperatureUnit, s, v); }},
-    {"Unit2=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::windSpeedUnit, s, v); }},
-    {"Unit3=", 0, [](StationSettings& s, const std::string& v) { return assign(&StationSettings::visibilityUnit, s, v); }},
+    {"Unit1=", 0, [](StationSettings& s, const std::string& v) { return assignUnit(UnitRow::Temperature, s, v); }},
+    {"Unit2=", 0, [](StationSettings& s, const std::string& v) { return assignUnit(UnitRow::WindSpeed, s, v); }},
+    {"Unit3=", 0, [](StationSettings& s, const std::string& v) { return assignUnit(UnitRow::Visibility, s, v); }},
 };
 
 }  // namespace
 
-std::optional<int> readEnabledValue(std::string_view value) {
+std::optional<Beaconing> readEnabledValue(std::string_view value) {
   // Blanks around the number are allowed; inside it only a sign, digits and
   // one decimal point.
   value = trimSpaces(value);
@@ -81,7 +86,7 @@ std::optional<int> readEnabledValue(std::string_view value) {
   if (!digits) return std::nullopt;
   // Halves go to the even neighbour, as the check box's own conversion does.
   const double whole = std::nearbyint(negative ? -number : number);
-  if (whole == 0 || whole == 1 || whole == 2) return static_cast<int>(whole);
+  if (whole == 0 || whole == 1 || whole == 2) return static_cast<Beaconing>(static_cast<int>(whole));
   return std::nullopt;
 }
 
@@ -132,11 +137,11 @@ std::string composeSettingsFile(const StationSettings& s) {
       "Every=" + s.every,
       "City=" + s.city,
       "Country=" + s.country,
-      "Enabled= " + std::to_string(s.enabled),
+      "Enabled= " + std::to_string(static_cast<int>(s.beaconing)),
       "UPath=" + s.unproto,
-      "Unit1=" + s.temperatureUnit,
-      "Unit2=" + s.windSpeedUnit,
-      "Unit3=" + s.visibilityUnit,
+      "Unit1=" + std::string(panelSymbol(s.units.temperature)),
+      "Unit2=" + std::string(panelSymbol(s.units.windSpeed)),
+      "Unit3=" + std::string(panelSymbol(s.units.visibility)),
   });
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "report/readings.h"
+#include "station/core/beacon_schedule.h"
 #include "text/regular_file.h"
 
 namespace cirrolink {
@@ -21,11 +23,9 @@ struct StationSettings {
   std::string every;     // the beacon interval in minutes, as typed
   std::string city;
   std::string country;
-  int enabled = 1;       // beaconing: 0 off, 1 on, 2 the check box's third state
+  Beaconing beaconing = Beaconing::On;
   std::string unproto;   // the unproto path
-  std::string temperatureUnit;  // "°C" or "°F" (Unit1=)
-  std::string windSpeedUnit;    // "km/h" or "mi/h" (Unit2=)
-  std::string visibilityUnit;   // "km" or "mi" (Unit3=)
+  DisplayUnits units;    // Unit1= temperature, Unit2= wind speed, Unit3= visibility
 
   bool operator==(const StationSettings&) const = default;
 };
@@ -53,7 +53,8 @@ std::optional<std::string> settingsFileProtection(const std::filesystem::path& p
 std::string composeSettingsFile(const StationSettings& settings);
 
 // The beaconing state as the file stores it: a number rounded to a whole
-// one that must be 0, 1 or 2; anything else cannot be applied.
-std::optional<int> readEnabledValue(std::string_view value);
+// one that must be 0 (off), 1 (on) or 2 (neither); anything else cannot be
+// applied.
+std::optional<Beaconing> readEnabledValue(std::string_view value);
 
 }  // namespace cirrolink

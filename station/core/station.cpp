@@ -19,34 +19,14 @@
 namespace cirrolink {
 namespace {
 
-constexpr std::string_view kSettingsHeldNote = ": settings are not saved until you change one";
-
-// The interval as the box shows it once left: the operator may type
-// either decimal mark; the box (and Cirro.ini) then hold it with a point.
-std::string tidiedInterval(std::string_view typed) { return normaliseInterval(readInterval(typed)); }
-
-// Leaving the interval box tidies what it shows; that alone is no change
-// the operator made.
-StationSettings intervalNormalised(StationSettings settings) {
-  settings.every = tidiedInterval(settings.every);
-  return settings;
-}
-
-// The settings a station has before Cirro.ini is read: the window's
-// design values, units included.
-StationSettings designSettings() {
-  StationSettings settings;
-  const UnitCaptions units;
-  settings.temperatureUnit = units.temperature;
-  settings.windSpeedUnit = units.windSpeed;
-  settings.visibilityUnit = units.visibility;
-  return settings;
-}
-
 }  // namespace
 
 Station::Station(StationSetup setup, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)), settings_(designSettings()) {
+    : QObject(parent),
+      setup_(std::move(setup)),
+      store_(setup_.dataDir / kSettingsFileName, notes_),
+      catalogue_(setup_.dataDir, notes_) {
+  notes_.changed = [this] { emit statusChanged(); };
   // Each face's composition in main() hands the station its parts, as
   // every test does; a station without them is a fault in the program.
   if (!setup_.online || !setup_.files) qFatal("a station was made without its network and file parts");
@@ -106,16 +86,6 @@ bool Station::cycleRunning() const { return cycle_ && cycle_->isRunning(); }
 
 bool Station::handOverArmed() const { return dispatch_ && dispatch_->handOverArmed(); }
 
-void Station::note(NoteKind kind, std::string text, std::string detail) {
-  notes_.add(kind, std::move(text), std::move(detail));
-  emit statusChanged();
-}
-
-void Station::setNote(NoteKind kind, const std::optional<std::string>& problem) {
-  notes_.set(kind, problem);
-  emit statusChanged();
-}
-
 std::vector<StationNote> Station::notes() const {
   std::vector<StationNote> notes = notes_.all();
   if (dispatch_) {
@@ -137,29 +107,28 @@ std::vector<std::string> Station::linkLines() const {
 // ---------------------------------------------------------------- start-up
 
 void Station::load() {
-  countries_ = LoadCountryList(dataFile(kCatalogueFileName));
-  if (countries_.shownCountry) settings_.country = *countries_.shownCountry;
-  setNote(NoteKind::Catalogue, countries_.error);
+  const CountryList& countries = catalogue_.loadCountries();
+  if (countries.shownCountry) settings_.country = *countries.shownCountry;
 
   // The one recovery point: the first failure from the settings on sends
   // start-up back once; the city list (and, in connectLinks, the UISS
   // step) then runs again from its beginning.
-  recovered_ = !loadSettings();
-  cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
-  if (cities_.error && !recovered_) {
+  const SettingsStore::Loaded loaded = store_.load(settings_, newStation());
+  settings_ = loaded.settings;
+  recovered_ = !loaded.complete;
+  if (catalogue_.showCountry(settings_.country).error && !recovered_) {
     recovered_ = true;
-    cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
+    catalogue_.showCountry(settings_.country);
   }
   // A new station starts on its country's first city, its capital; that is
   // no change the operator made to a file that must be kept.
-  if (settings_.city.empty() && !cities_.cities.empty()) {
-    settings_.city = cities_.cities.front();
-    if (settingsHeld_) settingsHeld_->city = settings_.city;
+  if (settings_.city.empty() && !cities().cities.empty()) {
+    settings_.city = cities().cities.front();
+    store_.choseUnasked(settings_);
   }
-  setNote(NoteKind::Catalogue, cities_.error);
   // Beaconing starts on; a file (or a new station) that turns it off stops
   // the minute count as a click would.
-  if (settings_.enabled != 1) applyScheduleStep(schedule_.beaconingChanged(settings_.enabled));
+  if (settings_.beaconing != Beaconing::On) applyScheduleStep(schedule_.beaconingChanged(settings_.beaconing));
 }
 
 void Station::connectLinks() {
@@ -175,33 +144,12 @@ void Station::connectLinks() {
   notePosition();
 }
 
-bool Station::loadSettings() {
-  const std::filesystem::path file = dataFile(kSettingsFileName);
-  const FileBytes read = readRegularFile(file);
-  SettingsLoad load = applySettingsFile(read.bytes, settings_);
-  firstRun_ = !read.bytes && read.missing;
-  if (load.settings.city.empty()) {
-    // No file, or one that names no city: a new station's quiet values,
-    // the locale's country, and the file's own lines over them.
-    StationSettings start = newStationSettings();
-    const std::string locale = setup_.locale.value_or(QLocale::system().name().toStdString());
-    start.country = catalogueCountryOfLocale(locale, countries_.countries)
-                        .value_or(countries_.countries.empty() ? std::string() : countries_.countries.front());
-    load = applySettingsFile(read.bytes, start);
-  }
-  settings_ = load.settings;
-  if (firstRun_) {
-    note(NoteKind::NewStation, std::string(kNewStationNote),
-         "There is no Cirro.ini yet, so the station shows your country's capital and sends nothing. "
-         "Pick your own city, set the call sign and the links (right-click, Links\x85) and check "
-         "Enabled to start beaconing.");
-  }
-  settingsHeld_.reset();
-  if (const auto protection = settingsFileProtection(file, read)) {
-    settingsHeld_ = intervalNormalised(settings_);
-    note(NoteKind::SettingsHeld, *protection + std::string(kSettingsHeldNote));
-  }
-  return load.complete;
+StationSettings Station::newStation() const {
+  StationSettings start = newStationSettings();
+  const std::vector<std::string>& countries = catalogue_.countries().countries;
+  const std::string locale = setup_.locale.value_or(QLocale::system().name().toStdString());
+  start.country = catalogueCountryOfLocale(locale, countries).value_or(countries.empty() ? std::string() : countries.front());
+  return start;
 }
 
 UissDiscovery Station::discoverUiss() {
@@ -214,32 +162,24 @@ void Station::noteUissPosition() {
   // An operator who sends without UISS needs no word about it.
   if (!dispatch().settings().uiss) return;
   if (uiss_.absent) {
-    note(NoteKind::UissMissing, std::string(kUissMissingNote), uiss_.problem);
+    notes_.add(NoteKind::UissMissing, std::string(kUissMissingNote), uiss_.problem);
     return;
   }
   if (!uiss_.registryProblem.empty() && uiss_.problem.find(uiss_.registryProblem) == std::string::npos) {
-    note(NoteKind::Uiss, std::string(notePrefix(NoteKind::Uiss)) + uiss_.registryProblem);
+    notes_.add(NoteKind::Uiss, std::string(notePrefix(NoteKind::Uiss)) + uiss_.registryProblem);
   }
   // Either way the frames go out without a position; the operator learns why.
   if (!uiss_.problem.empty()) {
-    note(NoteKind::Uiss, std::string(notePrefix(NoteKind::Uiss)) + uiss_.problem);
+    notes_.add(NoteKind::Uiss, std::string(notePrefix(NoteKind::Uiss)) + uiss_.problem);
   } else if (const auto notice = unusablePositionNotice(uissPosition_)) {
-    note(NoteKind::UissPosition, *notice);
+    notes_.add(NoteKind::UissPosition, *notice);
   }
 }
 
 void Station::reload() {
-  // A Cirro.ini removed under a running station is no new station: the
-  // settings in force go on, and are written again at the next change.
-  const std::filesystem::path file = dataFile(kSettingsFileName);
-  std::error_code error;
-  const bool removed = !firstRun_ && !std::filesystem::exists(file, error) && !error;
-  setNote(NoteKind::SettingsRemoved, removed ? std::optional<std::string>("the settings in force are kept")
-                                            : std::nullopt);
-  if (!removed) loadSettings();
+  settings_ = store_.reload(settings_, newStation());
   applyScheduleStep(schedule_.restart());
-  cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
-  setNote(NoteKind::Catalogue, cities_.error);
+  catalogue_.showCountry(settings_.country);
   dispatch().reload();
   notePosition();
 }
@@ -249,7 +189,7 @@ void Station::notePosition() {
   // pass them by.
   const LinkSettings& links = dispatch().settings();
   const bool unplaced = (links.kiss || links.aprsIs) && !links.position;
-  setNote(NoteKind::NoStationPosition, unplaced ? std::optional<std::string>(
+  notes_.set(NoteKind::NoStationPosition, unplaced ? std::optional<std::string>(
                                               "maps and CWOP will not place the KISS and APRS-IS reports "
                                               "(Links\x85 to set the station's position)")
                                         : std::nullopt);
@@ -258,55 +198,33 @@ void Station::notePosition() {
 // ---------------------------------------------------------------- settings
 
 std::optional<GeoPosition> Station::cityPosition() const {
-  return FindCityPosition(dataFile(kCityPositionsFileName), settings_.country, settings_.city);
+  return catalogue_.positionOf(settings_.country, settings_.city);
 }
 
-UnitCaptions Station::units() const {
-  UnitCaptions units;
-  units.temperature = settings_.temperatureUnit;
-  units.windSpeed = settings_.windSpeedUnit;
-  units.visibility = settings_.visibilityUnit;
-  return units;
-}
-
-void Station::setUnits(const UnitCaptions& units) {
-  settings_.temperatureUnit = units.temperature;
-  settings_.windSpeedUnit = units.windSpeed;
-  settings_.visibilityUnit = units.visibility;
+void Station::setUnits(const DisplayUnits& units) {
+  settings_.units = units;
   emit unitsChanged();
 }
 
 const CityList& Station::pickCountry(std::string country) {
   settings_.country = std::move(country);
-  cities_ = LoadCityList(dataFile(kCatalogueFileName), settings_.country);
-  settings_.city = cities_.cities.empty() ? std::string() : cities_.cities.front();
-  setNote(NoteKind::Catalogue, cities_.error);
-  return cities_;
+  const CityList& cities = catalogue_.showCountry(settings_.country);
+  settings_.city = cities.cities.empty() ? std::string() : cities.cities.front();
+  return cities;
 }
 
-const std::string& Station::leaveInterval() {
-  settings_.every = tidiedInterval(settings_.every);
+const std::string& Station::commitInterval() {
+  settings_.every = tidyInterval(settings_.every);
   saveSettings();
   return settings_.every;
 }
 
-const std::string& Station::leaveUnproto() {
+const std::string& Station::commitUnproto() {
   settings_.unproto = cp1252ToUpper(settings_.unproto);
   return settings_.unproto;
 }
 
-bool Station::saveSettings() {
-  // The operator's own file is replaced only for a change the operator made.
-  if (settingsHeld_ && intervalNormalised(settings_) == *settingsHeld_) return false;
-  settingsHeld_.reset();
-  notes_.remove(NoteKind::SettingsHeld);
-  const std::filesystem::path file = dataFile(kSettingsFileName);
-  removeReplaceLeftovers(file, startedAt_);
-  std::string error;
-  const bool saved = replaceFileBytes(file, composeSettingsFile(settings_), &error);
-  setNote(NoteKind::SettingsNotSaved, saved ? std::nullopt : std::optional(error));
-  return saved;
-}
+bool Station::saveSettings() { return store_.save(settings_); }
 
 // ---------------------------------------------------------------- schedule
 
@@ -325,9 +243,9 @@ void Station::startSchedule() {
 
 void Station::skipStartupCycle() { startupTimer_->stop(); }
 
-void Station::setBeaconing(int value) {
-  settings_.enabled = value;
-  const ScheduleStep step = schedule_.beaconingChanged(value);
+void Station::setBeaconing(Beaconing beaconing) {
+  settings_.beaconing = beaconing;
+  const ScheduleStep step = schedule_.beaconingChanged(beaconing);
   if (step.runCycle) {
     // The minute count starts when the cycle has ended.
     runCycle([this, step] { applyScheduleStep(step); });
@@ -338,13 +256,13 @@ void Station::setBeaconing(int value) {
 
 void Station::startupDelayElapsed() {
   startupTimer_->stop();
-  const ScheduleStep step = schedule_.startupDelayElapsed(settings_.enabled);
+  const ScheduleStep step = schedule_.startupDelayElapsed(settings_.beaconing);
   applyScheduleStep(step);
   if (step.runCycle) runCycle();
 }
 
 void Station::minuteElapsed() {
-  const ScheduleStep step = schedule_.minuteElapsed(readInterval(settings_.every), settings_.enabled);
+  const ScheduleStep step = schedule_.minuteElapsed(readInterval(settings_.every), settings_.beaconing);
   applyScheduleStep(step);
   if (step.runCycle) runCycle();
 }
@@ -387,7 +305,7 @@ void Station::cycleFinished(const CycleResult& result) {
     for (const std::string& one : result.report->implausible) joined += (joined.empty() ? "" : "; ") + one;
     dropped = joined;
   }
-  setNote(NoteKind::ReadingsDropped, dropped);
+  notes_.set(NoteKind::ReadingsDropped, dropped);
   shownFrames_ = {};
   if (result.outcome == CycleResult::Outcome::Frame) {
     shownFrames_ = {result.frame, directFrame(*result.report, dispatch().settings().position),

@@ -1,8 +1,10 @@
 #pragma once
-// The station with no window: its settings, the beacon schedule, the
-// weather cycle, the frame dispatch over every link, and what the operator
-// should be told. The window, --once and --service each drive one Station;
-// none of them holds station logic, and nothing here reads a widget.
+// The station with no window. It composes parts with one job each: the
+// settings store (Cirro.ini), the catalogue the pickers walk, the beacon
+// schedule, the weather cycle, the frame dispatch over every link, the
+// history, and the notes they give the operator. The window, --once and
+// --service each drive one Station; none of them holds station logic, and
+// nothing here reads a widget.
 
 #include <QObject>
 #include <QTimer>
@@ -20,7 +22,9 @@
 #include "station/core/cycle_result.h"
 #include "station/core/frame_dispatch.h"
 #include "station/core/history_row.h"
+#include "station/core/city_catalogue.h"
 #include "station/core/settings_file.h"
+#include "station/core/settings_store.h"
 #include "station/core/station_notes.h"
 #include "station/core/station_setup.h"
 #include "uiss/discovery.h"
@@ -30,9 +34,6 @@ namespace cirrolink {
 
 class History;
 class WeatherCycle;
-
-// Said once on a station that has no Cirro.ini yet.
-inline constexpr std::string_view kNewStationNote = "New station: pick your city, set Links\x85 and turn beaconing on";
 
 // Said when no UISS answers at start-up.
 inline constexpr std::string_view kUissMissingNote = "UISS not found \x97 Links\x85 to send by TNC or APRS-IS";
@@ -70,15 +71,16 @@ class Station : public QObject {
   // A picked country shows its first city; gives the country's cities.
   const CityList& pickCountry(std::string country);
   void setInterval(std::string every) { settings_.every = std::move(every); }
-  // Leaving the interval box: its text normalised, then the settings saved.
-  const std::string& leaveInterval();
+  // The operator is done with the interval: it is tidied (either decimal
+  // mark read, a point kept), then the settings are saved.
+  const std::string& commitInterval();
   void setUnproto(std::string path) { settings_.unproto = std::move(path); }
-  // Leaving the unproto box: its text in capitals.
-  const std::string& leaveUnproto();
-  void setUnits(const UnitCaptions& units);
+  // The operator is done with the unproto path: it is kept in capitals.
+  const std::string& commitUnproto();
+  void setUnits(const DisplayUnits& units);
   void setSavePath(std::string path) { settings_.path = std::move(path); }
-  // Beaconing switched: 1 runs a cycle and starts the minute count.
-  void setBeaconing(int value);
+  // Beaconing switched: on runs a cycle and starts the minute count.
+  void setBeaconing(Beaconing beaconing);
   // Rereads Cirro.ini and Links.ini (a service told to reload).
   void reload();
 
@@ -92,18 +94,18 @@ class Station : public QObject {
   bool saveSettings();
 
   const StationSettings& settings() const { return settings_; }
-  UnitCaptions units() const;
-  const CountryList& countries() const { return countries_; }
-  const CityList& cities() const { return cities_; }
+  const DisplayUnits& units() const { return settings_.units; }
+  const CountryList& countries() const { return catalogue_.countries(); }
+  const CityList& cities() const { return catalogue_.cities(); }
   const UissDiscovery& uiss() const { return uiss_; }
   // Where the picked city lies, from the table shipped with the catalogue.
   std::optional<GeoPosition> cityPosition() const;
   // UISS's position for the hand-over's frames, when UISS gave one.
   const std::string& uissPosition() const { return uissPosition_; }
   std::int64_t minutes() const { return schedule_.minutes(); }
-  bool beaconing() const { return settings_.enabled == 1; }
+  bool beaconing() const { return settings_.beaconing == Beaconing::On; }
   bool cycleRunning() const;
-  bool firstRun() const { return firstRun_; }
+  bool firstRun() const { return store_.firstRun(); }
   // A frame waits for the pause before it goes to UISS.
   bool handOverArmed() const;
   // The frame on show, which Force Tx sends again; empty without one.
@@ -141,31 +143,26 @@ class Station : public QObject {
   void unitsChanged();
 
  private:
-  bool loadSettings();
-  void applyFileOnNewStation(const std::optional<std::string>& bytes);
+  // A new station's values, in the country of the system's locale.
+  StationSettings newStation() const;
   UissDiscovery discoverUiss();
   void noteUissPosition();
   void applyScheduleStep(const ScheduleStep& step);
   void cycleFinished(const CycleResult& result);
   std::uint64_t send();
   void recordCycle(const CycleResult& result, std::optional<std::uint64_t> frame);
-  void note(NoteKind kind, std::string text, std::string detail = {});
   void notePosition();
-  void setNote(NoteKind kind, const std::optional<std::string>& problem);
   WeatherCycle& cycle();
   // The network parts, as the setup gives them.
   OnlineParts& online();
   QTimer* makeTimer(const char* name, int intervalMs);
 
   StationSetup setup_;
+  StationNotes notes_;
+  SettingsStore store_;
+  CityCatalogue catalogue_;
   StationSettings settings_;
-  // Settings as loaded from a file that could not be read or is read-only:
-  // while they stay as they are, nothing is saved over that file.
-  std::optional<StationSettings> settingsHeld_;
-  bool firstRun_ = false;
   bool recovered_ = false;  // start-up has used its one recovery
-  // Leftovers of saves cut short are those older than this run.
-  std::filesystem::file_time_type startedAt_ = std::filesystem::file_time_type::clock::now();
   BeaconSchedule schedule_;
   QTimer* minuteTimer_;
   QTimer* startupTimer_;
@@ -173,12 +170,9 @@ class Station : public QObject {
   FrameDispatch* dispatch_ = nullptr;
   History* history_ = nullptr;
   std::function<void()> afterCycle_;
-  CountryList countries_;
-  CityList cities_;
   UissDiscovery uiss_;
   std::string uissPosition_;
   StationFrames shownFrames_;  // the report on show, in every form
-  StationNotes notes_;
   bool stopped_ = false;
 };
 

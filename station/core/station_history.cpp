@@ -12,9 +12,9 @@ History& Station::history() {
     connect(history_, &History::rowWritten, this, &Station::historyRowWritten);
     connect(this, &Station::frameDone, history_, &History::linksDone);
     connect(history_, &History::problemChanged, this,
-            [this](const std::optional<std::string>& problem) { setNote(NoteKind::HistoryNotKept, problem); });
+            [this](const std::optional<std::string>& problem) { notes_.set(NoteKind::HistoryNotKept, problem); });
     connect(history_, &History::damagedMovedAside, this, [this](const std::string& aside, std::size_t kept) {
-      note(NoteKind::HistoryDamaged, "Damaged history kept as " + aside + "; a new one was started" +
+      notes_.add(NoteKind::HistoryDamaged, "Damaged history kept as " + aside + "; a new one was started" +
            (kept ? " with the " + std::to_string(kept) + " rows that could still be read" : std::string()));
     });
   }

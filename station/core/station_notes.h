@@ -5,6 +5,7 @@
 // service's word that a problem is over), never by their words.
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,25 +52,40 @@ struct StationNote {
   bool operator==(const StationNote&) const = default;
 };
 
+// The notes on show. Each part of the station sets and takes away the
+// notes of its own kinds; whoever shows them hears of every change.
 class StationNotes {
  public:
+  // Called after every change.
+  std::function<void()> changed;
+
   // Adds a note, unless one with the same words is there.
   void add(NoteKind kind, std::string text, std::string detail = {}) {
     if (std::none_of(notes_.begin(), notes_.end(), [&](const StationNote& n) { return n.text == text; }))
       notes_.push_back({kind, std::move(text), std::move(detail)});
+    tell();
   }
   // The kind's prefix and `problem` in place of every note of that kind;
   // with no problem, only takes them away.
   void set(NoteKind kind, const std::optional<std::string>& problem) {
-    remove(kind);
+    erase(kind);
     if (problem) notes_.push_back({kind, std::string(notePrefix(kind)) + *problem, {}});
+    tell();
   }
   void remove(NoteKind kind) {
-    std::erase_if(notes_, [&](const StationNote& n) { return n.kind == kind; });
+    erase(kind);
+    tell();
   }
   const std::vector<StationNote>& all() const { return notes_; }
 
  private:
+  void erase(NoteKind kind) {
+    std::erase_if(notes_, [&](const StationNote& n) { return n.kind == kind; });
+  }
+  void tell() {
+    if (changed) changed();
+  }
+
   std::vector<StationNote> notes_;
 };
 

@@ -25,7 +25,7 @@ struct FetchResult;
 struct CycleRequest {
   std::string city;
   std::string country;
-  UnitCaptions units;    // how the panel shows the readings
+  DisplayUnits units;    // how the panel shows the readings
   std::string uissPosition;  // the station's position and symbol, from UISS
 };
 

@@ -313,13 +313,13 @@ void Form1::fillCityPicker(const CityList& list, bool showFirst) {
 
 // ---------------------------------------------------------------- settings
 
-int Form1::check1Value() const {
+Beaconing Form1::check1Value() const {
   switch (Check1->checkState()) {
-    case Qt::Unchecked: return 0;
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked: return Beaconing::Off;
+    case Qt::Checked: return Beaconing::On;
+    case Qt::PartiallyChecked: return Beaconing::Undetermined;
   }
-  return 0;
+  return Beaconing::Off;
 }
 
 void Form1::showSettings() {
@@ -334,8 +334,8 @@ void Form1::showSettings() {
   units_ = station_->units();
   showUnits();
   static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
-  if (s.enabled == 2) Check1->setTristate(true);
-  Check1->setCheckState(kStates[s.enabled]);
+  if (s.beaconing == Beaconing::Undetermined) Check1->setTristate(true);
+  Check1->setCheckState(kStates[static_cast<int>(s.beaconing)]);
 }
 
 bool Form1::SaveSettings() { return station_->saveSettings(); }
@@ -375,7 +375,7 @@ void Form1::Timer4_Timer() {
 
 void Form1::Text1_LostFocus() {
   const ShowingSettings showing(showingSettings_);
-  showInterval(station_->leaveInterval());
+  showInterval(station_->commitInterval());
 }
 
 void Form1::showInterval(const std::string& text) {
@@ -385,7 +385,7 @@ void Form1::showInterval(const std::string& text) {
 
 void Form1::Text2_LostFocus() {
   const ShowingSettings showing(showingSettings_);
-  Text2->setText(toWidgetText(station_->leaveUnproto()));
+  Text2->setText(toWidgetText(station_->commitUnproto()));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -520,29 +520,30 @@ void Form1::Command6_Click() { station_->forceTx(); }
 // Each unit button, the unit it shows and the box whose reading it switches.
 struct Form1::UnitButton {
   UnitRow row;
-  std::string UnitCaptions::*unit;
   QPushButton* Form1::*button;
   QLineEdit* Form1::*box;
 };
 
 const Form1::UnitButton Form1::kUnitButtons[] = {
-    {UnitRow::Temperature, &UnitCaptions::temperature, &Form1::Command8, &Form1::Text5},
-    {UnitRow::WindSpeed, &UnitCaptions::windSpeed, &Form1::Command9, &Form1::Text3},
-    {UnitRow::Visibility, &UnitCaptions::visibility, &Form1::Command10, &Form1::Text8},
+    {UnitRow::Temperature, &Form1::Command8, &Form1::Text5},
+    {UnitRow::WindSpeed, &Form1::Command9, &Form1::Text3},
+    {UnitRow::Visibility, &Form1::Command10, &Form1::Text8},
 };
 
 void Form1::showUnits() {
-  for (const UnitButton& b : kUnitButtons) (this->*b.button)->setText(toWidgetText(units_.*b.unit));
+  for (const UnitButton& b : kUnitButtons) {
+    (this->*b.button)->setText(toWidgetText(panelSymbol(units_.of(b.row))));
+  }
 }
 
 void Form1::clickUnitButton(UnitRow row) {
   for (const UnitButton& b : kUnitButtons) {
     if (b.row != row) continue;
     const std::optional<UnitClick> click =
-        cirrolink::clickUnitButton(row, units_.*b.unit, fromWidgetText((this->*b.box)->text()), readings);
+        cirrolink::clickUnitButton(row, units_.of(row), fromWidgetText((this->*b.box)->text()), readings);
     if (!click) return;
-    units_.*b.unit = click->caption;
-    (this->*b.button)->setText(toWidgetText(units_.*b.unit));
+    units_.set(row, click->unit);
+    (this->*b.button)->setText(toWidgetText(panelSymbol(click->unit)));
     (this->*b.box)->setText(toWidgetText(click->text));
     station_->setUnits(units_);
     saveSoon();

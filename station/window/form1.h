@@ -118,7 +118,7 @@ class Form1 : public QWidget {
   void showUnits();
   void showInterval(const std::string& text);
   void clickUnitButton(UnitRow row);
-  int check1Value() const;
+  Beaconing check1Value() const;
   void showNotes();
   // Every note with what it says in detail, in a box of its own.
   void showNotesWhole();
@@ -137,7 +137,7 @@ class Form1 : public QWidget {
   QSystemTrayIcon* tray_ = nullptr;
   std::string trayTip_;  // the tip field of the tray record
   IntervalValidator* intervalValidator_ = nullptr;
-  UnitCaptions units_;  // what Command8, Command9 and Command10 show
+  DisplayUnits units_;  // what Command8, Command9 and Command10 show
   bool ending_ = false;
   bool showingSettings_ = false;  // the code, not the operator, sets the controls
   bool startUpFinished_ = false;

@@ -30,19 +30,19 @@ struct ChartUnit {
   std::function<double(double)> fromHistory;
 };
 
-ChartUnit temperatureUnit(const UnitCaptions& units) {
-  if (units.temperature == unitPair(UnitRow::Temperature).first) return {toWidgetText(units.temperature), {}};
-  return {toWidgetText(units.temperature),
-          [](double c) { return fahrenheit(Reading{c, Unit::Celsius, ""}).value_or(c); }};
+ChartUnit temperatureUnit(const DisplayUnits& units) {
+  const QString caption = toWidgetText(panelSymbol(units.temperature));
+  if (units.temperature == Unit::Celsius) return {caption, {}};
+  return {caption, [](double c) { return fahrenheit(Reading{c, Unit::Celsius, ""}).value_or(c); }};
 }
 
-ChartUnit windUnit(const UnitCaptions& units) {
-  if (units.windSpeed == unitPair(UnitRow::WindSpeed).first) return {toWidgetText(units.windSpeed), {}};
-  return {toWidgetText(units.windSpeed),
-          [](double kmh) { return milesPerHour(Reading{kmh, Unit::KilometresPerHour, ""}).value_or(kmh); }};
+ChartUnit windUnit(const DisplayUnits& units) {
+  const QString caption = toWidgetText(panelSymbol(units.windSpeed));
+  if (units.windSpeed == Unit::KilometresPerHour) return {caption, {}};
+  return {caption, [](double kmh) { return milesPerHour(Reading{kmh, Unit::KilometresPerHour, ""}).value_or(kmh); }};
 }
 
-ChartUnit pressureUnit(const UnitCaptions&) { return {QStringLiteral("hPa"), {}}; }
+ChartUnit pressureUnit(const DisplayUnits&) { return {QStringLiteral("hPa"), {}}; }
 
 struct Line {
   const char* name;
@@ -52,7 +52,7 @@ struct Line {
 
 struct ChartSpec {
   const char* quantity;
-  ChartUnit (*unit)(const UnitCaptions&);
+  ChartUnit (*unit)(const DisplayUnits&);
   std::vector<Line> lines;
 };
 
@@ -184,7 +184,7 @@ HistoryCharts::HistoryCharts(QWidget* parent) : HistoryPlot(parent) {
 }
 
 void HistoryCharts::draw(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from,
-                         std::chrono::sys_seconds to, const UnitCaptions& units) {
+                         std::chrono::sys_seconds to, const DisplayUnits& units) {
   units_ = units;
   const std::vector<ChartSpec>& specs = chartSpecs();
   tails_.assign(specs.size(), {});

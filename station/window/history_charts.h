@@ -29,7 +29,7 @@ class HistoryCharts : public HistoryPlot {
   explicit HistoryCharts(QWidget* parent = nullptr);
 
   void draw(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from, std::chrono::sys_seconds to,
-            const UnitCaptions& units) override;
+            const DisplayUnits& units) override;
   // Points that leave the span stay in the series, out of sight, until the
   // next draw().
   void append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to) override;
@@ -52,7 +52,7 @@ class HistoryCharts : public HistoryPlot {
 
   std::vector<QChartView*> views_;
   QLabel* hover_;
-  UnitCaptions units_;
+  DisplayUnits units_;
   // Per chart and line, the stretch the next cycle continues; nothing
   // after a cycle that broke the line.
   std::vector<std::vector<QXYSeries*>> tails_;

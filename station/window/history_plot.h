@@ -20,7 +20,7 @@ class HistoryPlot : public QWidget {
 
   // Draws the rows (oldest first) that fall from `from` to `to`.
   virtual void draw(const std::vector<HistoryRow>& rows, std::chrono::sys_seconds from, std::chrono::sys_seconds to,
-                    const UnitCaptions& units) = 0;
+                    const DisplayUnits& units) = 0;
   // Adds a row newer than every row drawn and moves the span on: far
   // cheaper than drawing all again.
   virtual void append(const HistoryRow& row, std::chrono::sys_seconds from, std::chrono::sys_seconds to) = 0;

@@ -13,7 +13,6 @@ using Ending = WeatherReport::Ending;
 using namespace std::chrono_literals;
 
 const std::string kC = "\xB0" "C";
-const std::string kF = "\xB0" "F";
 
 WeatherObservation rosario() {
   WeatherObservation o;
@@ -35,7 +34,7 @@ FrameReadings fieldsOf(const std::string& frame) {
           frame.substr(41, 5), frame.substr(18, 3), frame.substr(26, 3)};
 }
 
-WeatherReport pageReport(const WeatherObservation& o, const UnitCaptions& units = {}) {
+WeatherReport pageReport(const WeatherObservation& o, const DisplayUnits& units = {}) {
   return MakeReport(MeasurementsFromPage(o), ReportRequest{"Rosario", "", units}, sampleUtc());
 }
 
@@ -183,19 +182,11 @@ TEST(PageReport, HumidityPressureAndVisibility) {
 TEST(PageReport, TextBoxesShowTheUnitOfTheirButtonsCaption) {
   WeatherObservation o = rosario();
   o.temperatura = "-20" + kC;
-  UnitCaptions second;
-  second.windSpeed = "mi/h";
-  second.temperature = kF;
-  second.visibility = "mi";
+  const DisplayUnits second{Unit::MilesPerHour, Unit::Fahrenheit, Unit::StatuteMiles};
   const WeatherReport r = pageReport(o, second);
   EXPECT_EQ(r.panel.windSpeed, "8");
   EXPECT_EQ(r.panel.temperature, "-4");
   EXPECT_EQ(r.panel.visibility, "6");
-
-  // A caption that is neither unit (an odd settings file) counts as the second.
-  UnitCaptions odd;
-  odd.temperature = "C";
-  EXPECT_EQ(pageReport(o, odd).panel.temperature, "-4");
 }
 
 TEST(PageReport, FiguresTooLargeToScaleByAThousandStillConvertToMiles) {
@@ -205,9 +196,9 @@ TEST(PageReport, FiguresTooLargeToScaleByAThousandStillConvertToMiles) {
   WeatherObservation o = rosario();
   o.viento = "Del SUR a 1" + std::string(306, '0') + " km/h";
   o.visibilidad = "1" + std::string(306, '0') + " km";
-  UnitCaptions miles;
-  miles.windSpeed = "mi/h";
-  miles.visibility = "mi";
+  DisplayUnits miles;
+  miles.windSpeed = Unit::MilesPerHour;
+  miles.visibility = Unit::StatuteMiles;
   const WeatherReport r = pageReport(o, miles);
   ASSERT_EQ(r.ending, Ending::Frame) << r.whyNoFrame;
   EXPECT_NEAR(r.stored.visibilityMiles, 1e306 / 1.609, 1e292);
@@ -248,14 +239,14 @@ TEST(PageReport, TwoUnitClicksBringBackWhatWasShown) {
   o.temperatura = "-2,5" + kC;
   const WeatherReport r = pageReport(o);
   for (UnitRow row : {UnitRow::WindSpeed, UnitRow::Temperature, UnitRow::Visibility}) {
-    const std::string caption(unitPair(row).first);
+    const Unit first = unitPair(row).first;
     const std::string shown = row == UnitRow::WindSpeed     ? *r.panel.windSpeed
                               : row == UnitRow::Temperature ? *r.panel.temperature
                                                             : *r.panel.visibility;
-    const auto once = clickUnitButton(row, caption, shown, r.stored);
+    const auto once = clickUnitButton(row, first, shown, r.stored);
     ASSERT_TRUE(once);
-    const auto twice = clickUnitButton(row, once->caption, once->text, r.stored);
-    EXPECT_EQ(twice, (UnitClick{caption, shown}));
+    const auto twice = clickUnitButton(row, once->unit, once->text, r.stored);
+    EXPECT_EQ(twice, (UnitClick{first, shown}));
   }
 }
 
@@ -287,10 +278,7 @@ TEST(MeasuredReport, ThePanelShowsEveryUnitInItsOwnAndLeavesMissingReadingsEmpty
   EXPECT_EQ(r.stored, (StoredReadings{28, 17, "27", 80, "16", 10}));
   EXPECT_EQ(r.wind, (WindBoxes{"200", "SSW"}));
 
-  UnitCaptions second;
-  second.windSpeed = "mi/h";
-  second.temperature = kF;
-  second.visibility = "mi";
+  const DisplayUnits second{Unit::MilesPerHour, Unit::Fahrenheit, Unit::StatuteMiles};
   const WeatherReport inMiles = MakeReport(metarLike(), {"Rosario", "", second}, sampleUtc());
   EXPECT_EQ(inMiles.panel, (PanelTexts{"17", "80", std::nullopt, "1013", "10"}));
 

@@ -185,7 +185,7 @@ PageRunOutput runPageTool(const std::vector<std::string>& args,
 
   // A position that receivers would misread is left out, as in the window.
   const std::string position = options->position.value_or("");
-  const ReportRequest request{options->city, position, UnitCaptions{}};
+  const ReportRequest request{options->city, position, DisplayUnits{}};
   const WeatherReport made = MakeReport(measurements, request, options->utc.value_or(now));
   for (const std::string& line : made.conditions) report.line(line);
   printPanel(report, made);

@@ -7,9 +7,13 @@
 namespace cirrolink {
 namespace {
 
+constexpr Beaconing kOff = Beaconing::Off;
+constexpr Beaconing kOn = Beaconing::On;
+constexpr Beaconing kNeither = Beaconing::Undetermined;
+
 // Runs minute ticks and gives, for each, whether a cycle ran and the title.
 std::vector<std::pair<bool, std::string>> ticks(BeaconSchedule& schedule, int count, double interval,
-                                                int check1) {
+                                                Beaconing check1) {
   std::vector<std::pair<bool, std::string>> seen;
   for (int i = 0; i < count; ++i) {
     const ScheduleStep step = schedule.minuteElapsed(interval, check1);
@@ -20,7 +24,7 @@ std::vector<std::pair<bool, std::string>> ticks(BeaconSchedule& schedule, int co
 
 TEST(BeaconSchedule, RunsACycleWhenTheCountMeetsTheIntervalAndStartsAgain) {
   BeaconSchedule schedule;
-  const auto seen = ticks(schedule, 7, 3, 1);
+  const auto seen = ticks(schedule, 7, 3, kOn);
   const std::vector<std::pair<bool, std::string>> expected = {
       {false, "Cirrolink 1"}, {false, "Cirrolink 2"}, {true, "Cirrolink 3"}, {false, "Cirrolink 1"},
       {false, "Cirrolink 2"}, {true, "Cirrolink 3"}, {false, "Cirrolink 1"},
@@ -31,48 +35,48 @@ TEST(BeaconSchedule, RunsACycleWhenTheCountMeetsTheIntervalAndStartsAgain) {
 TEST(BeaconSchedule, IntervalsTheCountNeverMeetsRunNothing) {
   struct Case {
     double interval;
-    int check1;
+    Beaconing check1;
     bool resets;  // the count starts again at the interval even without a cycle
   };
-  for (const Case c : {Case{0, 1, false}, Case{1.5, 1, false}, Case{-2, 1, false}, Case{2, 0, true},
-                       Case{2, 2, true}}) {
+  for (const Case c : {Case{0, kOn, false}, Case{1.5, kOn, false}, Case{-2, kOn, false}, Case{2, kOff, true},
+                       Case{2, kNeither, true}}) {
     BeaconSchedule schedule;
     const auto seen = ticks(schedule, 4, c.interval, c.check1);
-    for (const auto& [ran, title] : seen) EXPECT_FALSE(ran) << c.interval << " " << c.check1;
+    for (const auto& [ran, title] : seen) EXPECT_FALSE(ran) << c.interval << " " << static_cast<int>(c.check1);
     EXPECT_EQ(seen.back().second, c.resets ? "Cirrolink 2" : "Cirrolink 4") << c.interval;
   }
 }
 
 TEST(BeaconSchedule, LoweringTheIntervalBelowTheCountStopsTheCyclesUntilBeaconingIsSwitchedOff) {
   BeaconSchedule schedule;
-  ticks(schedule, 7, 10, 1);
+  ticks(schedule, 7, 10, kOn);
   EXPECT_EQ(schedule.minutes(), 7);
-  for (const auto& [ran, title] : ticks(schedule, 20, 5, 1)) EXPECT_FALSE(ran);
+  for (const auto& [ran, title] : ticks(schedule, 20, 5, kOn)) EXPECT_FALSE(ran);
   EXPECT_EQ(schedule.minutes(), 27);
 
-  const ScheduleStep off = schedule.beaconingChanged(0);
+  const ScheduleStep off = schedule.beaconingChanged(kOff);
   EXPECT_FALSE(off.runCycle);
   EXPECT_EQ(off.minuteTimerOn, false);
   EXPECT_EQ(off.title, "Cirrolink 0");
   EXPECT_EQ(schedule.minutes(), 0);
 
-  const ScheduleStep on = schedule.beaconingChanged(1);
+  const ScheduleStep on = schedule.beaconingChanged(kOn);
   EXPECT_TRUE(on.runCycle);
   EXPECT_EQ(on.minuteTimerOn, true);
   EXPECT_EQ(on.title, std::nullopt);
-  EXPECT_EQ(ticks(schedule, 5, 5, 1).back().first, true);
+  EXPECT_EQ(ticks(schedule, 5, 5, kOn).back().first, true);
 }
 
 TEST(BeaconSchedule, TheStartupDelayStartsTheCountAndRunsACycleUnlessUnchecked) {
-  for (const auto& [check1, runs] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
+  for (const auto& [check1, runs] : {std::pair{kOff, false}, std::pair{kOn, true}, std::pair{kNeither, true}}) {
     BeaconSchedule schedule;
     const ScheduleStep step = schedule.startupDelayElapsed(check1);
-    EXPECT_EQ(step.runCycle, runs) << check1;
+    EXPECT_EQ(step.runCycle, runs) << static_cast<int>(check1);
     EXPECT_EQ(step.minuteTimerOn, true);
   }
   // The third state is not "checked": it stops the count like unchecking.
   BeaconSchedule schedule;
-  EXPECT_FALSE(schedule.beaconingChanged(2).runCycle);
+  EXPECT_FALSE(schedule.beaconingChanged(kNeither).runCycle);
 }
 
 TEST(BeaconSchedule, IntervalTextAfterLeavingTheBox) {
@@ -94,13 +98,13 @@ TEST(BeaconSchedule, TheIntervalIsReadWithEitherDecimalMark) {
 
 TEST(BeaconSchedule, ARestartCountsAfreshTowardsTheNewInterval) {
   BeaconSchedule schedule;
-  for (int i = 0; i < 7; ++i) schedule.minuteElapsed(10, 1);
+  for (int i = 0; i < 7; ++i) schedule.minuteElapsed(10, kOn);
   const ScheduleStep restarted = schedule.restart();
   EXPECT_EQ(restarted.title, "Cirrolink 0");
   EXPECT_FALSE(restarted.runCycle);
   EXPECT_EQ(schedule.minutes(), 0);
   // A shorter interval read at the restart is met, not passed by.
-  EXPECT_TRUE(schedule.minuteElapsed(1, 1).runCycle);
+  EXPECT_TRUE(schedule.minuteElapsed(1, kOn).runCycle);
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ TEST(FirstRun, TheLocalesCountryWhenTheCatalogueListsIt) {
 
 TEST(FirstRun, ANewStationIsQuietUntilAsked) {
   const StationSettings settings = newStationSettings();
-  EXPECT_EQ(settings.enabled, 0);
+  EXPECT_EQ(settings.beaconing, Beaconing::Off);
   EXPECT_EQ(settings.every, "10");
   EXPECT_EQ(settings.unproto, "WIDE2-1");
-  EXPECT_EQ(settings.temperatureUnit, "\xB0" "C");
+  EXPECT_EQ(settings.units, DisplayUnits{});
   EXPECT_TRUE(settings.city.empty());
 }
 

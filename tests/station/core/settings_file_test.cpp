@@ -12,10 +12,8 @@ StationSettings designValues() {
   StationSettings s;
   s.city = "Combo1";
   s.country = "Uruguay";
-  s.enabled = 1;
-  s.temperatureUnit = "\xB0" "C";
-  s.windSpeedUnit = "km/h";
-  s.visibilityUnit = "km";
+  s.beaconing = Beaconing::On;
+  s.units = {Unit::KilometresPerHour, Unit::Celsius, Unit::Kilometres};
   return s;
 }
 
@@ -32,7 +30,7 @@ TEST(SettingsFile, WritesTheElevenLinesWithCrLfAndTheDegreeSignAsOneByte) {
   s.city = "Rosario";
   s.country = "Argentina";
   s.unproto = "WIDE2-2";
-  s.temperatureUnit = "\xB0" "F";
+  s.units.temperature = Unit::Fahrenheit;
   EXPECT_EQ(composeSettingsFile(s),
             "Cirrolink Station 1.0\r\n"
             "\r\n"
@@ -53,11 +51,9 @@ TEST(SettingsFile, WhatIsSavedIsReadBackWhole) {
   s.every = "15";
   s.city = "Ciudad de M\xE9xico";
   s.country = "M\xE9xico";
-  s.enabled = 0;
+  s.beaconing = Beaconing::Off;
   s.unproto = "ARISS";
-  s.temperatureUnit = "\xB0" "F";
-  s.windSpeedUnit = "mi/h";
-  s.visibilityUnit = "mi";
+  s.units = {Unit::MilesPerHour, Unit::Fahrenheit, Unit::StatuteMiles};
   const SettingsLoad load = applySettingsFile(composeSettingsFile(s), designValues());
   EXPECT_TRUE(load.complete);
   EXPECT_EQ(load.settings, s);
@@ -86,19 +82,18 @@ TEST(SettingsFile, AppliesEachKeyAsItsRuleSays) {
          s.city = "X";
        }},
       {"character after Enabled= skipped whatever it is", crlf({"Enabled=x0"}),
-       [](StationSettings& s) { s.enabled = 0; }},
-      {"third state", crlf({"Enabled= 2"}), [](StationSettings& s) { s.enabled = 2; }},
-      {"rounded to a whole number", crlf({"Enabled= 0.4"}), [](StationSettings& s) { s.enabled = 0; }},
+       [](StationSettings& s) { s.beaconing = Beaconing::Off; }},
+      {"third state", crlf({"Enabled= 2"}), [](StationSettings& s) { s.beaconing = Beaconing::Undetermined; }},
+      {"rounded to a whole number", crlf({"Enabled= 0.4"}),
+       [](StationSettings& s) { s.beaconing = Beaconing::Off; }},
       {"bare LF is no line end", "Every=5\nCity=X\r\n", [](StationSettings& s) {
          s.every = "5\nCity=X";
          s.city = "X";
        }},
-      {"unit captions as stored", crlf({"Unit1=\xB0" "F", "Unit2=mi/h", "Unit3=leagues"}),
-       [](StationSettings& s) {
-         s.temperatureUnit = "\xB0" "F";
-         s.windSpeedUnit = "mi/h";
-         s.visibilityUnit = "leagues";
-       }},
+      // Any symbol but the first unit's counts as the second unit.
+      {"units as their buttons write them", crlf({"Unit1=\xB0" "F", "Unit2=mi/h", "Unit3=leagues"}),
+       [](StationSettings& s) { s.units = {Unit::MilesPerHour, Unit::Fahrenheit, Unit::StatuteMiles}; }},
+      {"first units", crlf({"Unit1=\xB0" "C", "Unit2=km/h", "Unit3=km"}), [](StationSettings&) {}},
   };
   for (const Case& c : cases) {
     StationSettings expected = designValues();
@@ -118,7 +113,7 @@ TEST(SettingsFile, StopsAtABeaconingValueThatCannotBeApplied) {
     expected.path = "p";
     expected.every = "5";
     expected.country = "Chile Enabled= 0";
-    expected.enabled = 0;
+    expected.beaconing = Beaconing::Off;
     const SettingsLoad load = applySettingsFile(file, designValues());
     EXPECT_FALSE(load.complete) << line;
     EXPECT_EQ(load.stoppedAt, line);
@@ -133,9 +128,10 @@ TEST(SettingsFile, AMissingFileAppliesNothingAndIsNotComplete) {
 }
 
 TEST(SettingsFile, BeaconingValueReading) {
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"0", 0}, {"1", 1}, {"2", 2}, {" 1 ", 1}, {"+1", 1}, {"1.0", 1}, {"0.5", 0}, {"1.5", 2},
-      {"-0.4", 0}, {"", std::nullopt}, {".", std::nullopt}, {"1,0", std::nullopt},
+  constexpr auto kOff = Beaconing::Off, kOn = Beaconing::On, kNeither = Beaconing::Undetermined;
+  const std::pair<const char*, std::optional<Beaconing>> cases[] = {
+      {"0", kOff}, {"1", kOn}, {"2", kNeither}, {" 1 ", kOn}, {"+1", kOn}, {"1.0", kOn}, {"0.5", kOff},
+      {"1.5", kNeither}, {"-0.4", kOff}, {"", std::nullopt}, {".", std::nullopt}, {"1,0", std::nullopt},
       {"0x1", std::nullopt}, {"inf", std::nullopt}, {"99999999999", std::nullopt},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(readEnabledValue(text), value) << text;

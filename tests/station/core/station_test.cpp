@@ -136,7 +136,7 @@ TEST_F(StationTest, ANewStationStartsQuietOnItsCountrysCapitalAndWritesNothingUn
   ASSERT_TRUE(s->saveSettings());
   const SettingsLoad saved = applySettingsFile(settingsFile(), StationSettings{});
   EXPECT_EQ(saved.settings.city, "Rosario");
-  EXPECT_EQ(saved.settings.enabled, 0);
+  EXPECT_EQ(saved.settings.beaconing, Beaconing::Off);
 }
 
 TEST_F(StationTest, AReadOnlySettingsFileIsKeptUntilTheOperatorChangesAValue) {
@@ -164,7 +164,7 @@ TEST_F(StationTest, BeaconingRunsACycleAtOnceThenOneEachTimeTheMinutesReachTheIn
   s->connectLinks();
   EXPECT_TRUE(online.asked.empty());
 
-  s->setBeaconing(1);
+  s->setBeaconing(Beaconing::On);
   ASSERT_TRUE(ended.wait(5000));
   EXPECT_EQ(online.asked, (std::vector<std::string>{"https://aviationweather.gov/api/data/metar?ids=SAAR&format=raw"}));
   EXPECT_EQ(ended.takeFirst().at(0).value<CycleResult>().outcome, CycleResult::Outcome::Frame);
@@ -177,7 +177,7 @@ TEST_F(StationTest, BeaconingRunsACycleAtOnceThenOneEachTimeTheMinutesReachTheIn
   EXPECT_EQ(online.asked.size(), 2u);
 
   // Beaconing off: the minutes still count, no cycle runs.
-  s->setBeaconing(0);
+  s->setBeaconing(Beaconing::Off);
   for (int minute = 0; minute < 4; ++minute) s->minuteElapsed();
   EXPECT_EQ(online.asked.size(), 2u);
 }

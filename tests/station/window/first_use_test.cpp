@@ -313,7 +313,7 @@ TEST(HistoryChartAxes, LabelsAreRoundAndNeverRepeat) {
     row.windSpeedKmh = 3;
     rows.push_back(row);
   }
-  charts.draw(rows, from, to, UnitCaptions{});
+  charts.draw(rows, from, to, DisplayUnits{});
   const QList<QChartView*> views = charts.findChildren<QChartView*>();
   ASSERT_EQ(views.size(), 3);
   for (QChartView* view : views) {
