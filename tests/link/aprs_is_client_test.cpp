@@ -189,15 +189,20 @@ TEST_F(AprsIsClientTest, AServerThatFloodsIsCutOffAndTheNextFrameSaysWhy) {
     s.floodWindow = 100ms;
     s.floodBytesPerSecond = 4096;
     s.longestRetry = 10s;  // the first pause (50 ms) stays well inside a test
+    if (!c.cut) s.minimumInterval = 0ms;
     auto aprsIs = client(feed.address(), s);
     aprsIs->send(frame("@first"));
     ASSERT_TRUE(answered(1));
     EXPECT_TRUE(results[0].sent) << results[0].reason;
     if (!c.cut) {
-      // Three windows with nothing but the greeting: the connection stays.
+      // Three windows with nothing but the greeting: the connection stays,
+      // and the next frame goes out on it.
       QTest::qWait(300);
-      EXPECT_TRUE(aprsIs->loggedIn());
-      EXPECT_EQ(feed.openConnections(), 1);
+      aprsIs->send(frame("@second"));
+      ASSERT_TRUE(answered(2));
+      EXPECT_TRUE(results[1].sent) << results[1].reason;
+      ASSERT_TRUE(QTest::qWaitFor([&] { return feed.packets() == 2; }, 5000));
+      EXPECT_EQ(feed.connections, 1);
       continue;
     }
     // Cut off, and logged in again after a pause as for a drop.
@@ -220,14 +225,14 @@ TEST_F(AprsIsClientTest, ALongLineBeforeTheLoginAnswerIsSkippedWhole) {
   auto aprsIs = client(quiet.address());
   aprsIs->send(frame("@first"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.lines.size() == 1; }, 5000));
-  // A line of 100 kB whose tail alone would read as the answer; then the
-  // answer itself.
-  quiet.sendToEveryone(QByteArray(100000, ' ') + "# logresp N0CALL-13 verified\r\n");
-  QTest::qWait(100);
-  EXPECT_FALSE(aprsIs->loggedIn());
-  quiet.sendToEveryone("# logresp N0CALL-13 verified, server T2TEST\r\n");
+  // A line of 100 kB whose tail alone would read as a verified login; then
+  // the answer itself, which refuses it.
+  quiet.sendToEveryone(QByteArray(100000, ' ') + "# logresp N0CALL-13 verified\r\n" +
+                       "# logresp N0CALL-13 unverified, server T2TEST\r\n");
   ASSERT_TRUE(answered(1));
-  EXPECT_TRUE(results[0].sent) << results[0].reason;
+  EXPECT_FALSE(results[0].sent);
+  EXPECT_EQ(results[0].reason, "login not verified");
+  EXPECT_EQ(quiet.packets(), 0);
 }
 
 }  // namespace
