@@ -7,7 +7,7 @@
 
 #include "cirrolink_version.h"
 #include "net/curl_session.h"
-#include "net/inflater.h"
+#include "net/content_decoder.h"
 #include "text/ascii_case.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
@@ -21,16 +21,15 @@ constexpr long kRedirectLimit = 5;
 // kilobytes. libcurl bounds each line to the same.
 constexpr qint64 kHeaderLimit = CURL_MAX_HTTP_HEADER;
 
-// The encodings we announce and inflate ourselves (see net/inflater.h).
-constexpr char kAcceptEncoding[] = "gzip, deflate";
+// The encodings we announce and decode ourselves (see net/content_decoder.h).
+constexpr char kAcceptEncoding[] = "gzip, deflate, br";
 struct Encoding {
   std::string_view name;
-  std::optional<Inflater::Format> format;  // none: the page as sent
+  std::unique_ptr<ContentDecoder> (*decoder)();  // none: the page as sent
 };
 constexpr Encoding kEncodings[] = {
-    {"", std::nullopt},           {"identity", std::nullopt},
-    {"gzip", Inflater::Format::Gzip}, {"x-gzip", Inflater::Format::Gzip},
-    {"deflate", Inflater::Format::Zlib},
+    {"", nullptr},         {"identity", nullptr},           {"gzip", &makeGzipDecoder},
+    {"x-gzip", &makeGzipDecoder}, {"deflate", &makeDeflateDecoder}, {"br", &makeBrotliDecoder},
 };
 
 // A header line without its blanks around and its line end (text/trim.h
@@ -183,7 +182,7 @@ void PageFetch::prepare(const std::string& url) {
   curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kRedirectLimit);
   curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent().c_str());
-  // Announced here, inflated by us: libcurl would take a cut-off stream
+  // Announced here, decoded by us: libcurl would take a cut-off stream
   // for a whole page.
   curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, kAcceptEncoding);
   curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
@@ -223,7 +222,7 @@ void PageFetch::cancel() {
   encoding_.clear();
   location_.clear();
   bodyBegun_ = false;
-  inflater_.reset();
+  decoder_.reset();
   reachedHttps_ = false;
   body_.clear();
 }
@@ -243,9 +242,9 @@ bool PageFetch::take(std::string_view sent) {
       stop_ = Stop::UnknownEncoding;
       return false;
     }
-    if (known->format) inflater_ = std::make_unique<Inflater>(*known->format);
+    if (known->decoder) decoder_ = known->decoder();
   }
-  const bool kept = inflater_ ? inflater_->push(sent, [this](std::string_view page) { return keep(page); })
+  const bool kept = decoder_ ? decoder_->push(sent, [this](std::string_view page) { return keep(page); })
                               : keep(sent);
   if (!kept) stop_ = received_ > sizeLimit_ ? Stop::TooLarge : Stop::Undecodable;
   return kept;
@@ -310,7 +309,7 @@ FetchResult PageFetch::outcome(CURLcode code) {
                                                     statusText(connectCode ? connectCode : status, statusLine_));
   }
   if (code != CURLE_OK) return failure(FetchResult::Status::Failed, describe(code));
-  if (inflater_ && inflater_->cutShort()) {
+  if (decoder_ && decoder_->cutShort()) {
     return failure(FetchResult::Status::Failed, "the page could not be decoded: the compressed answer is cut off");
   }
   const QByteArray contentType = QByteArray::fromStdString(infoText(easy_, CURLINFO_CONTENT_TYPE));

@@ -8,7 +8,8 @@
 // line, bounds redirects and their protocols, verifies TLS with the
 // system's certificates and takes its proxies from http_proxy,
 // https_proxy, all_proxy and no_proxy. The page's bytes are counted here
-// as they arrive, once inflated (see net/inflater.h for why we inflate).
+// as they arrive, once decoded (see net/content_decoder.h for why we
+// decode).
 
 #include <QByteArray>
 #include <QObject>
@@ -25,7 +26,7 @@
 namespace cirrolink {
 
 class CurlSession;
-class Inflater;
+class ContentDecoder;
 
 class PageFetch : public QObject, public PageFetcher {
   Q_OBJECT
@@ -69,7 +70,7 @@ class PageFetch : public QObject, public PageFetcher {
   std::string encoding_;       // its Content-Encoding, lower case
   std::string location_;       // its Location, where a redirect leads
   bool bodyBegun_ = false;
-  std::unique_ptr<Inflater> inflater_;
+  std::unique_ptr<ContentDecoder> decoder_;
   bool reachedHttps_ = false;  // along the redirects so far
   QByteArray body_;
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cirrolink_version.h"
+#include "net/compressed_body.h"
 #include "net/curl_session.h"
 #include "net/hostile_server.h"
 #include "net/page_fetch.h"
@@ -27,6 +28,7 @@ namespace cirrolink {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::compressedBody;
 using testing::HostileServer;
 using testing::ScopedEnv;
 
@@ -76,7 +78,7 @@ class PageFetchTest : public ::testing::Test {
   }
 
   struct Hostile {
-    const char* what;
+    std::string what;
     std::string beginning;
     std::string piece;  // sent over and over; none: the answer ends
     std::chrono::milliseconds pause;
@@ -107,35 +109,34 @@ class PageFetchTest : public ::testing::Test {
   std::size_t repliesLeft = 1;
 };
 
-std::string deflated(const QByteArray& plain) {
-  // qCompress gives a zlib stream after a four-byte length: the zlib
-  // stream alone is what HTTP calls "deflate".
-  const QByteArray zlib = qCompress(plain, 9).mid(4);
-  return zlib.toStdString();
-}
+// Every encoding the station asks for and decodes.
+constexpr const char* kEncodings[] = {"gzip", "deflate", "br"};
 
 std::string inSmallChunks(const std::string& body) { return testing::inChunks(body, 16); }
 
 TEST_F(PageFetchTest, AnEndlessOrOversizedAnswerEndsTheRequestAndClosesTheConnection) {
   const std::string ok = "HTTP/1.1 200 OK\r\n";
-  const std::string bomb = deflated(QByteArray(8 * 1024 * 1024, 'x'));
-  const Hostile cases[] = {
+  std::vector<Hostile> cases = {
       {"endless chunked body in small pieces", ok + "Transfer-Encoding: chunked\r\n\r\n",
        inSmallChunks(std::string(16, 'x')), 0ms, FetchResult::Status::Failed, "larger than"},
       {"a length over the limit", ok + "Content-Length: 99999999\r\n\r\n", std::string(16384, 'x'), 0ms,
        FetchResult::Status::Failed, "larger than"},
       {"endless body without a length", ok + "Connection: close\r\n\r\n", std::string(16384, 'x'), 0ms,
        FetchResult::Status::Failed, "larger than"},
-      {"compressed body over the limit once inflated",
-       ok + "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(bomb.size()) + "\r\n\r\n" + bomb, "",
-       0ms, FetchResult::Status::Failed, "larger than"},
-      {"compressed body in small chunks over the limit once inflated",
-       ok + "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" + inSmallChunks(bomb), "", 0ms,
-       FetchResult::Status::Failed, "larger than"},
       {"headers that trickle", ok, "X-Filler: a\r\n", 50ms, FetchResult::Status::TimedOut, "no answer within"},
       {"body that trickles", ok + "Transfer-Encoding: chunked\r\n\r\n", "1\r\nx\r\n", 50ms,
        FetchResult::Status::TimedOut, "no answer within"},
   };
+  // A bomb: 8 MB of one letter, a few kilobytes once compressed.
+  const std::string plain(8 * 1024 * 1024, 'x');
+  for (const char* encoding : kEncodings) {
+    const std::string bomb = compressedBody(plain, encoding);
+    const std::string coded = ok + "Content-Encoding: " + encoding + "\r\n";
+    cases.push_back({encoding + std::string(" bomb with a length"), coded + "Content-Length: " + std::to_string(bomb.size()) + "\r\n\r\n" + bomb, "", 0ms,
+                     FetchResult::Status::Failed, "larger than"});
+    cases.push_back({encoding + std::string(" bomb in small chunks"), coded + "Transfer-Encoding: chunked\r\n\r\n" + inSmallChunks(bomb), "", 0ms,
+                     FetchResult::Status::Failed, "larger than"});
+  }
   for (const Hostile& c : cases) expectEndsAndCloses(c);
 }
 
@@ -188,16 +189,18 @@ TEST_F(PageFetchTest, AnAnswerWithinTheLimitsArrivesWhole) {
     std::snprintf(size, sizeof size, "%zx;ext=1\r\n", piece.size());
     chunked += size + piece + "\r\n";
   }
-  const std::string zipped = deflated(QByteArray::fromStdString(body));
-  const std::pair<const char*, std::string> answers[] = {
+  std::vector<std::pair<std::string, std::string>> answers = {
       {"with a length", plain + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body},
       {"until the connection closes", plain + "\r\n" + body},
       {"in chunks", plain + "Transfer-Encoding: chunked\r\n\r\n" + chunked + "0\r\nX-Trailer: 1\r\n\r\n"},
-      {"compressed", plain + "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(zipped.size()) +
-                         "\r\n\r\n" + zipped},
       {"after an interim answer", "HTTP/1.1 100 Continue\r\n\r\n" + plain + "Content-Length: " +
                                       std::to_string(body.size()) + "\r\n\r\n" + body},
   };
+  for (const char* encoding : kEncodings) {
+    const std::string zipped = compressedBody(body, encoding);
+    answers.emplace_back(encoding, plain + "Content-Encoding: " + encoding + "\r\nContent-Length: " +
+                                       std::to_string(zipped.size()) + "\r\n\r\n" + zipped);
+  }
   for (const auto& [what, answer] : answers) {
     SCOPED_TRACE(what);
     HostileServer server(answer, "");
@@ -260,26 +263,44 @@ TEST_F(PageFetchTest, AnAnswerInAnOlderOrOddFormArrives) {
 }
 
 TEST_F(PageFetchTest, AnAnswerThatIsNotHttpOrIsCutOffIsAFailure) {
-  const std::string zipped = deflated(QByteArray(3000, 'z'));
+  const std::string zipped = compressedBody(std::string(3000, 'z'), "deflate");
   struct Case {
     std::string answer;
     FetchResult::Status status;
     const char* why;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"SSH-2.0-OpenSSH\r\n", FetchResult::Status::Failed, "closed before"},
       {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", FetchResult::Status::Failed, "closed before"},
-      {"HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\nxx", FetchResult::Status::Failed,
-       "encoding we cannot read: br"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\n\r\nxx", FetchResult::Status::Failed,
+       "encoding we cannot read: zstd"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot gzip at all", FetchResult::Status::Failed,
+       "cannot be inflated"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\nnot brotli at all", FetchResult::Status::Failed,
        "cannot be inflated"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + zipped.substr(0, zipped.size() / 2),
        FetchResult::Status::Failed, "is cut off"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 10\r\n\r\n" + zipped.substr(0, 10),
        FetchResult::Status::Failed, "is cut off"},
   };
+  // Half a compressed page, framed each way HTTP can end a body; libcurl
+  // 7.88 takes each of these for a whole page.
+  std::string page;
+  for (int i = 0; i < 20000; ++i) page += "line " + std::to_string(i * 7919 % 10007) + "\n";
+  for (const char* encoding : kEncodings) {
+    const std::string whole = compressedBody(page, encoding);
+    const std::string half = whole.substr(0, whole.size() / 2);
+    const std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Encoding: ") + encoding + "\r\n";
+    for (const std::string& framed : {
+             head + "Content-Length: " + std::to_string(half.size()) + "\r\n\r\n" + half,
+             head + "Transfer-Encoding: chunked\r\n\r\n" + testing::inChunks(half, 1000) + "0\r\n\r\n",
+             head + "Connection: close\r\n\r\n" + half,
+         }) {
+      cases.push_back({framed, FetchResult::Status::Failed, "is cut off"});
+    }
+  }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
+    SCOPED_TRACE(c.answer.substr(0, 120));
     HostileServer server(c.answer, "");
     const FetchResult result = fetch(server.address());
     EXPECT_EQ(result.status, c.status) << result.error;
