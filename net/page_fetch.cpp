@@ -218,6 +218,7 @@ void PageFetch::cancel() {
   stop_ = Stop::None;
   received_ = 0;
   headerBytes_ = 0;
+  atAnswerStart_ = true;
   statusLine_.clear();
   encoding_.clear();
   location_.clear();
@@ -260,9 +261,12 @@ bool PageFetch::keep(std::string_view page) {
 std::size_t PageFetch::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
   auto& fetch = *static_cast<PageFetch*>(self);
   const std::size_t bytes = size * count;
-  // Each answer (an interim one, a redirect's, a proxy's) starts anew.
+  // Each answer (an interim one, a redirect's, a proxy's) starts anew, with
+  // a status line first or after the blank line that ended the one before.
   const std::string_view line(data, bytes);
-  if (line.starts_with("HTTP/")) {
+  const bool answerBegins = fetch.atAnswerStart_ && line.starts_with("HTTP/");
+  fetch.atAnswerStart_ = line == "\r\n" || line == "\n";
+  if (answerBegins) {
     fetch.headerBytes_ = 0;
     fetch.statusLine_ = line;
     fetch.encoding_.clear();

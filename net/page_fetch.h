@@ -66,6 +66,7 @@ class PageFetch : public QObject, public PageFetcher {
   Stop stop_ = Stop::None;
   qint64 received_ = 0;        // the page's bytes so far, once decoded
   qint64 headerBytes_ = 0;     // of the answer being read
+  bool atAnswerStart_ = true;  // the next header line may begin an answer
   std::string statusLine_;     // of the last answer, for its reason phrase
   std::string encoding_;       // its Content-Encoding, lower case
   std::string location_;       // its Location, where a redirect leads

@@ -147,6 +147,8 @@ TEST_F(PageFetchTest, EndlessHeadersEndTheRequestAndCloseTheConnection) {
        "headers are longer than"},
       {"one endless header line", ok + "X-Filler: ", std::string(1024, 'a'), 0ms, FetchResult::Status::Failed,
        "headers are longer than"},
+      {"endless header lines that begin as status lines do", ok, "HTTP/1.1 200: " + std::string(100, 'a') + "\r\n",
+       0ms, FetchResult::Status::Failed, "headers are longer than"},
   };
   for (const Hostile& c : cases) expectEndsAndCloses(c);
 }
