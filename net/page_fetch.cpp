@@ -186,11 +186,6 @@ void PageFetch::prepare(const std::string& url) {
   // for a whole page.
   curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, kAcceptEncoding);
   curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-  // A connection closes when its request ends. libcurl would keep it for
-  // the next cycle, but notices only then that the server has closed it in
-  // the meantime, as servers do minutes before our next cycle; the TLS
-  // session is still resumed (see CurlSession).
-  curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
   // One deadline covers the whole request: the name, connecting, the
   // headers, the body and any redirects.
   curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs_));

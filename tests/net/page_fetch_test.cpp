@@ -58,8 +58,8 @@ class PageFetchTest : public ::testing::Test {
 
   // Runs one fetch to its end, noting the highest resident memory seen on
   // the way.
-  FetchResult fetch(const std::string& address, bool keepBody = true) {
-    PageFetch fetch(client, kTimeLimitMs, kSizeLimit);
+  FetchResult fetch(const std::string& address, bool keepBody = true, qint64 sizeLimit = kSizeLimit) {
+    PageFetch fetch(client, kTimeLimitMs, sizeLimit);
     std::optional<FetchResult> result;
     const std::int64_t before = residentBytes();
     fetch.start(address, keepBody, [&](const FetchResult& r) { result = r; });
@@ -177,6 +177,21 @@ TEST_F(PageFetchTest, CancelClosesTheConnectionWithoutAnAnswer) {
   EXPECT_EQ(transfersOf(client), 0u);
   EXPECT_TRUE(server.waitForClientClose(2s));
   EXPECT_FALSE(answered);
+}
+
+// The cycle's two requests go over one connection; one given up on a
+// limit closes the connection it took, so that nothing more is read.
+TEST_F(PageFetchTest, AConnectionIsKeptForTheNextRequestUnlessARequestOnItIsGivenUp) {
+  HostileServer server(HostileServer::KeptAlive{},
+                       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n");
+  ASSERT_EQ(fetch(server.address()).body.toStdString(), "ok");
+  ASSERT_EQ(fetch(server.address()).body.toStdString(), "ok");
+  EXPECT_EQ(server.requests(), 2);
+  EXPECT_EQ(server.connections(), 1);
+  const FetchResult tooLarge = fetch(server.address(), true, 1);
+  EXPECT_NE(tooLarge.error.find("larger than 1 bytes"), std::string::npos) << tooLarge.error;
+  EXPECT_EQ(server.connections(), 1);
+  EXPECT_TRUE(server.waitForClientClose(2s)) << "the connection stays open";
 }
 
 TEST_F(PageFetchTest, AnAnswerWithinTheLimitsArrivesWhole) {
