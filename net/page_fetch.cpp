@@ -64,6 +64,8 @@ std::string headersTooLongMessage() {
   return "the answer's headers are longer than " + std::to_string(kHeaderLimit) + " bytes";
 }
 
+std::string lessSafeRedirectMessage() { return "redirected from https to plain http"; }
+
 // A connection that could not be made, in the operator's words: what was
 // not found or did not answer. libcurl names it in its error text, in a
 // form it has kept for years; any other text is left as it is.
@@ -170,17 +172,22 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
     }, Qt::QueuedConnection);
     return;
   }
-  prepare(url.toEncoded().toStdString());
+  prepare(url.toEncoded().toStdString(), url.scheme() == QLatin1String("https"));
   session_.add(easy_, [this](CURLcode code) { onFinished(code); });
 }
 
-void PageFetch::prepare(const std::string& url) {
+void PageFetch::prepare(const std::string& url, bool https) {
   easy_ = curl_easy_init();
   curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kRedirectLimit);
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Begun on https, a redirect to plain http is refused before it
+  // connects; one that reaches https later is held there by onRequest.
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+  // HTTP/2 where the server offers it over TLS, as libcurl does by default:
+  // meant, not left to chance.
+  curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
   curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent().c_str());
   // Announced here, decoded by us: libcurl would take a cut-off stream
   // for a whole page.
@@ -326,7 +333,7 @@ std::string PageFetch::describe(CURLcode code) const {
     case Stop::HeadersTooLong:
       return headersTooLongMessage();
     case Stop::LessSafeRedirect:
-      return "redirected from https to plain http";
+      return lessSafeRedirectMessage();
     case Stop::UnknownEncoding:
       return "an answer in an encoding we cannot read: " + cutForMessage(encoding_, 40);
     case Stop::Undecodable:
@@ -352,6 +359,7 @@ std::string PageFetch::describe(CURLcode code) const {
       // Refused before anything was asked: a redirect to another scheme,
       // or a first line that is no HTTP status line.
       if (infoNumber(easy_, CURLINFO_RESPONSE_CODE) / 100 == 3) {
+        if (reachedHttps_ && asciiLower(location_).starts_with("http:")) return lessSafeRedirectMessage();
         return "redirected to an address that is not a web address: \"" + cutForMessage(location_) + "\"";
       }
       return notHttpMessage();

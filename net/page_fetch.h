@@ -46,7 +46,7 @@ class PageFetch : public QObject, public PageFetcher {
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
   static int onRequest(void* self, char* connectedIp, char* localIp, int connectedPort, int localPort);
-  void prepare(const std::string& url);
+  void prepare(const std::string& url, bool https);
   bool take(std::string_view sent);
   bool keep(std::string_view page);
   void onFinished(CURLcode code);
