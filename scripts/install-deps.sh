@@ -15,7 +15,7 @@ packages=(
   wine64 g++-mingw-w64-x86-64-posix
   xvfb xauth fonts-dejavu-core
   dpkg-dev file appstream systemd
-  locales
+  locales openssl
 )
 
 missing=()

@@ -23,6 +23,7 @@
 #include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/scoped_env.h"
+#include "support/temp_dir.h"
 
 namespace cirrolink {
 namespace {
@@ -424,6 +425,28 @@ TEST_F(PageFetchTest, ARedirectToAnythingButAWebAddressIsRefused) {
         << result.error;
     EXPECT_TRUE(result.body.isEmpty());
   }
+}
+
+// The site's certificate must chain to one the system trusts: a self-made
+// one, for the right address, is refused.
+TEST_F(PageFetchTest, ASiteWhoseCertificateIsNotTrustedIsRefused) {
+  const std::string openssl = CIRROLINK_OPENSSL;
+  ASSERT_FALSE(openssl.empty() || openssl.ends_with("NOTFOUND")) << "openssl is not installed (scripts/install-deps.sh)";
+  const testing::TempDir dir;
+  const std::string key = (dir / "key.pem").string(), certificate = (dir / "certificate.pem").string();
+  testing::ChildProcess made({openssl, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                              "-nodes", "-keyout", key, "-out", certificate, "-days", "1", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1"});
+  ASSERT_EQ(made.waitForExit(20s), 0) << made.output(testing::ChildProcess::Stream::kErr);
+  testing::ChildProcess site({openssl, "s_server", "-www", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key});
+  const std::string listening = "ACCEPT 127.0.0.1:";
+  const std::optional<std::string> line = site.waitForLine(testing::ChildProcess::Stream::kOut, listening, 20s);
+  ASSERT_TRUE(line) << site.output(testing::ChildProcess::Stream::kErr);
+  const std::string port = line->substr(line->find(listening) + listening.size());
+  const FetchResult result = fetch("https://127.0.0.1:" + port + "/");
+  EXPECT_EQ(result.status, FetchResult::Status::Failed);
+  EXPECT_NE(result.error.find("SSL certificate problem: self-signed certificate"), std::string::npos) << result.error;
+  EXPECT_TRUE(result.body.isEmpty());
 }
 
 TEST_F(PageFetchTest, TheRequestNamesCirrolinkAndItsVersion) {
