@@ -344,11 +344,13 @@ TEST_F(PageFetchTest, ARequestGoesThroughTheProxyTheEnvironmentNames) {
   const Case cases[] = {
       {"http_proxy", "http://weather.example:8080/p.html", "GET http://weather.example:8080/p.html HTTP/1.1\r\n"},
       {"https_proxy", "https://weather.example/p.html", "CONNECT weather.example:443 HTTP/1.1\r\n"},
+      {"all_proxy", "http://weather.example:8080/p.html", "GET http://weather.example:8080/p.html HTTP/1.1\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     HostileServer proxy("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "");
     const ScopedEnv http("http_proxy", std::nullopt), https("https_proxy", std::nullopt);
+    const ScopedEnv all("all_proxy", std::nullopt), allInCapitals("ALL_PROXY", std::nullopt);
     const ScopedEnv named(c.variable, proxy.address(""));
     fetch(c.address);
     EXPECT_EQ(proxy.request().rfind(c.requestLine, 0), 0u) << proxy.request();
