@@ -68,8 +68,9 @@ std::string lessSafeRedirectMessage() { return "redirected from https to plain h
 
 // A connection that could not be made, in the operator's words: what was
 // not found or did not answer. libcurl names it in its error text, in a
-// form it has kept for years; any other text is left as it is.
-std::optional<std::string> noConnection(CURLcode code, std::string_view details) {
+// form it has kept for years; any other text is left as it is. `site` is
+// the host and port asked for: any other that did not answer was a proxy.
+std::optional<std::string> noConnection(CURLcode code, std::string_view details, const std::string& site) {
   const auto after = [&](std::string_view head) -> std::optional<std::string_view> {
     if (!details.starts_with(head)) return std::nullopt;
     return details.substr(head.size());
@@ -88,8 +89,10 @@ std::optional<std::string> noConnection(CURLcode code, std::string_view details)
       const std::size_t port = rest->find(" port ");
       const std::size_t end = rest->find(' ', port == std::string_view::npos ? 0 : port + 6);
       if (port != std::string_view::npos && end != std::string_view::npos) {
-        return "no connection: nothing answers at " + cutForMessage(rest->substr(0, port), 80) + ":" +
-               std::string(rest->substr(port + 6, end - port - 6));
+        const std::string_view host = rest->substr(0, port), number = rest->substr(port + 6, end - port - 6);
+        const bool proxy = asciiLower(host) + ":" + std::string(number) != site;
+        return "no connection: nothing answers at " + std::string(proxy ? "the proxy " : "") +
+               cutForMessage(host, 80) + ":" + std::string(number);
       }
     }
   }
@@ -100,6 +103,14 @@ std::string infoText(CURL* easy, CURLINFO info) {
   const char* text = nullptr;
   curl_easy_getinfo(easy, info, &text);
   return text ? text : "";
+}
+
+// "weather.example:80": the host and port the request (or the redirect it
+// reached) is for, as libcurl names them in its error text.
+std::string requestedSite(CURL* easy) {
+  const QUrl url(QString::fromStdString(infoText(easy, CURLINFO_EFFECTIVE_URL)));
+  const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+  return asciiLower(url.host(QUrl::FullyEncoded).toStdString()) + ":" + std::to_string(port);
 }
 
 long infoNumber(CURL* easy, CURLINFO info) {
@@ -369,7 +380,7 @@ std::string PageFetch::describe(CURLcode code) const {
   // libcurl's words; the address names the proxy when the failure is
   // the proxy's.
   const std::string details = errorText_[0] ? errorText_ : curl_easy_strerror(code);
-  if (const auto plain = noConnection(code, details)) return *plain;
+  if (const auto plain = noConnection(code, details, requestedSite(easy_))) return *plain;
   const std::string at = infoText(easy_, CURLINFO_PRIMARY_IP).empty() ? "" : ", at " + peer(easy_);
   return std::string(curl_easy_strerror(code)) + " (" + details + at + ")";
 }

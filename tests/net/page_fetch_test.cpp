@@ -357,14 +357,30 @@ TEST_F(PageFetchTest, ARequestGoesThroughTheProxyTheEnvironmentNames) {
   }
 }
 
-// A proxy that cannot be reached is named by its address, so the operator
-// knows it was the proxy and not the site.
+// A proxy that cannot be reached is named by its address, and as the
+// proxy, so the operator knows it was the proxy and not the site.
 TEST_F(PageFetchTest, AProxyThatCannotBeReachedIsNamed) {
-  const int port = testing::freeLoopbackPort();
-  const ScopedEnv http("http_proxy", "http://127.0.0.1:" + std::to_string(port));
-  const FetchResult result = fetch("http://weather.example/p.html");
-  EXPECT_EQ(result.status, FetchResult::Status::Failed);
-  EXPECT_NE(result.error.find("127.0.0.1:" + std::to_string(port)), std::string::npos) << result.error;
+  const std::string closed = "127.0.0.1:" + std::to_string(testing::freeLoopbackPort());
+  struct Case {
+    const char* variable;  // none: no proxy
+    std::string address;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"http_proxy", "http://weather.example/p.html", "no connection: nothing answers at the proxy " + closed},
+      {"https_proxy", "https://weather.example/p.html", "no connection: nothing answers at the proxy " + closed},
+      {nullptr, "http://" + closed + "/p.html", "no connection: nothing answers at " + closed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const ScopedEnv http("http_proxy", std::nullopt), https("https_proxy", std::nullopt);
+    const ScopedEnv all("all_proxy", std::nullopt), allInCapitals("ALL_PROXY", std::nullopt);
+    const std::optional<ScopedEnv> named =
+        c.variable ? std::make_optional<ScopedEnv>(c.variable, "http://" + closed) : std::nullopt;
+    const FetchResult result = fetch(c.address);
+    EXPECT_EQ(result.status, FetchResult::Status::Failed);
+    EXPECT_EQ(result.error, c.error);
+  }
 }
 
 // libcurl, unlike Qt, sends a loopback address through a proxy too, so
