@@ -21,6 +21,7 @@ std::string zlibCompressed(std::string_view plain, int windowBits) {
   stream.avail_out = static_cast<uInt>(out.size());
   const int result = deflate(&stream, Z_FINISH);
   out.resize(stream.total_out);
+  out.shrink_to_fit();  // the bound is as large as the page: not to be held
   deflateEnd(&stream);
   if (result != Z_STREAM_END) throw std::runtime_error("deflate did not finish");
   return out;
@@ -35,6 +36,7 @@ std::string brotliCompressed(std::string_view plain) {
     throw std::runtime_error("BrotliEncoderCompress failed");
   }
   out.resize(size);
+  out.shrink_to_fit();
   return out;
 }
 
