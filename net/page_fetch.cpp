@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "cirrolink_version.h"
-#include "net/curl_session.h"
 #include "net/content_decoder.h"
+#include "net/curl_session.h"
 #include "text/ascii_case.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
@@ -28,8 +28,12 @@ struct Encoding {
   std::unique_ptr<ContentDecoder> (*decoder)();  // none: the page as sent
 };
 constexpr Encoding kEncodings[] = {
-    {"", nullptr},         {"identity", nullptr},           {"gzip", &makeGzipDecoder},
-    {"x-gzip", &makeGzipDecoder}, {"deflate", &makeDeflateDecoder}, {"br", &makeBrotliDecoder},
+    {"", nullptr},
+    {"identity", nullptr},
+    {"gzip", &makeGzipDecoder},
+    {"x-gzip", &makeGzipDecoder},
+    {"deflate", &makeDeflateDecoder},
+    {"br", &makeBrotliDecoder},
 };
 
 // A header line without its blanks around and its line end (text/trim.h
@@ -259,7 +263,7 @@ bool PageFetch::take(std::string_view sent) {
     if (known->decoder) decoder_ = known->decoder();
   }
   const bool kept = decoder_ ? decoder_->push(sent, [this](std::string_view page) { return keep(page); })
-                              : keep(sent);
+                            : keep(sent);
   if (!kept) stop_ = received_ > sizeLimit_ ? Stop::TooLarge : Stop::Undecodable;
   return kept;
 }

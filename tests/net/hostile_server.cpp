@@ -125,8 +125,10 @@ bool HostileServer::readRequest(int client, std::chrono::steady_clock::time_poin
     request.resize(blankLine + 4);
     ++requests_;
   }
-  std::lock_guard lock(mutex_);
-  request_ = request;
+  if (!request.empty()) {
+    std::lock_guard lock(mutex_);
+    request_ = request;
+  }
   return blankLine != std::string::npos;
 }
 
