@@ -1,8 +1,8 @@
 #pragma once
 // Decodes a compressed page piece by piece, handing on bounded blocks, so
 // that a small answer that decodes to gigabytes is stopped at the caller's
-// limit. Ours on zlib and libbrotli rather than libcurl's: libcurl 7.88
-// takes a gzip, deflate or br answer cut off midway for a whole page.
+// limit.
+// Ours, not libcurl's: 7.88 takes a cut-off gzip, deflate or br page for whole (by length, last chunk or close).
 
 #include <functional>
 #include <memory>
