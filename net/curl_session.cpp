@@ -2,6 +2,10 @@
 
 #include <QSocketNotifier>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <mutex>
 #include <utility>
 
@@ -47,7 +51,13 @@ CurlSession::~CurlSession() {
 }
 
 void CurlSession::add(CURL* easy, Finished finished) {
+  // libcurl may take any kept connection for it: none is ours to watch now.
+  while (!kept_.empty()) stopWatchingKept(kept_.begin()->first);
   curl_easy_setopt(easy, CURLOPT_SHARE, share_);
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlSession::onOpenSocket);
+  curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+  curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &CurlSession::onCloseSocket);
+  curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
   running_[easy] = std::move(finished);
   // libcurl asks for a timeout of 0 from here, and the transfer begins
   // from the event loop.
@@ -59,6 +69,7 @@ void CurlSession::remove(CURL* easy) {
   curl_multi_remove_handle(multi_, easy);
   // Not shared beyond the session: the handle may be used elsewhere after.
   curl_easy_setopt(easy, CURLOPT_SHARE, nullptr);
+  if (running_.empty()) watchKeptConnections();
 }
 
 int CurlSession::onSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
@@ -74,6 +85,48 @@ int CurlSession::onTimer(CURLM*, long timeoutMs, void* self) {
     timer.start(static_cast<int>(timeoutMs));
   }
   return 0;
+}
+
+curl_socket_t CurlSession::onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
+  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+  if (socket != CURL_SOCKET_BAD) static_cast<CurlSession*>(self)->connections_.insert(socket);
+  return socket;
+}
+
+int CurlSession::onCloseSocket(void* self, curl_socket_t socket) {
+  auto& session = *static_cast<CurlSession*>(self);
+  // Unwatched before the number can go to another socket.
+  session.stopWatchingKept(socket);
+  session.connections_.erase(socket);
+  return ::close(socket);
+}
+
+// With no transfer running, every socket libcurl still holds belongs to a
+// connection it keeps for later; nothing else reads them.
+void CurlSession::watchKeptConnections() {
+  for (const curl_socket_t socket : connections_) {
+    if (kept_.contains(socket) || watches_.contains(socket)) continue;
+    auto* notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, socket] { onKeptReadable(socket); });
+    kept_[socket] = notifier;
+  }
+}
+
+void CurlSession::stopWatchingKept(curl_socket_t socket) {
+  const auto found = kept_.find(socket);
+  if (found == kept_.end()) return;
+  dropNotifier(found->second);
+  kept_.erase(found);
+}
+
+void CurlSession::onKeptReadable(curl_socket_t socket) {
+  // The server closed its end: ours closes too, so the server sees it now;
+  // libcurl finds the connection dead at the next request and lets the
+  // descriptor go. Anything else it judges itself at that request.
+  pollfd p{socket, POLLRDHUP, 0};
+  if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) ::shutdown(socket, SHUT_RDWR);
+  // Either way, a socket that stays readable is watched no longer.
+  stopWatchingKept(socket);
 }
 
 void CurlSession::watch(curl_socket_t socket, int what) {

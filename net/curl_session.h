@@ -2,7 +2,10 @@
 // The station's one libcurl multi handle, driven from Qt's event loop: the
 // sockets libcurl asks about are watched with QSocketNotifier and its
 // timeouts with one QTimer, so no request ever blocks the window. Being
-// long-lived, it keeps connections and TLS sessions from cycle to cycle.
+// long-lived, it keeps TLS sessions from cycle to cycle and connections
+// for the next request (libcurl takes one idle for up to 118 s). A kept
+// connection that its server closes is closed at our end at once, not
+// left half open until the next request.
 
 #include <QObject>
 #include <QTimer>
@@ -11,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 class QSocketNotifier;
 
@@ -44,16 +48,23 @@ class CurlSession : public QObject {
 
   static int onSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
   static int onTimer(CURLM* multi, long timeoutMs, void* self);
+  static curl_socket_t onOpenSocket(void* self, curlsocktype purpose, curl_sockaddr* address);
+  static int onCloseSocket(void* self, curl_socket_t socket);
   void watch(curl_socket_t socket, int what);
   void setWatched(QSocketNotifier*& notifier, curl_socket_t socket, bool wanted, bool forReading);
   void act(curl_socket_t socket, int events);
   void reportFinished();
+  void watchKeptConnections();
+  void stopWatchingKept(curl_socket_t socket);
+  void onKeptReadable(curl_socket_t socket);
 
   CURLM* multi_ = nullptr;
   CURLSH* share_ = nullptr;
   QTimer timer_;
   std::map<curl_socket_t, Watch> watches_;
   std::map<CURL*, Finished> running_;
+  std::set<curl_socket_t> connections_;               // every socket libcurl opened and still holds
+  std::map<curl_socket_t, QSocketNotifier*> kept_;    // idle ones, while no transfer runs
 };
 
 }  // namespace cirrolink

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "cirrolink_version.h"
+#include "net/content_decoder.h"
 #include "net/curl_session.h"
-#include "net/inflater.h"
 #include "text/ascii_case.h"
 #include "text/cp1252.h"
 #include "text/message_text.h"
@@ -21,16 +21,19 @@ constexpr long kRedirectLimit = 5;
 // kilobytes. libcurl bounds each line to the same.
 constexpr qint64 kHeaderLimit = CURL_MAX_HTTP_HEADER;
 
-// The encodings we announce and inflate ourselves (see net/inflater.h).
-constexpr char kAcceptEncoding[] = "gzip, deflate";
+// The encodings we announce and decode ourselves (see net/content_decoder.h).
+constexpr char kAcceptEncoding[] = "gzip, deflate, br";
 struct Encoding {
   std::string_view name;
-  std::optional<Inflater::Format> format;  // none: the page as sent
+  std::unique_ptr<ContentDecoder> (*decoder)();  // none: the page as sent
 };
 constexpr Encoding kEncodings[] = {
-    {"", std::nullopt},           {"identity", std::nullopt},
-    {"gzip", Inflater::Format::Gzip}, {"x-gzip", Inflater::Format::Gzip},
-    {"deflate", Inflater::Format::Zlib},
+    {"", nullptr},
+    {"identity", nullptr},
+    {"gzip", &makeGzipDecoder},
+    {"x-gzip", &makeGzipDecoder},
+    {"deflate", &makeDeflateDecoder},
+    {"br", &makeBrotliDecoder},
 };
 
 // A header line without its blanks around and its line end (text/trim.h
@@ -65,10 +68,13 @@ std::string headersTooLongMessage() {
   return "the answer's headers are longer than " + std::to_string(kHeaderLimit) + " bytes";
 }
 
+std::string lessSafeRedirectMessage() { return "redirected from https to plain http"; }
+
 // A connection that could not be made, in the operator's words: what was
 // not found or did not answer. libcurl names it in its error text, in a
-// form it has kept for years; any other text is left as it is.
-std::optional<std::string> noConnection(CURLcode code, std::string_view details) {
+// form it has kept for years; any other text is left as it is. `site` is
+// the host and port asked for: any other that did not answer was a proxy.
+std::optional<std::string> noConnection(CURLcode code, std::string_view details, const std::string& site) {
   const auto after = [&](std::string_view head) -> std::optional<std::string_view> {
     if (!details.starts_with(head)) return std::nullopt;
     return details.substr(head.size());
@@ -87,8 +93,10 @@ std::optional<std::string> noConnection(CURLcode code, std::string_view details)
       const std::size_t port = rest->find(" port ");
       const std::size_t end = rest->find(' ', port == std::string_view::npos ? 0 : port + 6);
       if (port != std::string_view::npos && end != std::string_view::npos) {
-        return "no connection: nothing answers at " + cutForMessage(rest->substr(0, port), 80) + ":" +
-               std::string(rest->substr(port + 6, end - port - 6));
+        const std::string_view host = rest->substr(0, port), number = rest->substr(port + 6, end - port - 6);
+        const bool proxy = asciiLower(host) + ":" + std::string(number) != site;
+        return "no connection: nothing answers at " + std::string(proxy ? "the proxy " : "") +
+               cutForMessage(host, 80) + ":" + std::string(number);
       }
     }
   }
@@ -99,6 +107,14 @@ std::string infoText(CURL* easy, CURLINFO info) {
   const char* text = nullptr;
   curl_easy_getinfo(easy, info, &text);
   return text ? text : "";
+}
+
+// "weather.example:80": the host and port the request (or the redirect it
+// reached) is for, as libcurl names them in its error text.
+std::string requestedSite(CURL* easy) {
+  const QUrl url(QString::fromStdString(infoText(easy, CURLINFO_EFFECTIVE_URL)));
+  const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+  return asciiLower(url.host(QUrl::FullyEncoded).toStdString()) + ":" + std::to_string(port);
 }
 
 long infoNumber(CURL* easy, CURLINFO info) {
@@ -171,27 +187,27 @@ void PageFetch::start(const std::string& address, bool keepBody, Done done) {
     }, Qt::QueuedConnection);
     return;
   }
-  prepare(url.toEncoded().toStdString());
+  prepare(url.toEncoded().toStdString(), url.scheme() == QLatin1String("https"));
   session_.add(easy_, [this](CURLcode code) { onFinished(code); });
 }
 
-void PageFetch::prepare(const std::string& url) {
+void PageFetch::prepare(const std::string& url, bool https) {
   easy_ = curl_easy_init();
   curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kRedirectLimit);
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // Begun on https, a redirect to plain http is refused before it
+  // connects; one that reaches https later is held there by onRequest.
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+  // HTTP/2 where the server offers it over TLS, as libcurl does by default:
+  // meant, not left to chance.
+  curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_2TLS));
   curl_easy_setopt(easy_, CURLOPT_USERAGENT, userAgent().c_str());
-  // Announced here, inflated by us: libcurl would take a cut-off stream
+  // Announced here, decoded by us: libcurl would take a cut-off stream
   // for a whole page.
   curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, kAcceptEncoding);
   curl_easy_setopt(easy_, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-  // A connection closes when its request ends. libcurl would keep it for
-  // the next cycle, but notices only then that the server has closed it in
-  // the meantime, as servers do minutes before our next cycle; the TLS
-  // session is still resumed (see CurlSession).
-  curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
   // One deadline covers the whole request: the name, connecting, the
   // headers, the body and any redirects.
   curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs_));
@@ -219,11 +235,12 @@ void PageFetch::cancel() {
   stop_ = Stop::None;
   received_ = 0;
   headerBytes_ = 0;
+  atAnswerStart_ = true;
   statusLine_.clear();
   encoding_.clear();
   location_.clear();
   bodyBegun_ = false;
-  inflater_.reset();
+  decoder_.reset();
   reachedHttps_ = false;
   body_.clear();
 }
@@ -243,10 +260,10 @@ bool PageFetch::take(std::string_view sent) {
       stop_ = Stop::UnknownEncoding;
       return false;
     }
-    if (known->format) inflater_ = std::make_unique<Inflater>(*known->format);
+    if (known->decoder) decoder_ = known->decoder();
   }
-  const bool kept = inflater_ ? inflater_->push(sent, [this](std::string_view page) { return keep(page); })
-                              : keep(sent);
+  const bool kept = decoder_ ? decoder_->push(sent, [this](std::string_view page) { return keep(page); })
+                            : keep(sent);
   if (!kept) stop_ = received_ > sizeLimit_ ? Stop::TooLarge : Stop::Undecodable;
   return kept;
 }
@@ -261,9 +278,12 @@ bool PageFetch::keep(std::string_view page) {
 std::size_t PageFetch::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
   auto& fetch = *static_cast<PageFetch*>(self);
   const std::size_t bytes = size * count;
-  // Each answer (an interim one, a redirect's, a proxy's) starts anew.
+  // Each answer (an interim one, a redirect's, a proxy's) starts anew, with
+  // a status line first or after the blank line that ended the one before.
   const std::string_view line(data, bytes);
-  if (line.starts_with("HTTP/")) {
+  const bool answerBegins = fetch.atAnswerStart_ && line.starts_with("HTTP/");
+  fetch.atAnswerStart_ = line == "\r\n" || line == "\n";
+  if (answerBegins) {
     fetch.headerBytes_ = 0;
     fetch.statusLine_ = line;
     fetch.encoding_.clear();
@@ -310,7 +330,7 @@ FetchResult PageFetch::outcome(CURLcode code) {
                                                     statusText(connectCode ? connectCode : status, statusLine_));
   }
   if (code != CURLE_OK) return failure(FetchResult::Status::Failed, describe(code));
-  if (inflater_ && inflater_->cutShort()) {
+  if (decoder_ && decoder_->cutShort()) {
     return failure(FetchResult::Status::Failed, "the page could not be decoded: the compressed answer is cut off");
   }
   const QByteArray contentType = QByteArray::fromStdString(infoText(easy_, CURLINFO_CONTENT_TYPE));
@@ -328,7 +348,7 @@ std::string PageFetch::describe(CURLcode code) const {
     case Stop::HeadersTooLong:
       return headersTooLongMessage();
     case Stop::LessSafeRedirect:
-      return "redirected from https to plain http";
+      return lessSafeRedirectMessage();
     case Stop::UnknownEncoding:
       return "an answer in an encoding we cannot read: " + cutForMessage(encoding_, 40);
     case Stop::Undecodable:
@@ -354,6 +374,7 @@ std::string PageFetch::describe(CURLcode code) const {
       // Refused before anything was asked: a redirect to another scheme,
       // or a first line that is no HTTP status line.
       if (infoNumber(easy_, CURLINFO_RESPONSE_CODE) / 100 == 3) {
+        if (reachedHttps_ && asciiLower(location_).starts_with("http:")) return lessSafeRedirectMessage();
         return "redirected to an address that is not a web address: \"" + cutForMessage(location_) + "\"";
       }
       return notHttpMessage();
@@ -363,7 +384,7 @@ std::string PageFetch::describe(CURLcode code) const {
   // libcurl's words; the address names the proxy when the failure is
   // the proxy's.
   const std::string details = errorText_[0] ? errorText_ : curl_easy_strerror(code);
-  if (const auto plain = noConnection(code, details)) return *plain;
+  if (const auto plain = noConnection(code, details, requestedSite(easy_))) return *plain;
   const std::string at = infoText(easy_, CURLINFO_PRIMARY_IP).empty() ? "" : ", at " + peer(easy_);
   return std::string(curl_easy_strerror(code)) + " (" + details + at + ")";
 }

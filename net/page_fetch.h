@@ -8,7 +8,8 @@
 // line, bounds redirects and their protocols, verifies TLS with the
 // system's certificates and takes its proxies from http_proxy,
 // https_proxy, all_proxy and no_proxy. The page's bytes are counted here
-// as they arrive, once inflated (see net/inflater.h for why we inflate).
+// as they arrive, once decoded (see net/content_decoder.h for why we
+// decode).
 
 #include <QByteArray>
 #include <QObject>
@@ -25,7 +26,7 @@
 namespace cirrolink {
 
 class CurlSession;
-class Inflater;
+class ContentDecoder;
 
 class PageFetch : public QObject, public PageFetcher {
   Q_OBJECT
@@ -45,7 +46,7 @@ class PageFetch : public QObject, public PageFetcher {
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
   static int onRequest(void* self, char* connectedIp, char* localIp, int connectedPort, int localPort);
-  void prepare(const std::string& url);
+  void prepare(const std::string& url, bool https);
   bool take(std::string_view sent);
   bool keep(std::string_view page);
   void onFinished(CURLcode code);
@@ -65,11 +66,12 @@ class PageFetch : public QObject, public PageFetcher {
   Stop stop_ = Stop::None;
   qint64 received_ = 0;        // the page's bytes so far, once decoded
   qint64 headerBytes_ = 0;     // of the answer being read
+  bool atAnswerStart_ = true;  // the next header line may begin an answer
   std::string statusLine_;     // of the last answer, for its reason phrase
   std::string encoding_;       // its Content-Encoding, lower case
   std::string location_;       // its Location, where a redirect leads
   bool bodyBegun_ = false;
-  std::unique_ptr<Inflater> inflater_;
+  std::unique_ptr<ContentDecoder> decoder_;
   bool reachedHttps_ = false;  // along the redirects so far
   QByteArray body_;
 };

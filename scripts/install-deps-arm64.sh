@@ -18,7 +18,7 @@ host_packages=(
 arm64_packages=(
   qt6-base-dev:arm64 qt6-charts-dev:arm64 qt6-tools-dev:arm64
   libqt6opengl6-dev:arm64 libxkbcommon-dev:arm64 libgl-dev:arm64
-  libsqlite3-dev:arm64 zlib1g-dev:arm64 libcurl4-openssl-dev:arm64
+  libsqlite3-dev:arm64 zlib1g-dev:arm64 libbrotli-dev:arm64 libcurl4-openssl-dev:arm64
 )
 
 SUDO=""

@@ -8,14 +8,14 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev
   qt6-l10n-tools qt6-translations-l10n
   libqt6opengl6-dev libxkbcommon-dev libgl-dev
-  libsqlite3-dev zlib1g-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libsqlite3-dev zlib1g-dev libbrotli-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcsv-dev
   clang libclang-rt-14-dev
   direwolf
   wine64 g++-mingw-w64-x86-64-posix
   xvfb xauth fonts-dejavu-core
   dpkg-dev file appstream systemd
-  locales
+  locales openssl
 )
 
 missing=()

@@ -8,7 +8,6 @@
 //
 // CIRROLINK_GIVEUP_IDLE_MS sets the idle time (default 10000).
 
-#include <QByteArray>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -21,6 +20,7 @@
 #include <fstream>
 #include <optional>
 
+#include "net/compressed_body.h"
 #include "net/curl_session.h"
 #include "net/hostile_server.h"
 #include "net/page_fetch.h"
@@ -30,6 +30,7 @@ namespace cirrolink {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::compressedBody;
 using testing::HostileServer;
 
 constexpr int kTimeLimitMs = 2000;
@@ -54,12 +55,6 @@ double threadCpuMs() {
 int idleMs() {
   const char* set = std::getenv("CIRROLINK_GIVEUP_IDLE_MS");
   return set ? std::atoi(set) : 10000;
-}
-
-std::string gzipped(const QByteArray& plain) {
-  // qCompress gives a zlib stream after a four-byte length; HTTP's
-  // "deflate" is that zlib stream.
-  return qCompress(plain, 9).mid(4).toStdString();
 }
 
 FetchResult fetchOnce(CurlSession& session, const std::string& address) {
@@ -124,17 +119,21 @@ void BM_HeaderByteEvery5s(benchmark::State& state) { giveUp(state, kOk, "X", 5s)
 void BM_BodyByteEvery5s(benchmark::State& state) {
   giveUp(state, kOk + "Content-Length: 100\r\n\r\n", "x", 5s);
 }
-void BM_DeflateBomb(benchmark::State& state) {
-  // 64 MB of one letter once inflated, in small chunks.
-  const std::string bomb = gzipped(QByteArray(64 * 1024 * 1024, 'x'));
-  giveUp(state, kOk + "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" + testing::inChunks(bomb, 512),
+void BM_Bomb(benchmark::State& state, const char* encoding) {
+  // 64 MB of one letter once decoded, in small chunks.
+  const std::string bomb = compressedBody(std::string(64 * 1024 * 1024, 'x'), encoding);
+  giveUp(state, kOk + "Content-Encoding: " + encoding + "\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                    testing::inChunks(bomb, 512),
          "", 0ms);
 }
-void BM_CutOffDeflateThenSilence(benchmark::State& state) {
-  const std::string zipped = gzipped(QByteArray(300000, 'z'));
+void BM_CutOffThenSilence(benchmark::State& state, const char* encoding) {
+  std::string page;
+  for (int i = 0; i < 30000; ++i) page += "line " + std::to_string(i * 7919 % 10007) + "\n";
+  const std::string zipped = compressedBody(page, encoding);
   // Half the stream, under a length for all of it; then the server says
   // nothing for a minute, keeping the connection open.
-  giveUp(state, kOk + "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(zipped.size()) + "\r\n\r\n",
+  giveUp(state,
+         kOk + "Content-Encoding: " + encoding + "\r\nContent-Length: " + std::to_string(zipped.size()) + "\r\n\r\n",
          zipped.substr(0, zipped.size() / 2), 60s);
 }
 
@@ -143,8 +142,15 @@ BENCHMARK(BM_EndlessHeaders)->Iterations(1)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_OneEndlessHeaderLine)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HeaderByteEvery5s)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BodyByteEvery5s)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DeflateBomb)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CutOffDeflateThenSilence)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Bomb, gzip, "gzip")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Bomb, deflate, "deflate")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Bomb, br, "br")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CutOffThenSilence, gzip, "gzip")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CutOffThenSilence, deflate, "deflate")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CutOffThenSilence, br, "br")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cirrolink

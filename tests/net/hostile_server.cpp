@@ -31,7 +31,13 @@ bool waitFor(int fd, short events, const std::atomic<bool>& stop, std::chrono::s
 }  // namespace
 
 HostileServer::HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause)
-    : beginning_(std::move(beginning)), piece_(std::move(piece)), pause_(pause) {
+    : HostileServer(std::move(beginning), std::move(piece), pause, false) {}
+
+HostileServer::HostileServer(KeptAlive, std::string answer) : HostileServer(std::move(answer), "", {}, true) {}
+
+HostileServer::HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause,
+                             bool keptAlive)
+    : beginning_(std::move(beginning)), piece_(std::move(piece)), pause_(pause), keptAlive_(keptAlive) {
   const LoopbackListener listener = listenOnLoopback(4);
   if (listener.fd < 0) return;
   listener_ = listener.fd;
@@ -75,42 +81,17 @@ void HostileServer::serve() {
 }
 
 void HostileServer::serveOne(int client, std::chrono::steady_clock::time_point end) {
-  std::string request;
-  char buffer[4096];
-  while (request.find("\r\n\r\n") == std::string::npos && waitFor(client, POLLIN, stop_, end)) {
-    const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
-    if (got <= 0) break;
-    request.append(buffer, static_cast<std::size_t>(got));
-  }
-  const std::size_t blankLine = request.find("\r\n\r\n");
-  if (blankLine != std::string::npos) {
-    afterRequest_ += request.size() - (blankLine + 4);
-    request.resize(blankLine + 4);
-  }
-  {
-    std::lock_guard lock(mutex_);
-    request_ = request;
-  }
-  // Sends all of `bytes`; false once the client has closed.
-  auto sendAll = [&](const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      if (!waitFor(client, POLLOUT, stop_, end)) return false;
-      const ssize_t put = ::send(client, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
-      if (put < 0) {
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
-        clientClosed_ = true;
-        return false;
-      }
-      done += static_cast<std::size_t>(put);
-      sent_ += static_cast<std::uint64_t>(put);
+  if (keptAlive_) {
+    while (readRequest(client, end) && sendAll(client, beginning_, end)) {
     }
-    return true;
-  };
-  if (!sendAll(beginning_)) return;
+    return;
+  }
+  readRequest(client, end);
+  if (!sendAll(client, beginning_, end)) return;
   if (piece_.empty()) {
     ::shutdown(client, SHUT_WR);
     // Wait for the client to close its end too.
+    char buffer[4096];
     while (waitFor(client, POLLIN, stop_, end)) {
       const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
       if (got <= 0) {
@@ -121,8 +102,51 @@ void HostileServer::serveOne(int client, std::chrono::steady_clock::time_point e
     }
     return;
   }
-  while (sendAll(piece_) && pauseUnlessClosed(client, end)) {
+  while (sendAll(client, piece_, end) && pauseUnlessClosed(client, end)) {
   }
+}
+
+// Reads one request up to its blank line; false when the client closed
+// (or the server should stop) before it was whole.
+bool HostileServer::readRequest(int client, std::chrono::steady_clock::time_point end) {
+  std::string request;
+  char buffer[4096];
+  while (request.find("\r\n\r\n") == std::string::npos && waitFor(client, POLLIN, stop_, end)) {
+    const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+    if (got <= 0) {
+      clientClosed_ = true;
+      break;
+    }
+    request.append(buffer, static_cast<std::size_t>(got));
+  }
+  const std::size_t blankLine = request.find("\r\n\r\n");
+  if (blankLine != std::string::npos) {
+    afterRequest_ += request.size() - (blankLine + 4);
+    request.resize(blankLine + 4);
+    ++requests_;
+  }
+  if (!request.empty()) {
+    std::lock_guard lock(mutex_);
+    request_ = request;
+  }
+  return blankLine != std::string::npos;
+}
+
+// Sends all of `bytes`; false once the client has closed.
+bool HostileServer::sendAll(int client, const std::string& bytes, std::chrono::steady_clock::time_point end) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    if (!waitFor(client, POLLOUT, stop_, end)) return false;
+    const ssize_t put = ::send(client, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (put < 0) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
+      clientClosed_ = true;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+    sent_ += static_cast<std::uint64_t>(put);
+  }
+  return true;
 }
 
 // Waits out the pause between two pieces, watching for the client to

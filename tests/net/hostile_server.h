@@ -4,6 +4,8 @@
 // connection in turn it reads the request, sends a fixed beginning, then
 // sends one piece over and over (or closes, when the piece is empty) until
 // the client closes the connection or the server's own time runs out.
+// Kept alive, it answers every request on a connection with the beginning
+// and leaves the connection open for the next.
 
 #include <atomic>
 #include <chrono>
@@ -20,6 +22,8 @@ std::string inChunks(const std::string& body, std::size_t size);
 class HostileServer {
  public:
   HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause = {});
+  struct KeptAlive {};
+  HostileServer(KeptAlive, std::string answer);
   ~HostileServer();
   HostileServer(const HostileServer&) = delete;
   HostileServer& operator=(const HostileServer&) = delete;
@@ -35,13 +39,18 @@ class HostileServer {
   std::uint64_t bytesSent() const { return sent_; }
   // Connections accepted so far.
   int connections() const { return connections_; }
+  // Requests read so far, on any connection.
+  int requests() const { return requests_; }
   // Bytes the client sent after its request's blank line, on any
   // connection.
   std::uint64_t bytesAfterRequest() const { return afterRequest_; }
 
  private:
+  HostileServer(std::string beginning, std::string piece, std::chrono::milliseconds pause, bool keptAlive);
   void serve();
   void serveOne(int client, std::chrono::steady_clock::time_point end);
+  bool readRequest(int client, std::chrono::steady_clock::time_point end);
+  bool sendAll(int client, const std::string& bytes, std::chrono::steady_clock::time_point end);
   bool pauseUnlessClosed(int client, std::chrono::steady_clock::time_point end);
 
   int listener_ = -1;
@@ -49,10 +58,12 @@ class HostileServer {
   std::string beginning_;
   std::string piece_;
   std::chrono::milliseconds pause_;
+  bool keptAlive_ = false;
   std::atomic<bool> stop_{false};
   std::atomic<bool> clientClosed_{false};
   std::atomic<std::uint64_t> sent_{0};
   std::atomic<int> connections_{0};
+  std::atomic<int> requests_{0};
   std::atomic<std::uint64_t> afterRequest_{0};
   mutable std::mutex mutex_;
   std::string request_;

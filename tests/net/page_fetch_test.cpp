@@ -16,17 +16,20 @@
 #include <vector>
 
 #include "cirrolink_version.h"
+#include "net/compressed_body.h"
 #include "net/curl_session.h"
 #include "net/hostile_server.h"
 #include "net/page_fetch.h"
 #include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/scoped_env.h"
+#include "support/temp_dir.h"
 
 namespace cirrolink {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::compressedBody;
 using testing::HostileServer;
 using testing::ScopedEnv;
 
@@ -56,8 +59,8 @@ class PageFetchTest : public ::testing::Test {
 
   // Runs one fetch to its end, noting the highest resident memory seen on
   // the way.
-  FetchResult fetch(const std::string& address, bool keepBody = true) {
-    PageFetch fetch(client, kTimeLimitMs, kSizeLimit);
+  FetchResult fetch(const std::string& address, bool keepBody = true, qint64 sizeLimit = kSizeLimit) {
+    PageFetch fetch(client, kTimeLimitMs, sizeLimit);
     std::optional<FetchResult> result;
     const std::int64_t before = residentBytes();
     fetch.start(address, keepBody, [&](const FetchResult& r) { result = r; });
@@ -76,7 +79,7 @@ class PageFetchTest : public ::testing::Test {
   }
 
   struct Hostile {
-    const char* what;
+    std::string what;
     std::string beginning;
     std::string piece;  // sent over and over; none: the answer ends
     std::chrono::milliseconds pause;
@@ -107,35 +110,34 @@ class PageFetchTest : public ::testing::Test {
   std::size_t repliesLeft = 1;
 };
 
-std::string deflated(const QByteArray& plain) {
-  // qCompress gives a zlib stream after a four-byte length: the zlib
-  // stream alone is what HTTP calls "deflate".
-  const QByteArray zlib = qCompress(plain, 9).mid(4);
-  return zlib.toStdString();
-}
+// Every encoding the station asks for and decodes.
+constexpr const char* kEncodings[] = {"gzip", "deflate", "br"};
 
 std::string inSmallChunks(const std::string& body) { return testing::inChunks(body, 16); }
 
 TEST_F(PageFetchTest, AnEndlessOrOversizedAnswerEndsTheRequestAndClosesTheConnection) {
   const std::string ok = "HTTP/1.1 200 OK\r\n";
-  const std::string bomb = deflated(QByteArray(8 * 1024 * 1024, 'x'));
-  const Hostile cases[] = {
+  std::vector<Hostile> cases = {
       {"endless chunked body in small pieces", ok + "Transfer-Encoding: chunked\r\n\r\n",
        inSmallChunks(std::string(16, 'x')), 0ms, FetchResult::Status::Failed, "larger than"},
       {"a length over the limit", ok + "Content-Length: 99999999\r\n\r\n", std::string(16384, 'x'), 0ms,
        FetchResult::Status::Failed, "larger than"},
       {"endless body without a length", ok + "Connection: close\r\n\r\n", std::string(16384, 'x'), 0ms,
        FetchResult::Status::Failed, "larger than"},
-      {"compressed body over the limit once inflated",
-       ok + "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(bomb.size()) + "\r\n\r\n" + bomb, "",
-       0ms, FetchResult::Status::Failed, "larger than"},
-      {"compressed body in small chunks over the limit once inflated",
-       ok + "Content-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n" + inSmallChunks(bomb), "", 0ms,
-       FetchResult::Status::Failed, "larger than"},
       {"headers that trickle", ok, "X-Filler: a\r\n", 50ms, FetchResult::Status::TimedOut, "no answer within"},
       {"body that trickles", ok + "Transfer-Encoding: chunked\r\n\r\n", "1\r\nx\r\n", 50ms,
        FetchResult::Status::TimedOut, "no answer within"},
   };
+  // A bomb: 8 MB of one letter, a few kilobytes once compressed.
+  const std::string plain(8 * 1024 * 1024, 'x');
+  for (const char* encoding : kEncodings) {
+    const std::string bomb = compressedBody(plain, encoding);
+    const std::string coded = ok + "Content-Encoding: " + encoding + "\r\n";
+    cases.push_back({encoding + std::string(" bomb with a length"), coded + "Content-Length: " + std::to_string(bomb.size()) + "\r\n\r\n" + bomb, "", 0ms,
+                     FetchResult::Status::Failed, "larger than"});
+    cases.push_back({encoding + std::string(" bomb in small chunks"), coded + "Transfer-Encoding: chunked\r\n\r\n" + inSmallChunks(bomb), "", 0ms,
+                     FetchResult::Status::Failed, "larger than"});
+  }
   for (const Hostile& c : cases) expectEndsAndCloses(c);
 }
 
@@ -146,6 +148,8 @@ TEST_F(PageFetchTest, EndlessHeadersEndTheRequestAndCloseTheConnection) {
        "headers are longer than"},
       {"one endless header line", ok + "X-Filler: ", std::string(1024, 'a'), 0ms, FetchResult::Status::Failed,
        "headers are longer than"},
+      {"endless header lines that begin as status lines do", ok, "HTTP/1.1 200: " + std::string(100, 'a') + "\r\n",
+       0ms, FetchResult::Status::Failed, "headers are longer than"},
   };
   for (const Hostile& c : cases) expectEndsAndCloses(c);
 }
@@ -176,6 +180,21 @@ TEST_F(PageFetchTest, CancelClosesTheConnectionWithoutAnAnswer) {
   EXPECT_FALSE(answered);
 }
 
+// The cycle's two requests go over one connection; one given up on a
+// limit closes the connection it took, so that nothing more is read.
+TEST_F(PageFetchTest, AConnectionIsKeptForTheNextRequestUnlessARequestOnItIsGivenUp) {
+  HostileServer server(HostileServer::KeptAlive{},
+                       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n");
+  ASSERT_EQ(fetch(server.address()).body.toStdString(), "ok");
+  ASSERT_EQ(fetch(server.address()).body.toStdString(), "ok");
+  EXPECT_EQ(server.requests(), 2);
+  EXPECT_EQ(server.connections(), 1);
+  const FetchResult tooLarge = fetch(server.address(), true, 1);
+  EXPECT_NE(tooLarge.error.find("larger than 1 bytes"), std::string::npos) << tooLarge.error;
+  EXPECT_EQ(server.connections(), 1);
+  EXPECT_TRUE(server.waitForClientClose(2s)) << "the connection stays open";
+}
+
 TEST_F(PageFetchTest, AnAnswerWithinTheLimitsArrivesWhole) {
   // Headers and chunk framing count towards the limit too.
   std::string body(kSizeLimit - 4096, 'y');
@@ -188,16 +207,18 @@ TEST_F(PageFetchTest, AnAnswerWithinTheLimitsArrivesWhole) {
     std::snprintf(size, sizeof size, "%zx;ext=1\r\n", piece.size());
     chunked += size + piece + "\r\n";
   }
-  const std::string zipped = deflated(QByteArray::fromStdString(body));
-  const std::pair<const char*, std::string> answers[] = {
+  std::vector<std::pair<std::string, std::string>> answers = {
       {"with a length", plain + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body},
       {"until the connection closes", plain + "\r\n" + body},
       {"in chunks", plain + "Transfer-Encoding: chunked\r\n\r\n" + chunked + "0\r\nX-Trailer: 1\r\n\r\n"},
-      {"compressed", plain + "Content-Encoding: deflate\r\nContent-Length: " + std::to_string(zipped.size()) +
-                         "\r\n\r\n" + zipped},
       {"after an interim answer", "HTTP/1.1 100 Continue\r\n\r\n" + plain + "Content-Length: " +
                                       std::to_string(body.size()) + "\r\n\r\n" + body},
   };
+  for (const char* encoding : kEncodings) {
+    const std::string zipped = compressedBody(body, encoding);
+    answers.emplace_back(encoding, plain + "Content-Encoding: " + encoding + "\r\nContent-Length: " +
+                                       std::to_string(zipped.size()) + "\r\n\r\n" + zipped);
+  }
   for (const auto& [what, answer] : answers) {
     SCOPED_TRACE(what);
     HostileServer server(answer, "");
@@ -260,26 +281,44 @@ TEST_F(PageFetchTest, AnAnswerInAnOlderOrOddFormArrives) {
 }
 
 TEST_F(PageFetchTest, AnAnswerThatIsNotHttpOrIsCutOffIsAFailure) {
-  const std::string zipped = deflated(QByteArray(3000, 'z'));
+  const std::string zipped = compressedBody(std::string(3000, 'z'), "deflate");
   struct Case {
     std::string answer;
     FetchResult::Status status;
     const char* why;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"SSH-2.0-OpenSSH\r\n", FetchResult::Status::Failed, "closed before"},
       {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", FetchResult::Status::Failed, "closed before"},
-      {"HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\nxx", FetchResult::Status::Failed,
-       "encoding we cannot read: br"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: zstd\r\n\r\nxx", FetchResult::Status::Failed,
+       "encoding we cannot read: zstd"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot gzip at all", FetchResult::Status::Failed,
+       "cannot be inflated"},
+      {"HTTP/1.1 200 OK\r\nContent-Encoding: br\r\n\r\nnot brotli at all", FetchResult::Status::Failed,
        "cannot be inflated"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + zipped.substr(0, zipped.size() / 2),
        FetchResult::Status::Failed, "is cut off"},
       {"HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 10\r\n\r\n" + zipped.substr(0, 10),
        FetchResult::Status::Failed, "is cut off"},
   };
+  // Half a compressed page, framed each way HTTP can end a body; libcurl
+  // 7.88 takes each of these for a whole page.
+  std::string page;
+  for (int i = 0; i < 20000; ++i) page += "line " + std::to_string(i * 7919 % 10007) + "\n";
+  for (const char* encoding : kEncodings) {
+    const std::string whole = compressedBody(page, encoding);
+    const std::string half = whole.substr(0, whole.size() / 2);
+    const std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Encoding: ") + encoding + "\r\n";
+    for (const std::string& framed : {
+             head + "Content-Length: " + std::to_string(half.size()) + "\r\n\r\n" + half,
+             head + "Transfer-Encoding: chunked\r\n\r\n" + testing::inChunks(half, 1000) + "0\r\n\r\n",
+             head + "Connection: close\r\n\r\n" + half,
+         }) {
+      cases.push_back({framed, FetchResult::Status::Failed, "is cut off"});
+    }
+  }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
+    SCOPED_TRACE(c.answer.substr(0, 120));
     HostileServer server(c.answer, "");
     const FetchResult result = fetch(server.address());
     EXPECT_EQ(result.status, c.status) << result.error;
@@ -305,25 +344,43 @@ TEST_F(PageFetchTest, ARequestGoesThroughTheProxyTheEnvironmentNames) {
   const Case cases[] = {
       {"http_proxy", "http://weather.example:8080/p.html", "GET http://weather.example:8080/p.html HTTP/1.1\r\n"},
       {"https_proxy", "https://weather.example/p.html", "CONNECT weather.example:443 HTTP/1.1\r\n"},
+      {"all_proxy", "http://weather.example:8080/p.html", "GET http://weather.example:8080/p.html HTTP/1.1\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variable);
     HostileServer proxy("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "");
     const ScopedEnv http("http_proxy", std::nullopt), https("https_proxy", std::nullopt);
+    const ScopedEnv all("all_proxy", std::nullopt), allInCapitals("ALL_PROXY", std::nullopt);
     const ScopedEnv named(c.variable, proxy.address(""));
     fetch(c.address);
     EXPECT_EQ(proxy.request().rfind(c.requestLine, 0), 0u) << proxy.request();
   }
 }
 
-// A proxy that cannot be reached is named by its address, so the operator
-// knows it was the proxy and not the site.
+// A proxy that cannot be reached is named by its address, and as the
+// proxy, so the operator knows it was the proxy and not the site.
 TEST_F(PageFetchTest, AProxyThatCannotBeReachedIsNamed) {
-  const int port = testing::freeLoopbackPort();
-  const ScopedEnv http("http_proxy", "http://127.0.0.1:" + std::to_string(port));
-  const FetchResult result = fetch("http://weather.example/p.html");
-  EXPECT_EQ(result.status, FetchResult::Status::Failed);
-  EXPECT_NE(result.error.find("127.0.0.1:" + std::to_string(port)), std::string::npos) << result.error;
+  const std::string closed = "127.0.0.1:" + std::to_string(testing::freeLoopbackPort());
+  struct Case {
+    const char* variable;  // none: no proxy
+    std::string address;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"http_proxy", "http://weather.example/p.html", "no connection: nothing answers at the proxy " + closed},
+      {"https_proxy", "https://weather.example/p.html", "no connection: nothing answers at the proxy " + closed},
+      {nullptr, "http://" + closed + "/p.html", "no connection: nothing answers at " + closed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const ScopedEnv http("http_proxy", std::nullopt), https("https_proxy", std::nullopt);
+    const ScopedEnv all("all_proxy", std::nullopt), allInCapitals("ALL_PROXY", std::nullopt);
+    const std::optional<ScopedEnv> named =
+        c.variable ? std::make_optional<ScopedEnv>(c.variable, "http://" + closed) : std::nullopt;
+    const FetchResult result = fetch(c.address);
+    EXPECT_EQ(result.status, FetchResult::Status::Failed);
+    EXPECT_EQ(result.error, c.error);
+  }
 }
 
 // libcurl, unlike Qt, sends a loopback address through a proxy too, so
@@ -386,6 +443,28 @@ TEST_F(PageFetchTest, ARedirectToAnythingButAWebAddressIsRefused) {
         << result.error;
     EXPECT_TRUE(result.body.isEmpty());
   }
+}
+
+// The site's certificate must chain to one the system trusts: a self-made
+// one, for the right address, is refused.
+TEST_F(PageFetchTest, ASiteWhoseCertificateIsNotTrustedIsRefused) {
+  const std::string openssl = CIRROLINK_OPENSSL;
+  ASSERT_FALSE(openssl.empty() || openssl.ends_with("NOTFOUND")) << "openssl is not installed (scripts/install-deps.sh)";
+  const testing::TempDir dir;
+  const std::string key = (dir / "key.pem").string(), certificate = (dir / "certificate.pem").string();
+  testing::ChildProcess made({openssl, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                              "-nodes", "-keyout", key, "-out", certificate, "-days", "1", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1"});
+  ASSERT_EQ(made.waitForExit(20s), 0) << made.output(testing::ChildProcess::Stream::kErr);
+  testing::ChildProcess site({openssl, "s_server", "-www", "-accept", "127.0.0.1:0", "-cert", certificate, "-key", key});
+  const std::string listening = "ACCEPT 127.0.0.1:";
+  const std::optional<std::string> line = site.waitForLine(testing::ChildProcess::Stream::kOut, listening, 20s);
+  ASSERT_TRUE(line) << site.output(testing::ChildProcess::Stream::kErr);
+  const std::string port = line->substr(line->find(listening) + listening.size());
+  const FetchResult result = fetch("https://127.0.0.1:" + port + "/");
+  EXPECT_EQ(result.status, FetchResult::Status::Failed);
+  EXPECT_NE(result.error.find("SSL certificate problem: self-signed certificate"), std::string::npos) << result.error;
+  EXPECT_TRUE(result.body.isEmpty());
 }
 
 TEST_F(PageFetchTest, TheRequestNamesCirrolinkAndItsVersion) {
