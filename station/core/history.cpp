@@ -12,8 +12,9 @@ namespace {
 // A row another program keeps locked is tried again after this pause, or
 // with the next row, whichever comes first.
 constexpr std::chrono::seconds kBusyRetry{5};
-// The rows whose frames may still get their links' results.
-constexpr std::size_t kFramesAwaited = 16;
+// The rows whose frames may still get their links' results: the dispatch
+// gives every frame its results before this many newer frames went out.
+constexpr std::size_t kRowsAwaitingLinks = kFramesAwaited + 1;
 
 }  // namespace
 
@@ -117,7 +118,7 @@ class History::Worker {
       row.id = inserted.id;
       if (frame) {
         frameRows_[*frame] = row.id;
-        if (frameRows_.size() > kFramesAwaited) frameRows_.erase(frameRows_.begin());
+        if (frameRows_.size() > kRowsAwaitingLinks) frameRows_.erase(frameRows_.begin());
       }
       post([owner = &owner_, row] { emit owner->rowWritten(row); });
       return std::nullopt;
@@ -130,13 +131,15 @@ class History::Worker {
     // with every link's answer, has no row waiting for it.
     if (found == frameRows_.end()) return JobEnd::Done;
     const std::int64_t id = found->second;
-    return write([&]() -> std::optional<HistoryFailure> {
+    const JobEnd end = write([&]() -> std::optional<HistoryFailure> {
       if (auto failed = store_->setLinks(id, historyLinks(outcome))) return failed;
-      frameRows_.erase(outcome.number);
       HistoryRead updated = store_->row(id);
       if (!updated.rows.empty()) post([owner = &owner_, row = updated.rows.front()] { emit owner->rowWritten(row); });
       return updated.failure;
     });
+    // Written, or said to be lost: the frame is not awaited any more.
+    if (end == JobEnd::Done) frameRows_.erase(outcome.number);
+    return end;
   }
 
   JobEnd settle(const std::function<void(const std::optional<std::string>&)>& done) {
