@@ -17,6 +17,7 @@
 #include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/read_only_folder.h"
+#include "support/sqlite_write_lock.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "text/utc_time.h"
@@ -480,30 +481,11 @@ TEST_F(HistoryFileTest, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {
   EXPECT_EQ(read->failure->what, "unable to open database file");
 }
 
-// Another program holds the file's write lock, as a second writer in the
-// middle of its transaction does.
-class WriteLock {
- public:
-  explicit WriteLock(const fs::path& file) {
-    sqlite3_open(file.c_str(), &db_);
-    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
-  ~WriteLock() {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-  }
-  bool locked() const { return locked_; }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool locked_ = false;
-};
-
 TEST_F(HistoryFileTest, ALockedFileHoldsNoRowUpAndLosesNone) {
   writeRows({});
   Watched watched(file);
   {
-    const WriteLock lock(file);
+    const testing::SqliteWriteLock lock(file);
     ASSERT_TRUE(lock.locked());
     // record() only queues: the caller's thread goes on while the writer
     // waits, and the wait ends while the lock is still held.
