@@ -53,7 +53,8 @@ LoopbackServer::~LoopbackServer() {
 VaryingSite::VaryingSite() : server_(8, [this](int listener) { serve(listener); }) {}
 
 std::string VaryingSite::catalogue() const {
-  return ">Argentina\r\nRosario,http://127.0.0.1:" + std::to_string(server_.port()) + "/tiempo/rosario.html\r\n*\r\n**\r\n";
+  return ">Argentina\r\nRosario,http://127.0.0.1:" + std::to_string(server_.port()) +
+         "/tiempo/rosario.html\r\n*\r\n**\r\n";
 }
 
 void VaryingSite::serve(int listener) {

@@ -197,8 +197,9 @@ std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string
   // all the same, so that its row and its log line say what became of it.
   if (open_.size() > kFramesAwaited) {
     const std::uint64_t oldest = open_.begin()->first;
+    const std::string silent = "no answer before the next " + std::to_string(kFramesAwaited) + " frames";
     for (LinkOutcome& l : open_.begin()->second.links) {
-      if (!l.result) l.result = LinkResult{false, "no answer before the next " + std::to_string(kFramesAwaited) + " frames", oldest};
+      if (!l.result) l.result = LinkResult{false, silent, oldest};
     }
     finishIfDone(oldest);
   }

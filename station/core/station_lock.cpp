@@ -96,8 +96,8 @@ Attempt attempt(const std::filesystem::path& file, const std::filesystem::path& 
       // station of theirs: it is never removed here.
       if (shape.st_uid != ::geteuid()) {
         return refuse("the station lock " + cutForMessage(file.string()) +
-                      " belongs to another user and cannot be opened; remove it, once no station of that user runs on " +
-                      dataDir.string() + ", so that the station can start");
+                      " belongs to another user and cannot be opened; remove it, once no station of that user runs "
+                      "on " + dataDir.string() + ", so that the station can start");
       }
       if (::fchmodat(AT_FDCWD, file.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0) continue;
       if (errno == EROFS) {
