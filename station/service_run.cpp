@@ -7,7 +7,6 @@
 #include <map>
 #include <cstdio>
 #include <optional>
-#include <set>
 
 #include "station/core/station.h"
 #include "station/once_run.h"
@@ -36,24 +35,27 @@ std::string problemOver(const StationNote& note) {
   return "Over: " + note.text;
 }
 
+std::vector<std::string> ProblemLog::update(const std::vector<StationNote>& now) {
+  const auto hasKind = [](const std::vector<StationNote>& notes, NoteKind kind) {
+    return std::any_of(notes.begin(), notes.end(), [&](const StationNote& n) { return n.kind == kind; });
+  };
+  std::vector<std::string> lines;
+  for (const StationNote& note : said_) {
+    if (!hasKind(now, note.kind)) lines.push_back(problemOver(note));
+  }
+  for (const StationNote& note : now) {
+    const bool saidSo = std::any_of(said_.begin(), said_.end(),
+                                    [&](const StationNote& n) { return n.kind == note.kind && n.text == note.text; });
+    if (!saidSo) lines.push_back(note.text);
+  }
+  said_ = now;
+  return lines;
+}
+
 int runService(Station& station, UnixSignals& unixSignals) {
-  // Each problem is said when it appears and again when it is over, so
-  // that the log tells how long it lasted; one that comes back is said again.
-  std::vector<StationNote> said;
+  ProblemLog problems;
   const auto sayProblems = [&] {
-    const std::vector<StationNote> now = station.notes();
-    const auto in = [](const std::vector<StationNote>& notes, const StationNote& note) {
-      return std::any_of(notes.begin(), notes.end(), [&](const StationNote& n) { return n.text == note.text; });
-    };
-    for (const StationNote& note : said) {
-      if (!in(now, note)) printLine(stderr, "cirrolink: " + problemOver(note));
-    }
-    std::erase_if(said, [&](const StationNote& note) { return !in(now, note); });
-    for (const StationNote& note : now) {
-      if (in(said, note)) continue;
-      printLine(stderr, "cirrolink: " + note.text);
-      said.push_back(note);
-    }
+    for (const std::string& line : problems.update(station.notes())) printLine(stderr, "cirrolink: " + line);
   };
   sayProblems();
   QObject::connect(&station, &Station::statusChanged, &station, sayProblems);

@@ -7,6 +7,7 @@
 // Cirro.ini and Links.ini again.
 
 #include <string>
+#include <vector>
 
 #include "station/core/cycle_result.h"
 #include "station/core/frame_dispatch.h"
@@ -23,6 +24,18 @@ std::string serviceLine(const CycleResult& result, bool beaconing, const FrameOu
 
 // What the log says when a problem it reported is over.
 std::string problemOver(const StationNote& note);
+
+// The log's account of the station's problems: each one, known by its
+// kind, when it starts, again in its new words when they change, and once
+// more when it is over, so that the log tells how long it lasted.
+class ProblemLog {
+ public:
+  // The lines to log for the notes the station gives now.
+  std::vector<std::string> update(const std::vector<StationNote>& now);
+
+ private:
+  std::vector<StationNote> said_;
+};
 
 // Runs inside the application's event loop until a signal ends it; gives
 // the exit status. `unixSignals` has been in place since the start.

@@ -13,17 +13,6 @@ namespace {
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-int pipeEnds[2] = {-1, -1};
-
-void onSignal(int number) {
-  const int saved = errno;
-  const char byte = static_cast<char>(number);
-  // Non-blocking: a burst of signals that fills the pipe drops bytes rather
-  // than hanging the handler.
-  [[maybe_unused]] const auto written = ::write(pipeEnds[0], &byte, 1);
-  errno = saved;
-}
-
 sigset_t stopSignals() {
   sigset_t set;
   sigemptyset(&set);
@@ -44,26 +33,44 @@ void releaseStopSignals() {
 }
 
 UnixSignals::UnixSignals(QObject* parent) : QObject(parent) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) == 0) {
-    ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
-    notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[1], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &UnixSignals::readSignal);
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int number : kStopSignals) sigaction(number, &action, nullptr);
-  }
-  releaseStopSignals();
+  // Held here too, should the caller not have held them yet: the waiting
+  // thread must be the only one they can reach.
+  holdStopSignals();
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends_) != 0) return;
+  // Never blocks the waiting thread, even once the loop has stopped reading.
+  ::fcntl(ends_[0], F_SETFL, O_NONBLOCK);
+  notifier_ = std::make_unique<QSocketNotifier>(ends_[1], QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, &UnixSignals::readSignal);
+  waiter_ = std::thread([this] { waitForSignals(); });
 }
 
 UnixSignals::~UnixSignals() {
-  for (const int number : kStopSignals) std::signal(number, SIG_IGN);
+  if (waiter_.joinable()) {
+    ending_ = true;
+    // Woken by a signal of its own, it sees the program ending and stops.
+    pthread_kill(waiter_.native_handle(), SIGHUP);
+    waiter_.join();
+  }
+  notifier_.reset();
+  for (const int end : ends_) {
+    if (end >= 0) ::close(end);
+  }
+}
+
+void UnixSignals::waitForSignals() {
+  const sigset_t set = stopSignals();
+  for (;;) {
+    const int number = sigwaitinfo(&set, nullptr);
+    if (ending_) return;
+    if (number < 0) continue;  // interrupted
+    const char byte = static_cast<char>(number);
+    [[maybe_unused]] const auto written = ::write(ends_[0], &byte, 1);
+  }
 }
 
 void UnixSignals::readSignal() {
   char byte = 0;
-  if (::read(pipeEnds[1], &byte, 1) != 1) return;
+  if (::read(ends_[1], &byte, 1) != 1) return;
   if (byte == SIGHUP) emit hangUp();
   else emit terminate();
 }

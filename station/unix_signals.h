@@ -1,21 +1,25 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP delivered as Qt signals on the event loop's
-// thread: the handler only writes a byte to a pipe, which is all a signal
-// handler may safely do; the loop reads it and acts.
+// thread.
 //
-// The signals are held (blocked) from the first line of main() and let
-// through once the handlers are in place, so that one sent at the very
-// start is neither lost nor fatal; every thread the program starts inherits
-// the held mask, so the signals always reach the main thread.
+// The signals are held (blocked) from the first line of main(), before any
+// thread is started, so every thread inherits the held mask. The window
+// and --once let them through again at once, to their default actions. The
+// service keeps them held in every thread it ever starts, and one thread
+// of its own waits for them and hands each to the event loop through a
+// socket: a signal sent at the very start waits for it, and none can reach
+// a thread where it would end the program half way through.
 
 #include <QObject>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace cirrolink {
 
-// Holds the three signals until releaseStopSignals() or a UnixSignals.
+// Holds the three signals in the calling thread and the threads it starts.
 void holdStopSignals();
 // Lets them through with their default actions (the window, --once).
 void releaseStopSignals();
@@ -23,10 +27,10 @@ void releaseStopSignals();
 class UnixSignals : public QObject {
   Q_OBJECT
  public:
-  // Installs the handlers, then lets the held signals through.
+  // Starts waiting for the held signals; one sent before is taken now.
   explicit UnixSignals(QObject* parent = nullptr);
   // From here on the program is ending: a second SIGTERM or SIGINT, or a
-  // late SIGHUP, is absorbed rather than killing it half way through.
+  // late SIGHUP, stays held and comes to nothing.
   ~UnixSignals() override;
 
  signals:
@@ -34,9 +38,13 @@ class UnixSignals : public QObject {
   void hangUp();     // SIGHUP: read the settings again
 
  private:
+  void waitForSignals();
   void readSignal();
 
+  int ends_[2] = {-1, -1};  // the waiting thread writes to 0, the loop reads 1
   std::unique_ptr<QSocketNotifier> notifier_;
+  std::atomic<bool> ending_ = false;
+  std::thread waiter_;
 };
 
 }  // namespace cirrolink

@@ -4,7 +4,7 @@
 // away), and the CSV written in the process, to a sink that keeps nothing.
 //
 // The history file is made once, in the build folder, and kept for later
-// runs (it is about 180 MB); CIRROLINK_HISTORY_ROWS sets another size.
+// runs (it is about 110 MiB); CIRROLINK_HISTORY_ROWS sets another size.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +21,7 @@
 
 #include "history_fixture.h"
 #include "station/core/file_parts.h"
+#include "station/core/history.h"
 #include "station/core/history_csv.h"
 #include "station/core/history_store.h"
 
@@ -106,6 +107,21 @@ void BM_WriteHistoryCsvOver400Days(benchmark::State& state) {
   state.counters["csv_MiB"] = static_cast<double>(bytes) / (1024 * 1024);
 }
 BENCHMARK(BM_WriteHistoryCsvOver400Days)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The damage check the station runs when it first opens the history,
+// within its budget: how long it takes over the whole file.
+void BM_DamageCheckOver400Days(benchmark::State& state) {
+  HistoryStore store(historyFolder() / kHistoryFileName);
+  if (store.open(HistoryStore::Access::Read)) {
+    state.SkipWithError("cannot open the history");
+    return;
+  }
+  for (auto _ : state) {
+    if (const auto failed = store.checkForDamage(kHistoryDamageCheckBudget)) state.SkipWithError(failed->what.c_str());
+  }
+  state.counters["budget_ms"] = static_cast<double>(kHistoryDamageCheckBudget.count());
+}
+BENCHMARK(BM_DamageCheckOver400Days)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cirrolink

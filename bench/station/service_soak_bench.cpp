@@ -1,34 +1,32 @@
 // `cirrolink --service` left running through everything a season brings,
 // with its timers scaled so that a minute passes in a moment: a weather
-// site that goes away and comes back, a UISS stand-in killed and started
+// site that fails and comes back, a UISS stand-in killed and started
 // again, a TNC and an APRS-IS server that drop the station now and then,
-// and reloads (SIGHUP) along the way. Reports, as counters, what the run
-// kept: one log line per cycle, a history row per cycle with every link's
-// result on each frame's row, no frame claimed as sent that its peer never
-// got, and the service's resident memory at the start and the end.
+// and reloads (SIGHUP) along the way. Checked cycle by cycle: each cycle
+// has exactly one log line and one history row, which agree; each frame's
+// row has every link's result; and every frame a link claims as sent is
+// found at its peer (the site makes every frame different, so each is
+// found as itself). The service's resident memory at the start and the
+// end is reported, and its growth held under a bound.
 //
 // CIRROLINK_SERVICE_SOAK_CYCLES sets the number of cycles (default 60).
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
-#include <regex>
-#include <thread>
+#include <set>
 
+#include "soak_peers.h"
 #include "station/core/history_store.h"
 #include "support/child_process.h"
-#include "support/loopback_listener.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
+#include "text/utc_time.h"
 
 namespace cirrolink {
 namespace {
@@ -36,6 +34,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ChildProcess;
 using Stream = ChildProcess::Stream;
+
+// From the fifth cycle to the last, whatever the number of cycles: what
+// the service keeps for the run (its notes, the frames awaited) is bounded.
+constexpr std::int64_t kGrowthBoundKib = 4 * 1024;
 
 int soakCycles() {
   const char* cycles = std::getenv("CIRROLINK_SERVICE_SOAK_CYCLES");
@@ -50,83 +52,25 @@ std::int64_t residentKib(int pid) {
   return 0;
 }
 
-// A peer that takes the station's connections one after the other, counts
-// what arrives on them, and drops each after `dropAfter` pieces. KISS
-// pieces end at FEND; APRS-IS lines are answered at the login.
-class DroppingPeer {
- public:
-  enum class Kind { Kiss, AprsIs };
-  DroppingPeer(Kind kind, int dropAfter) : kind_(kind), dropAfter_(dropAfter), listener_(testing::listenOnLoopback(4)) {
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~DroppingPeer() {
-    stopping_ = true;
-    ::shutdown(listener_.fd, SHUT_RDWR);
-    thread_.join();
-    ::close(listener_.fd);
-  }
-  int port() const { return listener_.port; }
-  int received() const { return received_; }
-  int drops() const { return drops_; }
+// The weather part of a frame, from the weather symbol on: the same in
+// UISS's form and in the one KISS and APRS-IS take, which carry other
+// positions before it.
+std::string weatherOf(const std::string& frame) {
+  const std::size_t symbol = frame.find('_');
+  return symbol == std::string::npos ? frame : frame.substr(symbol);
+}
 
- private:
-  void serve() {
-    while (!stopping_) {
-      // Never inherited by the programs this process starts meanwhile: a
-      // copy there would keep the connection open after it is dropped here.
-      const int peer = ::accept4(listener_.fd, nullptr, nullptr, SOCK_CLOEXEC);
-      // The programs this process runs end now and then (SIGCHLD).
-      if (peer < 0 && errno == EINTR) continue;
-      if (peer < 0) return;
-      if (kind_ == Kind::AprsIs) send(peer, "# soak server\r\n");
-      int pieces = 0;
-      std::string pending;
-      char buffer[1024];
-      for (ssize_t n; pieces < dropAfter_ && ((n = ::recv(peer, buffer, sizeof buffer, 0)) > 0 || (n < 0 && errno == EINTR));) {
-        if (n < 0) continue;
-        pending.append(buffer, static_cast<std::size_t>(n));
-        const std::string end = kind_ == Kind::Kiss ? std::string(1, '\xC0') : std::string("\r\n");
-        for (std::size_t at; (at = pending.find(end, kind_ == Kind::Kiss ? 1 : 0)) != std::string::npos;) {
-          const std::string piece = pending.substr(0, at);
-          pending.erase(0, at + end.size());
-          if (kind_ == Kind::AprsIs && piece.starts_with("user ")) {
-            const std::string call = piece.substr(5, piece.find(' ', 5) - 5);
-            send(peer, "# logresp " + call + " verified, server SOAK\r\n");
-            continue;
-          }
-          if (piece.empty() || piece == std::string(1, '\xC0')) continue;
-          ++received_;
-          ++pieces;
-        }
-      }
-      ::close(peer);
-      ++drops_;
-    }
-  }
-  static void send(int peer, const std::string& text) { ::send(peer, text.data(), text.size(), MSG_NOSIGNAL); }
-
-  Kind kind_;
-  int dropAfter_;
-  testing::LoopbackListener listener_;
-  std::atomic<bool> stopping_ = false;
-  std::atomic<int> received_ = 0;
-  std::atomic<int> drops_ = 0;
-  std::thread thread_;
-};
+// How a log line says a link's result, from the history's words for it.
+std::string saidOf(const std::string& column) {
+  return column.starts_with("failed: ") ? column.substr(8) : column;
+}
 
 struct Soak {
   testing::TempDir dir;
   std::filesystem::path dataDir = dir / "data";
   std::string registry = (dir / "registry.sqlite3").string();
-  int sitePort = testing::freeLoopbackPort();
-  std::unique_ptr<ChildProcess> site;
   std::unique_ptr<ChildProcess> standIn;
 
-  void startSite() {
-    site = std::make_unique<ChildProcess>(std::vector<std::string>{
-        CIRROLINK_WXSITE, "--port", std::to_string(sitePort), "--fault", "none", "--slow-ms", "50"});
-    site->waitForLine(Stream::kOut, "serving on", 10s);
-  }
   void startStandIn() {
     standIn = std::make_unique<ChildProcess>(
         std::vector<std::string>{CIRROLINK_STANDIN, "--call", "LU1ABC-13", "--position", "=3257.00S/06039.00W_",
@@ -134,33 +78,96 @@ struct Soak {
         std::vector<std::string>{"CIRROLINK_REGISTRY=" + registry});
     standIn->waitForLine(Stream::kErr, "ready", 10s);
   }
+  // The frames UISS put on the air, as the stand-in logged them (CR LF).
+  std::set<std::string> aired() const {
+    std::set<std::string> frames;
+    std::ifstream monitor(dir / "monitor.log");
+    for (std::string line; std::getline(monitor, line);) {
+      if (line.ends_with('\r')) line.pop_back();
+      if (const std::size_t colon = line.find(':'); colon != std::string::npos) frames.insert(line.substr(colon + 1));
+    }
+    return frames;
+  }
 };
+
+// What was wrong, cycle by cycle; the first few are shown.
+struct Findings {
+  std::vector<std::string> problems;
+  void add(const std::string& problem) { problems.push_back(problem); }
+  std::string first() const {
+    std::string text;
+    for (std::size_t i = 0; i < problems.size() && i < 5; ++i) text += (i ? "; " : "") + problems[i];
+    return text;
+  }
+};
+
+// Every row against its one log line, its links' results and its peers.
+Findings checkEachCycle(const std::string& log, const HistoryRead& history, const std::string& kissName,
+                        const std::set<std::string>& aired, const std::set<std::string>& tnc,
+                        const std::set<std::string>& aprsIs) {
+  Findings found;
+  // A log line by what it says before the links' results.
+  std::map<std::string, std::vector<std::string>> lines;
+  for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = log.substr(start, end - start);
+    if (line.find(" Rosario: ") != std::string::npos) lines[line.substr(0, line.find(" | "))].push_back(line);
+  }
+  for (const HistoryRow& row : history.rows) {
+    const std::string key = isoUtc(row.cycleUtc) + " Rosario: " + (row.frame.empty() ? row.message : row.frame);
+    auto& matching = lines[key];
+    if (matching.empty()) {
+      found.add("no log line for the cycle " + key);
+      continue;
+    }
+    const std::string line = matching.back();
+    matching.pop_back();
+    if (row.frame.empty()) continue;
+    const HistoryLinks& links = row.links;
+    if (links.uiss.empty() || links.kiss.empty() || links.aprsIs.empty()) found.add("a link's result missing: " + key);
+    const std::string said = key + " | UISS: " + saidOf(links.uiss) + " | " + kissName + ": " + saidOf(links.kiss) +
+                             " | APRS-IS: " + saidOf(links.aprsIs);
+    if (line != said) found.add("the log says " + line + " where the history says " + said);
+    if (links.uiss == "sent" && !aired.contains(row.frame)) found.add("UISS never aired " + row.frame);
+    if (links.kiss == "sent" && !tnc.contains(weatherOf(row.frame))) found.add("the TNC never got " + row.frame);
+    if (links.aprsIs == "sent" && !aprsIs.contains(weatherOf(row.frame))) found.add("APRS-IS never got " + row.frame);
+  }
+  for (const auto& [key, left] : lines) {
+    for (const std::string& line : left) found.add("a log line without its row: " + line);
+  }
+  return found;
+}
+
+std::set<std::string> weatherOfEach(const std::vector<std::string>& frames) {
+  std::set<std::string> parts;
+  for (const std::string& frame : frames) parts.insert(weatherOf(frame));
+  return parts;
+}
 
 void BM_ServiceSoakWithPeersThatFailAndReloads(benchmark::State& state) {
   for (auto _ : state) {
     Soak soak;
     std::filesystem::create_directories(soak.dataDir);
-    const std::string site = "http://127.0.0.1:" + std::to_string(soak.sitePort);
-    writeFileBytes(soak.dataDir / "wx_web.txt", ">Argentina\r\nRosario," + site + "/tiempo/rosario.html\r\n*\r\n**\r\n");
+    VaryingSite site;
+    writeFileBytes(soak.dataDir / "wx_web.txt", site.catalogue());
     writeFileBytes(soak.dataDir / "Cirro.ini", joinCrLf({"Cirrolink Station 1.0", "", "Every=1", "City=Rosario",
                                                          "Country=Argentina", "Enabled= 1", "UPath=WIDE2-2"}));
     DroppingPeer tnc(DroppingPeer::Kind::Kiss, 7);
     DroppingPeer aprsIs(DroppingPeer::Kind::AprsIs, 2);
+    const std::string kissServer = "127.0.0.1:" + std::to_string(tnc.port());
     writeFileBytes(soak.dataDir / "Links.ini",
-                   joinCrLf({"Cirrolink Links 1.0", "UISS=1", "Call=N0CALL-13", "KISS=1",
-                             "KISSServer=127.0.0.1:" + std::to_string(tnc.port()), "APRSIS=1",
-                             "APRSISServer=127.0.0.1:" + std::to_string(aprsIs.port()), "Position=-32.95,-60.66"}));
-    soak.startSite();
+                   joinCrLf({"Cirrolink Links 1.0", "UISS=1", "Call=N0CALL-13", "KISS=1", "KISSServer=" + kissServer,
+                             "APRSIS=1", "APRSISServer=127.0.0.1:" + std::to_string(aprsIs.port()),
+                             "Position=-32.95,-60.66"}));
     soak.startStandIn();
-    // A minute in 600 ms: the hand-over's pause is 12 ms, and UISS has a
-    // second to take each frame before the next cycle comes.
+    // A minute in 600 ms: the hand-over's pause is 12 ms, and UISS has
+    // 400 ms to take each frame before the next cycle comes.
     ChildProcess service({CIRROLINK_PROGRAM, "--service", "--data-dir", soak.dataDir.string(), "--timer-scale",
                           "0.01", "--uiss-wait-ms", "400"},
                          {"CIRROLINK_REGISTRY=" + soak.registry, "QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="});
     const int cycles = soakCycles();
     std::int64_t rssStart = 0;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
-      if (!service.waitForLine(Stream::kOut, "Rosario: ", 20s, cycle)) {
+      if (!service.waitForLine(Stream::kOut, " Rosario: ", 20s, cycle)) {
         state.SkipWithError(("cycle " + std::to_string(cycle) + " never came").c_str());
         break;
       }
@@ -168,53 +175,48 @@ void BM_ServiceSoakWithPeersThatFailAndReloads(benchmark::State& state) {
       if (cycle % 10 == 0) service.sendSignal(SIGHUP);
       if (cycle == cycles / 4) soak.standIn->kill();
       if (cycle == cycles / 4 + 5) soak.startStandIn();
-      if (cycle == cycles / 2) soak.site->kill();
-      if (cycle == cycles / 2 + 5) soak.startSite();
+      if (cycle == cycles / 2) site.setFailing(true);
+      if (cycle == cycles / 2 + 5) site.setFailing(false);
     }
     const std::int64_t rssEnd = residentKib(service.pid());
     const auto stopped = service.stop();
-    const std::string out = service.output(Stream::kOut);
-
-    int lines = 0;
-    for (std::size_t at = 0; (at = out.find("Rosario: ", at)) != std::string::npos; ++at) ++lines;
+    const std::string log = service.output(Stream::kOut);
     const HistoryRead history = readHistoryFile(soak.dataDir / kHistoryFileName, std::nullopt);
-    int frames = 0, rowsWithoutLinks = 0, kissSent = 0, uissSent = 0, aprsIsSent = 0;
+    const std::vector<std::string> tncFrames = tnc.received();
+    const std::vector<std::string> aprsIsFrames = aprsIs.received();
+    const Findings found = checkEachCycle(log, history, "KISS " + kissServer, soak.aired(), weatherOfEach(tncFrames),
+                                          weatherOfEach(aprsIsFrames));
+
+    int frames = 0, failed = 0, kissSent = 0, uissSent = 0, aprsIsSent = 0;
     for (const HistoryRow& row : history.rows) {
-      if (row.frame.empty()) continue;
+      if (row.frame.empty()) {
+        ++failed;
+        continue;
+      }
       ++frames;
-      if (row.links.uiss.empty() || row.links.kiss.empty() || row.links.aprsIs.empty()) ++rowsWithoutLinks;
       kissSent += row.links.kiss == "sent";
       uissSent += row.links.uiss == "sent";
       aprsIsSent += row.links.aprsIs == "sent";
     }
-    std::int64_t aired = 0;
-    std::ifstream monitor(soak.dir / "monitor.log");
-    for (std::string line; std::getline(monitor, line);) aired += line.find("LU1ABC-13>") != std::string::npos;
-
     state.counters["cycles"] = cycles;
-    state.counters["log_lines"] = lines;
     state.counters["rows"] = static_cast<double>(history.rows.size());
     state.counters["frames"] = frames;
-    state.counters["rows_without_links"] = rowsWithoutLinks;
-    state.counters["kiss_claimed"] = kissSent;
-    state.counters["kiss_received"] = tnc.received();
+    state.counters["failed_cycles"] = failed;
+    state.counters["uiss_sent"] = uissSent;
+    state.counters["kiss_sent"] = kissSent;
     state.counters["tnc_drops"] = tnc.drops();
-    state.counters["uiss_claimed"] = uissSent;
-    state.counters["uiss_aired"] = static_cast<double>(aired);
-    state.counters["aprs_is_claimed"] = aprsIsSent;
-    state.counters["aprs_is_received"] = aprsIs.received();
+    state.counters["aprs_is_sent"] = aprsIsSent;
+    state.counters["aprs_is_drops"] = aprsIs.drops();
+    state.counters["problems"] = static_cast<double>(found.problems.size());
     state.counters["rss_start_MiB"] = static_cast<double>(rssStart) / 1024;
     state.counters["rss_end_MiB"] = static_cast<double>(rssEnd) / 1024;
-    // The run's promises; a broken one fails the benchmark, with the figures.
-    std::string figures;
-    for (const auto& [name, counter] : state.counters) figures += " " + name + "=" + std::to_string(static_cast<long>(counter.value));
-    const auto fail = [&](const std::string& why) { state.SkipWithError((why + ":" + figures).c_str()); };
-    if (stopped != 0) fail("the service did not end cleanly");
-    else if (history.failure) fail(history.failure->what);
-    else if (lines != static_cast<int>(history.rows.size())) fail("a cycle's line or row is missing");
-    else if (rowsWithoutLinks != 0) fail("a frame's row lacks a link's result");
-    else if (kissSent > tnc.received() || aprsIsSent > aprsIs.received() || uissSent > aired)
-      fail("a frame was claimed as sent that its peer never got");
+    // The run's promises; a broken one fails the benchmark, with what broke.
+    if (stopped != 0) state.SkipWithError("the service did not end cleanly");
+    else if (history.failure) state.SkipWithError(history.failure->what.c_str());
+    else if (static_cast<int>(history.rows.size()) < cycles) state.SkipWithError("fewer rows than cycles");
+    else if (!found.problems.empty()) state.SkipWithError(found.first().c_str());
+    else if (rssEnd - rssStart > kGrowthBoundKib)
+      state.SkipWithError(("the service grew by " + std::to_string(rssEnd - rssStart) + " KiB").c_str());
   }
 }
 BENCHMARK(BM_ServiceSoakWithPeersThatFailAndReloads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

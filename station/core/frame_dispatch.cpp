@@ -11,9 +11,6 @@
 namespace cirrolink {
 namespace {
 
-// The frames whose links may still answer; more are given up.
-constexpr std::size_t kOpenFramesKept = 16;
-
 // Why a frame from this call sign over this path cannot go on the air.
 std::optional<std::string> addressProblem(const std::string& callSign, const std::string& unprotoPath) {
   if (const auto wrong = callSignProblem(callSign)) return wrong;
@@ -196,8 +193,16 @@ std::uint64_t FrameDispatch::send(const StationFrames& frames, const std::string
   }
   last_ = outcome;
   open_[outcome.number] = outcome;
-  // A frame whose links never answer is not awaited for ever.
-  if (open_.size() > kOpenFramesKept) open_.erase(open_.begin());
+  // A frame whose links never answer is not awaited for ever; it is done
+  // all the same, so that its row and its log line say what became of it.
+  if (open_.size() > kFramesAwaited) {
+    const std::uint64_t oldest = open_.begin()->first;
+    const std::string silent = "no answer before the next " + std::to_string(kFramesAwaited) + " frames";
+    for (LinkOutcome& l : open_.begin()->second.links) {
+      if (!l.result) l.result = LinkResult{false, silent, oldest};
+    }
+    finishIfDone(oldest);
+  }
   emit statusChanged();
   // Each link answers on its own, possibly at once (a frame it refuses);
   // the last answer, wherever it comes from, says the frame is done.

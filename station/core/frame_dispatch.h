@@ -26,6 +26,10 @@ namespace cirrolink {
 class OnlineParts;
 class RegistryStore;
 
+// A frame some link has not answered for once this many newer frames went
+// out is done, with "no answer" for that link.
+inline constexpr std::size_t kFramesAwaited = 16;
+
 // The links given on the command line for one run; they override the
 // file's and are never saved.
 struct LinkOverrides {

@@ -12,11 +12,9 @@ namespace {
 // A row another program keeps locked is tried again after this pause, or
 // with the next row, whichever comes first.
 constexpr std::chrono::seconds kBusyRetry{5};
-// The rows whose frames may still get their links' results.
-constexpr std::size_t kFramesAwaited = 16;
-// Enough to check a year's history on a small computer; a larger file is
-// checked in part, and its damage found at its first read.
-constexpr std::chrono::milliseconds kDamageCheckBudget{3000};
+// The rows whose frames may still get their links' results: the dispatch
+// gives every frame its results before this many newer frames went out.
+constexpr std::size_t kRowsAwaitingLinks = kFramesAwaited + 1;
 
 }  // namespace
 
@@ -26,7 +24,8 @@ class History::Worker {
   enum class JobEnd { Done, Busy };
   using Job = std::function<JobEnd(Worker&)>;
 
-  Worker(History& owner, std::unique_ptr<HistoryFile> store) : owner_(owner), store_(std::move(store)) {
+  Worker(History& owner, std::unique_ptr<HistoryFile> store, std::chrono::milliseconds damageCheck)
+      : owner_(owner), store_(std::move(store)), damageCheck_(damageCheck) {
     thread_ = std::thread([this] { run(); });
   }
 
@@ -48,28 +47,37 @@ class History::Worker {
   }
 
   // The store, open for writing, or why it cannot be. The whole file is
-  // checked at the first open of the run, and again after a read or a
-  // write found damage: a damaged file is moved aside and its readable
-  // rows go on in a new one.
-  std::optional<HistoryFailure> openStore(bool damageFound = false) {
-    if (store_->isOpen() && !damageFound) return pruneOnce();
-    store_->close();
-    auto failed = store_->open(HistoryFile::Access::Write);
-    if (!failed && (!checked_ || damageFound)) {
-      failed = store_->checkForDamage(kDamageCheckBudget);
-      checked_ = true;
-    }
-    if (failed && failed->damaged) {
-      store_->close();
-      std::string problem;
-      const auto aside = moveDamagedAside(store_->file(), std::chrono::system_clock::now(), &problem);
-      if (!aside) return HistoryFailure{failed->what + "; it cannot be moved aside: " + problem, true, false};
+  // checked at the first open of the run; a damaged file is moved aside
+  // and its readable rows go on in a new one.
+  std::optional<HistoryFailure> openStore() {
+    std::optional<HistoryFailure> failed;
+    if (!store_->isOpen()) {
       failed = store_->open(HistoryFile::Access::Write);
-      const std::size_t kept = failed ? 0 : store_->keepReadableRows(*aside);
-      post([owner = &owner_, name = aside->filename().string(), kept] { emit owner->damagedMovedAside(name, kept); });
+      if (!failed && !checked_) {
+        failed = store_->checkForDamage(damageCheck_);
+        checked_ = true;
+      }
     }
-    if (failed) return failed;
-    return pruneOnce();
+    if (!failed) failed = pruneOnce();
+    if (failed && failed->damaged) {
+      failed = startAfresh(*failed);
+      if (!failed) failed = pruneOnce();
+    }
+    return failed;
+  }
+
+  // Moves the damaged file aside and opens a new one with the rows that
+  // can still be read, under their own numbers, so that the rows awaiting
+  // their links' results are still found by them.
+  std::optional<HistoryFailure> startAfresh(const HistoryFailure& damage) {
+    store_->close();
+    std::string problem;
+    const auto aside = moveDamagedAside(store_->file(), std::chrono::system_clock::now(), &problem);
+    if (!aside) return HistoryFailure{damage.what + "; it cannot be moved aside: " + problem, true, false};
+    auto failed = store_->open(HistoryFile::Access::Write);
+    const std::size_t kept = failed ? 0 : store_->keepReadableRows(*aside);
+    post([owner = &owner_, name = aside->filename().string(), kept] { emit owner->damagedMovedAside(name, kept); });
+    return failed;
   }
 
   // Old rows go once a run, at the first open that can write.
@@ -81,21 +89,26 @@ class History::Worker {
     return failed;
   }
 
-  // Runs one write on the open store; a file found damaged on the way is
-  // moved aside and the write made once more in a new one.
-  JobEnd write(const std::function<std::optional<HistoryFailure>()>& change) {
+  // Runs `step` on the open store. Damage the check at the start did not
+  // reach shows at the first read or write of it: the file is moved aside
+  // at once and `step` runs again in the new one.
+  std::optional<HistoryFailure> onStore(const std::function<std::optional<HistoryFailure>()>& step) {
     auto failed = openStore();
-    if (!failed) failed = change();
-    if (failed && failed->damaged) {
-      failed = openStore(true);
-      if (!failed) failed = change();
+    if (!failed) failed = step();
+    if (failed && failed->damaged && store_->isOpen()) {
+      failed = startAfresh(*failed);
+      if (!failed) failed = step();
     }
     report(failed);
-    if (!failed) return JobEnd::Done;
-    if (failed->busy) return JobEnd::Busy;
-    // Opened afresh for the next row: the folder may be writable by then.
-    store_->close();
-    return JobEnd::Done;
+    // Opened afresh for the next job: the folder may be writable by then.
+    if (failed && !failed->busy) store_->close();
+    return failed;
+  }
+
+  // A write another program keeps locked stays first in line.
+  JobEnd write(const std::function<std::optional<HistoryFailure>()>& change) {
+    const auto failed = onStore(change);
+    return failed && failed->busy ? JobEnd::Busy : JobEnd::Done;
   }
 
   JobEnd record(HistoryRow row, std::optional<std::uint64_t> frame) {
@@ -105,7 +118,7 @@ class History::Worker {
       row.id = inserted.id;
       if (frame) {
         frameRows_[*frame] = row.id;
-        if (frameRows_.size() > kFramesAwaited) frameRows_.erase(frameRows_.begin());
+        if (frameRows_.size() > kRowsAwaitingLinks) frameRows_.erase(frameRows_.begin());
       }
       post([owner = &owner_, row] { emit owner->rowWritten(row); });
       return std::nullopt;
@@ -118,13 +131,15 @@ class History::Worker {
     // with every link's answer, has no row waiting for it.
     if (found == frameRows_.end()) return JobEnd::Done;
     const std::int64_t id = found->second;
-    return write([&]() -> std::optional<HistoryFailure> {
+    const JobEnd end = write([&]() -> std::optional<HistoryFailure> {
       if (auto failed = store_->setLinks(id, historyLinks(outcome))) return failed;
-      frameRows_.erase(outcome.number);
       HistoryRead updated = store_->row(id);
       if (!updated.rows.empty()) post([owner = &owner_, row = updated.rows.front()] { emit owner->rowWritten(row); });
       return updated.failure;
     });
+    // Written, or said to be lost: the frame is not awaited any more.
+    if (end == JobEnd::Done) frameRows_.erase(outcome.number);
+    return end;
   }
 
   JobEnd settle(const std::function<void(const std::optional<std::string>&)>& done) {
@@ -144,14 +159,10 @@ class History::Worker {
 
   JobEnd read(std::chrono::sys_seconds since, const std::function<void(const HistoryRead&)>& done) {
     HistoryRead read;
-    read.failure = openStore();
-    if (!read.failure) read = store_->rows(since);
-    if (read.failure && read.failure->damaged) {
-      read.failure = openStore(true);
-      if (!read.failure) read = store_->rows(since);
-    }
-    report(read.failure);
-    if (read.failure && !read.failure->busy) store_->close();
+    read.failure = onStore([&] {
+      read = store_->rows(since);
+      return read.failure;
+    });
     post([done, read] { done(read); });
     return JobEnd::Done;
   }
@@ -210,6 +221,7 @@ class History::Worker {
   std::map<std::uint64_t, std::int64_t> frameRows_;
   std::optional<std::string> reported_;
   bool pruned_ = false;
+  std::chrono::milliseconds damageCheck_;
   bool checked_ = false;  // the whole file was checked for damage this run
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -219,8 +231,8 @@ class History::Worker {
   std::thread thread_;
 };
 
-History::History(std::unique_ptr<HistoryFile> store, QObject* parent)
-    : QObject(parent), file_(store->file()), worker_(std::make_unique<Worker>(*this, std::move(store))) {}
+History::History(std::unique_ptr<HistoryFile> store, QObject* parent, std::chrono::milliseconds damageCheck)
+    : QObject(parent), file_(store->file()), worker_(std::make_unique<Worker>(*this, std::move(store), damageCheck)) {}
 
 History::~History() { worker_.reset(); }
 

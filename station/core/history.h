@@ -23,12 +23,17 @@ namespace cirrolink {
 
 // Rows older than this are removed when the history is opened.
 inline constexpr std::chrono::days kHistoryKeptFor{400};
+// Enough to check a year's history on a small computer; a larger file is
+// checked in part, and its damage found at its first read.
+inline constexpr std::chrono::milliseconds kHistoryDamageCheckBudget{3000};
 
 class History : public QObject {
   Q_OBJECT
  public:
-  // Keeps its rows in `store`, on a thread of its own.
-  explicit History(std::unique_ptr<HistoryFile> store, QObject* parent = nullptr);
+  // Keeps its rows in `store`, on a thread of its own; the whole file is
+  // checked for damage at the first open, for at most `damageCheck`.
+  explicit History(std::unique_ptr<HistoryFile> store, QObject* parent = nullptr,
+                   std::chrono::milliseconds damageCheck = kHistoryDamageCheckBudget);
   // Writes what is still waiting (each with a bounded wait), then closes.
   ~History() override;
 

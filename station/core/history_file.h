@@ -59,7 +59,7 @@ class HistoryFile {
   // budget ran out first; the first read of a damaged part finds it then).
   virtual std::optional<HistoryFailure> checkForDamage(std::chrono::milliseconds budget) = 0;
   // Copies the rows of a damaged file that can still be read into this
-  // one, open for writing; gives how many.
+  // one, open for writing, each under its own id; gives how many.
   virtual std::size_t keepReadableRows(const std::filesystem::path& damaged) = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "text/utc_time.h"
 
@@ -46,10 +49,11 @@ std::string schemaSql() {
   return sql;
 }
 
+// The id is bound as NULL for a new row, which SQLite then numbers.
 std::string insertSql() {
-  std::string names = "cycle_utc, observed_utc";
-  std::string marks = "?1, ?2";
-  int mark = 2;
+  std::string names = "id, cycle_utc, observed_utc";
+  std::string marks = "?1, ?2, ?3";
+  int mark = 3;
   for (const auto& [name, type] : valueColumns()) {
     names += ", " + std::string(name);
     marks += ", ?" + std::to_string(++mark);
@@ -82,6 +86,10 @@ class Statement {
     else sqlite3_bind_null(stmt_, index);
   }
   void bindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+  void bindInt(int index, const std::optional<std::int64_t>& value) {
+    if (value) sqlite3_bind_int64(stmt_, index, *value);
+    else sqlite3_bind_null(stmt_, index);
+  }
   int step() { return sqlite3_step(stmt_); }
   std::string text(int column) {
     const auto* bytes = sqlite3_column_text(stmt_, column);
@@ -192,13 +200,16 @@ std::optional<HistoryFailure> HistoryStore::removeOlderThan(std::chrono::sys_sec
   return std::nullopt;
 }
 
-HistoryInsert HistoryStore::insert(const HistoryRow& row) {
+HistoryInsert HistoryStore::insert(const HistoryRow& row) { return add(row, std::nullopt); }
+
+HistoryInsert HistoryStore::add(const HistoryRow& row, std::optional<std::int64_t> id) {
   static const std::string sql = insertSql();
   Statement insert(db_, sql);
   if (insert.prepared() != SQLITE_OK) return {0, failure(insert.prepared())};
-  insert.bindText(1, isoUtc(row.cycleUtc));
-  insert.bindText(2, row.observedUtc ? isoUtc(*row.observedUtc) : std::string());
-  int index = 3;
+  insert.bindInt(1, id);
+  insert.bindText(2, isoUtc(row.cycleUtc));
+  insert.bindText(3, row.observedUtc ? isoUtc(*row.observedUtc) : std::string());
+  int index = 4;
   for (const TextColumn& c : kTextColumns) insert.bindText(index++, row.*c.field);
   for (const HistoryReading& r : kHistoryReadings) insert.bindReal(index++, row.*r.field);
   for (const HistoryLinkColumn& l : kHistoryLinkColumns) insert.bindText(index++, row.links.*l.field);
@@ -269,15 +280,18 @@ HistoryRead HistoryStore::row(std::int64_t id) {
 }
 
 std::optional<HistoryFailure> HistoryStore::checkForDamage(std::chrono::milliseconds budget) {
+  // No time for it: the first read of a damaged part finds the damage.
+  if (budget <= std::chrono::milliseconds::zero()) return std::nullopt;
   // The check is stopped when its time is up: a large file on a slow card
-  // must not hold the history up for long at every start.
-  const auto deadline = std::chrono::steady_clock::now() + budget;
-  sqlite3_progress_handler(
-      db_, 10000,
-      [](void* until) {
-        return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(until) ? 1 : 0;
-      },
-      const_cast<std::chrono::steady_clock::time_point*>(&deadline));
+  // must not hold the history up for long at every start. SQLite checks
+  // the pages' structure in one step that only an interrupt can stop.
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool checked = false;
+  std::thread watchdog([&] {
+    std::unique_lock lock(mutex);
+    if (!ended.wait_for(lock, budget, [&] { return checked; })) sqlite3_interrupt(db_);
+  });
   Statement check(db_, "PRAGMA quick_check(1)");
   int rc = check.prepared();
   std::string verdict;
@@ -285,7 +299,12 @@ std::optional<HistoryFailure> HistoryStore::checkForDamage(std::chrono::millisec
     rc = check.step();
     if (rc == SQLITE_ROW) verdict = check.text(0);
   }
-  sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  {
+    const std::lock_guard lock(mutex);
+    checked = true;
+  }
+  ended.notify_one();
+  watchdog.join();
   if (rc == SQLITE_ROW && verdict == "ok") return std::nullopt;
   if (rc == SQLITE_ROW) return HistoryFailure{"the history file is damaged: " + verdict, true, false};
   if ((rc & 0xFF) == SQLITE_INTERRUPT) return std::nullopt;
@@ -305,7 +324,7 @@ std::size_t HistoryStore::keepReadableRows(const std::filesystem::path& damaged)
     std::int64_t last = after;
     const auto failed = from.select("WHERE id > ?1 ORDER BY id", std::to_string(after), [&](const HistoryRow& row) {
       last = row.id;
-      if (!insert(row).failure) ++kept;
+      if (!add(row, row.id).failure) ++kept;
       return true;
     });
     if (!failed) break;

@@ -45,6 +45,8 @@ class HistoryStore : public HistoryFile {
   std::optional<HistoryFailure> failure(int sqliteCode);
   std::optional<HistoryFailure> exec(const char* sql);
   bool hasTable();
+  // A row under its own id when `id` is given, else under a new one.
+  HistoryInsert add(const HistoryRow& row, std::optional<std::int64_t> id);
   std::optional<HistoryFailure> select(const std::string& where, std::optional<std::string> bound,
                                        const HistoryRowSink& take);
 

@@ -91,15 +91,21 @@ Attempt attempt(const std::filesystem::path& file, const std::filesystem::path& 
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     const int openError = errno;
     if (fd < 0 && openError == EACCES && ::lstat(file.c_str(), &shape) == 0) {
-      // A lock file we may not open is no lock of a station of ours; a
-      // live station's lock is always open to the user who runs it.
-      if (::unlink(file.c_str()) == 0) continue;
-      if (folderCannotBeWritten(errno)) {
+      // A lock file of this user's that it may not open is made readable
+      // again and locked as any other. Another user's may be held by a
+      // station of theirs: it is never removed here.
+      if (shape.st_uid != ::geteuid()) {
+        return refuse("the station lock " + cutForMessage(file.string()) +
+                      " belongs to another user and cannot be opened; remove it, once no station of that user runs "
+                      "on " + dataDir.string() + ", so that the station can start");
+      }
+      if (::fchmodat(AT_FDCWD, file.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0) continue;
+      if (errno == EROFS) {
         result.folderReadOnly = true;
         return result;
       }
-      return refuse("the station lock " + cutForMessage(file.string()) + " cannot be opened or removed: " +
-                    std::strerror(errno));
+      return refuse("the station lock " + cutForMessage(file.string()) + " cannot be opened or made readable: " +
+                    std::strerror(errno) + "; remove it so that the station can start");
     }
     if (fd < 0) {
       if (folderCannotBeWritten(openError)) {

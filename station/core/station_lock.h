@@ -3,8 +3,10 @@
 // the same folder is refused at once, so two never write the same files or
 // log in twice under one call sign. The lock is the kernel's lock on the
 // open lock file, so it goes with the process that holds it: a file left by
-// a station that died, however it looks inside, blocks nobody. The file
-// holds the holder's process number and start time, for the refusal.
+// a station that died, however it looks inside, blocks nobody (one of this
+// user's that it may not open is made readable again; another user's is
+// named, to be removed). The file holds the holder's process number and
+// start time, for the refusal.
 
 #include <filesystem>
 #include <memory>

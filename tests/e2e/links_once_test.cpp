@@ -1,18 +1,14 @@
 // `cirrolink --once` straight to the air and the internet, without UISS:
 // a real Dire Wolf on a KISS port, and an APRS-IS server of the test's own,
 // both on loopback.
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <regex>
-#include <thread>
 
+#include "one_shot_aprs_is.h"
 #include "programs.h"
-#include "support/loopback_listener.h"
 #include "report/aprs_decoder.h"
 #include "text/line_reader.h"
 #include "cirrolink_version.h"
@@ -28,59 +24,6 @@ std::string lastLine(std::string text) {
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
 }
-
-// Takes one connection, answers the login with `answer` ("verified",
-// "unverified") and records the lines it receives until the station leaves.
-class OneShotAprsIs {
- public:
-  explicit OneShotAprsIs(std::string answer) : answer_(std::move(answer)) {
-    const LoopbackListener listener = listenOnLoopback(1);
-    listener_ = listener.fd;
-    port_ = listener.port;
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~OneShotAprsIs() {
-    ::shutdown(listener_, SHUT_RDWR);
-    thread_.join();
-    ::close(listener_);
-  }
-  int port() const { return port_; }
-  // The lines received, once the station has closed the connection.
-  std::vector<std::string> lines() {
-    thread_.join();
-    thread_ = std::thread([] {});
-    return lines_;
-  }
-
- private:
-  void serve() {
-    const int peer = ::accept(listener_, nullptr, nullptr);
-    if (peer < 0) return;
-    const std::string banner = "# aprsc 2.1 loopback\r\n";
-    ::send(peer, banner.data(), banner.size(), MSG_NOSIGNAL);
-    std::string received;
-    char buffer[512];
-    for (ssize_t n; (n = ::recv(peer, buffer, sizeof buffer, 0)) > 0;) {
-      received.append(buffer, static_cast<std::size_t>(n));
-      for (std::size_t end; (end = received.find("\r\n")) != std::string::npos;) {
-        lines_.push_back(received.substr(0, end));
-        received.erase(0, end + 2);
-        if (lines_.size() == 1) {
-          const std::string call = lines_[0].substr(5, lines_[0].find(' ', 5) - 5);
-          const std::string reply = "# logresp " + call + " " + answer_ + ", server T2LOOP\r\n";
-          ::send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
-        }
-      }
-    }
-    ::close(peer);
-  }
-
-  std::string answer_;
-  int listener_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-  std::vector<std::string> lines_;
-};
 
 class LinksOnce : public StationPrograms {
  protected:

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "programs.h"
+#include "support/sqlite_write_lock.h"
 #include "text/line_reader.h"
 
 namespace cirrolink::testing {
@@ -203,17 +204,50 @@ TEST_F(OnceRun, BackToBackRunsLoseNoFrame) {
   EXPECT_TRUE(standIn->waitForLine(Stream::kOut, "LU1ABC-13>APCL04", 5s, kRuns)) << standIn->output(Stream::kOut);
 }
 
-TEST_F(OnceRun, ARowTheHistoryCouldNotKeepFailsTheRunAndSaysWhy) {
+// A row the history could not keep fails the run as a link that failed
+// does, and says why; a damaged history moved aside keeps the row in a new
+// file and says where the old one went.
+TEST_F(OnceRun, WhatBecameOfTheCyclesRowIsSaid) {
   startSite();
   writeSettings("Rosario", "Argentina", 0, "WIDE2-2");
-  std::filesystem::create_directories(dataDir / "history.sqlite");
-  const ProgramRun run = runOnce();
-  EXPECT_EQ(run.exitStatus, 1) << run.err;
-  EXPECT_NE(run.err.find("cirrolink: History not kept: "), std::string::npos) << run.err;
-  std::filesystem::remove(dataDir / "history.sqlite");
-  const ProgramRun kept = runOnce();
-  EXPECT_EQ(kept.exitStatus, 0) << kept.err;
-  EXPECT_EQ(kept.err.find("History"), std::string::npos) << kept.err;
+  const auto history = dataDir / "history.sqlite";
+  ASSERT_EQ(runOnce().exitStatus, 0) << "the history is made";
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<SqliteWriteLock>()> prepare;  // what it gives is held during the run
+    int exitStatus;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place",
+       [&] {
+         std::filesystem::remove(history);
+         std::filesystem::create_directories(history);
+         return nullptr;
+       },
+       1, "cirrolink: History not kept: unable to open database file"},
+      {"another program keeps the file locked", [&] { return std::make_unique<SqliteWriteLock>(history); }, 1,
+       "cirrolink: History not kept: database is locked"},
+      {"a damaged file",
+       [&] {
+         EXPECT_TRUE(writeFileBytes(history, std::string(8192, 'x')));
+         return nullptr;
+       },
+       0, "cirrolink: Damaged history kept as history.sqlite.corrupt-"},
+      {"a file kept as it should be", [] { return nullptr; }, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<SqliteWriteLock> held = c.prepare();
+    if (held) ASSERT_TRUE(held->locked());
+    const ProgramRun run = runOnce();
+    held.reset();
+    EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+    EXPECT_TRUE(lastLine(run.out).ends_with("<Rosario>")) << run.out;
+    if (c.said.empty()) EXPECT_EQ(run.err.find("istory"), std::string::npos) << run.err;
+    else EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    if (std::filesystem::is_directory(history)) std::filesystem::remove(history);
+  }
 }
 
 }  // namespace

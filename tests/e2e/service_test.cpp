@@ -11,7 +11,9 @@
 #include <fstream>
 #include <thread>
 
+#include "one_shot_aprs_is.h"
 #include "programs.h"
+#include "support/sqlite_write_lock.h"
 #include "support/loopback_listener.h"
 #include "text/line_reader.h"
 
@@ -194,16 +196,56 @@ TEST_F(ServiceRun, AStopDuringTheHandOverRecordsWhatEachLinkDid) {
       << csv.out;
 }
 
-TEST_F(ServiceRun, AProblemIsSaidWhenItStartsAndWhenItEnds) {
+TEST_F(ServiceRun, AProblemIsSaidWhenItStartsWhenItEndsAndWhenItComesBack) {
   // A cycle every minute: every 3 s at this scale.
   std::filesystem::create_directories(dataDir / "history.sqlite");
   ASSERT_TRUE(writeFileBytes(dataDir / "Cirro.ini", joinCrLf({"Cirrolink Station 1.0", "", "Every=1", "City=Rosario",
                                                               "Country=Argentina", "Enabled= 1", "UPath=WIDE2-2"})));
   auto service = startService();
-  ASSERT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History not kept: ", 10s)) << service->output(Stream::kErr);
+  ASSERT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History not kept: unable to open database file", 10s))
+      << service->output(Stream::kErr);
   std::filesystem::remove(dataDir / "history.sqlite");
-  EXPECT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History kept again", 10s)) << service->output(Stream::kErr);
+  ASSERT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History kept again", 10s)) << service->output(Stream::kErr);
+  {
+    // Another program keeps the file locked past the writer's wait.
+    const SqliteWriteLock lock(dataDir / "history.sqlite");
+    ASSERT_TRUE(lock.locked());
+    EXPECT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History not kept: database is locked", 10s))
+        << service->output(Stream::kErr);
+  }
+  EXPECT_TRUE(service->waitForLine(Stream::kErr, "cirrolink: History kept again", 15s, 2)) << service->output(Stream::kErr);
   EXPECT_EQ(service->stop(), 0);
+}
+
+// A reload keeps the APRS-IS link whose settings did not change, and with
+// it the five minutes the servers ask between two frames, while a link the
+// reload adds starts at once.
+TEST_F(ServiceRun, ASighupKeepsTheAprsIsFiveMinuteLimit) {
+  OneShotAprsIs server("verified");
+  ASSERT_TRUE(writeFileBytes(dataDir / "Cirro.ini", joinCrLf({"Cirrolink Station 1.0", "", "Every=1", "City=Rosario",
+                                                              "Country=Argentina", "Enabled= 1", "UPath=WIDE2-2"})));
+  const std::vector<std::string> links = {"Cirrolink Links 1.0", "UISS=0", "Call=N0CALL-13", "APRSIS=1",
+                                          "APRSISServer=127.0.0.1:" + std::to_string(server.port())};
+  ASSERT_TRUE(writeFileBytes(dataDir / "Links.ini", joinCrLf(links)));
+  auto service = startService();
+  const auto first = service->waitForLine(Stream::kOut, "Rosario: ", 10s);
+  ASSERT_TRUE(first) << service->output(Stream::kErr);
+  EXPECT_NE(first->find("| APRS-IS: sent"), std::string::npos) << *first;
+
+  std::vector<std::string> withWxNow = links;
+  withWxNow.push_back("WxNowFile=wxnow.txt");
+  ASSERT_TRUE(writeFileBytes(dataDir / "Links.ini", joinCrLf(withWxNow)));
+  service->sendSignal(SIGHUP);
+  ASSERT_TRUE(service->waitForLine(Stream::kErr, "reading Cirro.ini and Links.ini again", 5s));
+  const auto second = service->waitForLine(Stream::kOut, "Rosario: ", 10s, 2);
+  ASSERT_TRUE(second) << service->output(Stream::kOut);
+  EXPECT_NE(second->find("| APRS-IS: held back: at most one frame every 5 minutes, the last went "), std::string::npos)
+      << *second;
+  EXPECT_NE(second->find("wxnow.txt: sent"), std::string::npos) << *second;
+  EXPECT_EQ(service->stop(), 0);
+  const std::vector<std::string> received = server.lines();
+  ASSERT_EQ(received.size(), 2u) << "the login and one frame";
+  EXPECT_NE(received[1].find(":@"), std::string::npos) << received[1];
 }
 
 TEST_F(ServiceRun, ACirroIniRemovedUnderTheServiceKeepsTheSettingsInForce) {

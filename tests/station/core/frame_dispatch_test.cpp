@@ -111,45 +111,91 @@ TEST_F(FrameDispatchTest, ANewerFrameReplacesAnArmedOneAndOnlyItsOwnResultCounts
   EXPECT_EQ(RegGetString(store, kHkeyCurrentUser, uiss::kTxDataKey, uiss::kStringValue), "@second");
 }
 
-// The TNC answers for the first frame only after the second went out: the
-// answer lands on the first cycle's row, the window shows the second.
-TEST_F(FrameDispatchTest, ALateResultLandsOnItsOwnFramesHistoryRow) {
-  HeldOnlineParts online;
-  LinkOverrides overrides;
-  overrides.noUiss = true;
-  overrides.kiss = HostPort{"127.0.0.1", "8001"};
-  overrides.callSign = "N0CALL-13";
-  FrameDispatch links(dir / "Links.ini", overrides, LinkTiming{}, store, online);
-  QObject::connect(&links, &FrameDispatch::frameDone, [this](const FrameOutcome& outcome) { done.push_back(outcome); });
-  History history(std::make_unique<HistoryStore>(dir / "history.sqlite"));
-  QObject::connect(&links, &FrameDispatch::frameDone, &history, &History::linksDone);
-  std::vector<HistoryRow> written;
-  QObject::connect(&history, &History::rowWritten, [&](const HistoryRow& row) { written.push_back(row); });
-  const auto cycle = [&](const std::string& frame) {
+// A station's dispatch over a TNC link that answers only when the test
+// says so, each cycle's row in a history as the station keeps it.
+struct HeldStation {
+  explicit HeldStation(const std::filesystem::path& dir, RegistryStore& store)
+      : links(dir / "Links.ini", overrides(), LinkTiming{}, store, online),
+        history(std::make_unique<HistoryStore>(dir / "history.sqlite")) {
+    QObject::connect(&links, &FrameDispatch::frameDone, [this](const FrameOutcome& outcome) { done.push_back(outcome); });
+    QObject::connect(&links, &FrameDispatch::frameDone, &history, &History::linksDone);
+    QObject::connect(&history, &History::rowWritten, [this](const HistoryRow& row) { written.push_back(row); });
+  }
+  static LinkOverrides overrides() {
+    LinkOverrides o;
+    o.noUiss = true;
+    o.kiss = HostPort{"127.0.0.1", "8001"};
+    o.callSign = "N0CALL-13";
+    return o;
+  }
+  // A cycle that sends `frame`; gives its number.
+  std::uint64_t cycle(const std::string& frame) {
     HistoryRow row;
     row.cycleUtc = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     row.frame = frame;
     const std::uint64_t number = links.send(StationFrames{frame, frame, ""}, "WIDE2-1", "N0CALL-13");
     history.record(row, number);
     return number;
-  };
-  const std::uint64_t first = cycle("@first");
-  const std::uint64_t second = cycle("@second");
-  ASSERT_TRUE(online.link);
-  EXPECT_EQ(online.link->frames, (std::vector<std::uint64_t>{first, second}));
-  online.link->answer(first, true);
-  online.link->answer(second, false);
-  ASSERT_EQ(done.size(), 2u);
-  EXPECT_EQ(done[0].number, first);
-  EXPECT_EQ(links.lastOutcome()->number, second) << "the window shows the newest frame only";
+  }
+  // The history's rows, once every job before the call is done.
+  HistoryRead rows() {
+    std::optional<HistoryRead> read;
+    history.readSince({}, [&](const HistoryRead& r) { read = r; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 5000));
+    return read.value_or(HistoryRead{});
+  }
+
+  HeldOnlineParts online;
+  FrameDispatch links;
+  History history;
+  std::vector<FrameOutcome> done;
+  std::vector<HistoryRow> written;
+};
+
+// The TNC answers for the first frame only after the second went out: the
+// answer lands on the first cycle's row, the window shows the second.
+TEST_F(FrameDispatchTest, ALateResultLandsOnItsOwnFramesHistoryRow) {
+  HeldStation station(dir.path(), store);
+  const std::uint64_t first = station.cycle("@first");
+  const std::uint64_t second = station.cycle("@second");
+  ASSERT_TRUE(station.online.link);
+  EXPECT_EQ(station.online.link->frames, (std::vector<std::uint64_t>{first, second}));
+  station.online.link->answer(first, true);
+  station.online.link->answer(second, false);
+  ASSERT_EQ(station.done.size(), 2u);
+  EXPECT_EQ(station.done[0].number, first);
+  EXPECT_EQ(station.links.lastOutcome()->number, second) << "the window shows the newest frame only";
   // Two rows, then each one's links.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return written.size() == 4; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return station.written.size() == 4; }, 5000));
   const HistoryRead read = readHistoryFile(dir / "history.sqlite", std::nullopt);
   ASSERT_EQ(read.rows.size(), 2u);
   EXPECT_EQ(read.rows[0].frame, "@first");
   EXPECT_EQ(read.rows[0].links.kiss, "sent");
   EXPECT_EQ(read.rows[1].frame, "@second");
   EXPECT_EQ(read.rows[1].links.kiss, "failed: no TNC");
+}
+
+// A link that never answers holds no frame for ever: once sixteen newer
+// frames went out, the frame is done with that link's result saying so,
+// and its row has a result for every link.
+TEST_F(FrameDispatchTest, AFrameALinkNeverAnswersIsDoneAfterSixteenNewerFrames) {
+  HeldStation station(dir.path(), store);
+  const std::uint64_t first = station.cycle("@frame 1");
+  for (int i = 2; i <= 16; ++i) station.cycle("@frame " + std::to_string(i));
+  EXPECT_TRUE(station.done.empty()) << "sixteen frames are awaited";
+  station.cycle("@frame 17");
+  ASSERT_EQ(station.done.size(), 1u);
+  EXPECT_EQ(station.done[0].number, first);
+  ASSERT_TRUE(station.done[0].done());
+  EXPECT_EQ(station.done[0].links[0].result->reason, "no answer before the next 16 frames");
+  // Its answer, should it still come, changes nothing.
+  station.online.link->answer(first, true);
+  EXPECT_EQ(station.done.size(), 1u);
+
+  const HistoryRead read = station.rows();
+  ASSERT_EQ(read.rows.size(), 17u);
+  EXPECT_EQ(read.rows[0].links.kiss, "failed: no answer before the next 16 frames");
+  for (std::size_t i = 1; i < read.rows.size(); ++i) EXPECT_EQ(read.rows[i].links.kiss, "") << i;
 }
 
 // A reload (SIGHUP) that changes nothing keeps the links, so a link keeps

@@ -17,11 +17,18 @@
 #include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/read_only_folder.h"
+#include "support/sqlite_write_lock.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "text/utc_time.h"
 
 namespace cirrolink {
+
+// A failed comparison shows the links' words.
+void PrintTo(const HistoryLinks& links, std::ostream* out) {
+  *out << "{" << links.uiss << " | " << links.kiss << " | " << links.aprsIs << "}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -315,9 +322,11 @@ TEST_F(HistoryFileTest, PruningGivesTheSpaceBackAlsoInAFileMadeBeforeItDid) {
   EXPECT_EQ(pragmaOf(file, "freelist_count"), 0);
 }
 
-// A History as the station holds it, with what it said.
+// A History as the station holds it, with what it said. `damageCheck`:
+// how long the check at the first open may take.
 struct Watched {
-  explicit Watched(const fs::path& file) : history(std::make_unique<HistoryStore>(file)) {
+  explicit Watched(const fs::path& file, std::chrono::milliseconds damageCheck = kHistoryDamageCheckBudget)
+      : history(std::make_unique<HistoryStore>(file), nullptr, damageCheck) {
     QObject::connect(&history, &History::rowWritten, [this](const HistoryRow& row) { written.push_back(row); });
     QObject::connect(&history, &History::problemChanged,
                      [this](const std::optional<std::string>& p) { problems.push_back(p); });
@@ -366,24 +375,31 @@ TEST_F(HistoryFileTest, ADamagedFileIsMovedAsideAndANewOneStarted) {
   EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), 1u);
 }
 
+// Pages well inside the file (rows and their index), overwritten as a
+// failing card would.
+void damageTheMiddle(const fs::path& file) {
+  const auto size = fs::file_size(file);
+  std::FILE* f = std::fopen(file.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  std::fseek(f, static_cast<long>(size / 2 / 4096 * 4096), SEEK_SET);
+  const std::string junk(3 * 4096, '\xA5');
+  std::fwrite(junk.data(), 1, junk.size(), f);
+  std::fclose(f);
+}
+
+// 3,000 rows of a cycle with a frame, as a large history holds them.
+std::vector<HistoryRow> largeHistory() {
+  HistoryRow row = rowCases()[0].row;
+  row.frame = std::string(300, 'x');
+  return std::vector<HistoryRow>(3000, row);
+}
+
 // One damaged page in the middle of a large history: found when the
 // station opens it, the file moved aside, and every row that can still be
 // read goes on in the new one.
 TEST_F(HistoryFileTest, ADamagedPageInTheMiddleIsFoundAtTheStartAndTheReadableRowsAreKept) {
-  HistoryRow row = rowCases()[0].row;
-  row.frame = std::string(300, 'x');
-  writeRows(std::vector<HistoryRow>(3000, row));
-  const auto size = fs::file_size(file);
-  {
-    // Pages well inside the file (rows and their index), overwritten as a
-    // failing card would.
-    std::FILE* f = std::fopen(file.c_str(), "r+b");
-    ASSERT_NE(f, nullptr);
-    std::fseek(f, static_cast<long>(size / 2 / 4096 * 4096), SEEK_SET);
-    const std::string junk(3 * 4096, '\xA5');
-    std::fwrite(junk.data(), 1, junk.size(), f);
-    std::fclose(f);
-  }
+  writeRows(largeHistory());
+  damageTheMiddle(file);
   EXPECT_TRUE(historyCsvOfFile(directFileParts(), file, std::nullopt).error) << "the damage shows at a full read";
   std::size_t kept = 0;
   {
@@ -401,6 +417,56 @@ TEST_F(HistoryFileTest, ADamagedPageInTheMiddleIsFoundAtTheStartAndTheReadableRo
   EXPECT_EQ(read.rows.size(), kept + 1);
 }
 
+// A file too large for the check at the start: its damage shows at the
+// first read of it, which moves the file aside all the same and reads the
+// rows that were kept.
+TEST_F(HistoryFileTest, DamageTheStartCheckDidNotReachIsMovedAsideAtTheFirstRead) {
+  writeRows(largeHistory());
+  damageTheMiddle(file);
+  Watched watched(file, 0ms);
+  std::optional<HistoryRead> read;
+  watched.history.readSince({}, [&](const HistoryRead& r) { read = r; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, 10000));
+  EXPECT_EQ(read->failure, std::nullopt) << read->failure->what;
+  ASSERT_TRUE(watched.aside);
+  EXPECT_GT(watched.kept, 2800u);
+  EXPECT_EQ(read->rows.size(), watched.kept);
+  EXPECT_TRUE(watched.problems.empty());
+  // Later rows go on in the new file.
+  watched.history.record(rowCases()[3].row, std::nullopt);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.written.empty(); }, 5000));
+  EXPECT_EQ(readHistoryFile(file, std::nullopt).rows.size(), watched.kept + 1);
+}
+
+// A frame's row written before the damage was found is carried into the
+// new file, and its links' results, when they come, fill that row.
+TEST_F(HistoryFileTest, AFramesLinksFillItsOwnRowAfterTheFileWasMovedAside) {
+  writeRows(largeHistory());
+  Watched watched(file, 0ms);
+  HistoryRow sent = rowCases()[2].row;  // links still sending
+  sent.frame = "@the frame awaited";
+  watched.history.record(sent, 8);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.written.empty(); }, 5000));
+  damageTheMiddle(file);
+  std::optional<HistoryRead> read;
+  watched.history.readSince({}, [&](const HistoryRead& r) { read = r; });
+  watched.history.linksDone(FrameOutcome{8, sent.frame, {answered(LinkKind::Uiss, "UISS", true), answered(LinkKind::AprsIs, "APRS-IS", false, "login refused")}});
+  std::optional<HistoryRead> after;
+  watched.history.readSince({}, [&](const HistoryRead& r) { after = r; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return after.has_value(); }, 10000));
+  ASSERT_TRUE(watched.aside) << "the read found the damage";
+  ASSERT_EQ(after->failure, std::nullopt);
+  std::vector<HistoryRow> awaited;
+  std::size_t withLinks = 0;
+  for (const HistoryRow& row : after->rows) {
+    if (row.frame == sent.frame) awaited.push_back(row);
+    withLinks += row.links != HistoryLinks{"sent", "failed: refused", "off"};
+  }
+  ASSERT_EQ(awaited.size(), 1u);
+  EXPECT_EQ(awaited[0].links, (HistoryLinks{"sent", "off", "failed: login refused"}));
+  EXPECT_EQ(withLinks, 1u) << "no other row took the frame's results";
+}
+
 TEST_F(HistoryFileTest, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {
   const testing::ReadOnlyFolder readOnly(dir.path());
   if (!readOnly.made()) GTEST_SKIP() << "the folder cannot be made read-only here";
@@ -415,30 +481,11 @@ TEST_F(HistoryFileTest, AReadOnlyFolderIsSaidOnceAndNothingElseHappens) {
   EXPECT_EQ(read->failure->what, "unable to open database file");
 }
 
-// Another program holds the file's write lock, as a second writer in the
-// middle of its transaction does.
-class WriteLock {
- public:
-  explicit WriteLock(const fs::path& file) {
-    sqlite3_open(file.c_str(), &db_);
-    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
-  ~WriteLock() {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-  }
-  bool locked() const { return locked_; }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool locked_ = false;
-};
-
 TEST_F(HistoryFileTest, ALockedFileHoldsNoRowUpAndLosesNone) {
   writeRows({});
   Watched watched(file);
   {
-    const WriteLock lock(file);
+    const testing::SqliteWriteLock lock(file);
     ASSERT_TRUE(lock.locked());
     // record() only queues: the caller's thread goes on while the writer
     // waits, and the wait ends while the lock is still held.
