@@ -15,7 +15,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${CIRROLINK_ASAN_BUILD_DIR:-$root/build-asan}
-tests=(text_tests weather_tests report_tests net_tests uiss_tests station_settings_tests station_core_tests wxsite_tests)
+tests=(text_tests weather_tests report_tests net_tests uiss_tests station_settings_tests station_core_tests station_headless_tests wxsite_tests)
 
 options=()
 command -v ninja >/dev/null && options+=(-G Ninja)

@@ -8,6 +8,7 @@
 #include "report/frame_forms.h"
 #include "report/numbers.h"
 #include "station/core/first_run.h"
+#include "station/core/history.h"
 #include "station/core/weather_cycle.h"
 #include "text/cp1252.h"
 #include "text/number_reading.h"
@@ -26,10 +27,13 @@ Station::Station(StationSetup setup, QObject* parent)
       setup_(std::move(setup)),
       store_(setup_.dataDir / kSettingsFileName, notes_),
       catalogue_(setup_.dataDir, notes_) {
-  notes_.changed = [this] { emit statusChanged(); };
   // Each face's composition in main() hands the station its parts, as
   // every test does; a station without them is a fault in the program.
   if (!setup_.online || !setup_.files) qFatal("a station was made without its network and file parts");
+  notes_.changed = [this] { emit statusChanged(); };
+  recorder_ = new HistoryRecorder(files(), dataFile(kHistoryFileName), notes_, this);
+  connect(recorder_, &HistoryRecorder::rowWritten, this, &Station::historyRowWritten);
+  connect(this, &Station::frameDone, recorder_, &HistoryRecorder::linksDone);
   minuteTimer_ = makeTimer("minuteTimer", 60000);
   startupTimer_ = makeTimer("startupTimer", 30000);
   connect(minuteTimer_, &QTimer::timeout, this, &Station::minuteElapsed);
@@ -65,6 +69,8 @@ WeatherCycle& Station::cycle() {
 OnlineParts& Station::online() { return *setup_.online; }
 
 FileParts& Station::files() { return *setup_.files; }
+
+History& Station::history() { return recorder_->history(); }
 
 FrameDispatch& Station::dispatch() {
   if (!dispatch_) {
@@ -316,7 +322,7 @@ void Station::cycleFinished(const CycleResult& result) {
   emit cycleEnded(result);
   std::optional<std::uint64_t> sent;
   if (result.outcome == CycleResult::Outcome::Frame && beaconing()) sent = send();
-  recordCycle(result, sent);
+  recorder_->recordCycle(result, sent, dispatch_ ? dispatch_->lastOutcome() : std::nullopt);
   if (then) then();
 }
 

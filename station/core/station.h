@@ -21,6 +21,7 @@
 #include "station/core/beacon_schedule.h"
 #include "station/core/cycle_result.h"
 #include "station/core/frame_dispatch.h"
+#include "station/core/history_recorder.h"
 #include "station/core/history_row.h"
 #include "station/core/city_catalogue.h"
 #include "station/core/settings_file.h"
@@ -113,7 +114,7 @@ class Station : public QObject {
   // The report on show in every form the links take.
   const StationFrames& shownFrames() const { return shownFrames_; }
   FrameDispatch& dispatch();
-  // The history of the cycles, opened at its first use (station_history.cpp).
+  // The history of the cycles, opened at its first use.
   History& history();
   // The registry and the history files, as the setup gives them.
   FileParts& files();
@@ -150,7 +151,6 @@ class Station : public QObject {
   void applyScheduleStep(const ScheduleStep& step);
   void cycleFinished(const CycleResult& result);
   std::uint64_t send();
-  void recordCycle(const CycleResult& result, std::optional<std::uint64_t> frame);
   void notePosition();
   WeatherCycle& cycle();
   // The network parts, as the setup gives them.
@@ -161,6 +161,7 @@ class Station : public QObject {
   StationNotes notes_;
   SettingsStore store_;
   CityCatalogue catalogue_;
+  HistoryRecorder* recorder_;
   StationSettings settings_;
   bool recovered_ = false;  // start-up has used its one recovery
   BeaconSchedule schedule_;
@@ -168,7 +169,6 @@ class Station : public QObject {
   QTimer* startupTimer_;
   WeatherCycle* cycle_ = nullptr;
   FrameDispatch* dispatch_ = nullptr;
-  History* history_ = nullptr;
   std::function<void()> afterCycle_;
   UissDiscovery uiss_;
   std::string uissPosition_;
