@@ -186,14 +186,17 @@ Form1::Form1(StationConfig config, QWidget* parent)
     if (!showingSettings_) Check1_Click();
   });
   connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
-  // What the operator types is the station's at once; the station never
-  // reads a control. What the window itself puts there came from the station.
-  connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (Combo1->findText(text, Qt::MatchFixedString) >= 0) pickedCity_ = text;
-    if (showingSettings_) return;
-    station_->setCity(fromWidgetText(text));
+  // The city is the station's only when one is picked (an entry chosen, or
+  // Enter taking the first match): typed text is never a city, not even
+  // for a save on Exit. The station never reads a control.
+  connect(Combo1, &QComboBox::activated, this, [this](int index) {
+    if (showingSettings_ || index < 0) return;
+    pickedCity_ = Combo1->itemText(index);
+    station_->setCity(fromWidgetText(pickedCity_));
     saveSoon();
   });
+  // What the operator types is the station's at once; what the window
+  // itself puts there came from the station.
   connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (showingSettings_) return;
     station_->setCountry(fromWidgetText(text));
@@ -353,11 +356,7 @@ void Form1::saveSoon() {
   if (!ending_) saveTimer_->start();
 }
 
-void Form1::saveChanges() {
-  // Text that names no city of the list is never kept as the city.
-  const bool cityPicked = Combo1->count() == 0 || Combo1->currentText() == pickedCity_;
-  if (cityPicked) SaveSettings();
-}
+void Form1::saveChanges() { SaveSettings(); }
 
 void Form1::refuseCity(const QString& typed) {
   const QString note = tr("No city holds \"%1\": pick one from the list").arg(typed);

@@ -198,12 +198,42 @@ TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTe
   for (const std::string& file : saved) EXPECT_EQ(file.find("City=Lima"), std::string::npos) << file;
 }
 
+// Typed text is no pick: every save keeps the city last picked.
+TEST_F(FirstUse, TextTypedInTheCityBoxIsNotSavedByExitOrByLeavingTheIntervalBox) {
+  writeCatalogue(kCatalogue);
+  const std::pair<const char*, std::function<void(Form1&)>> saves[] = {
+      {"Exit", [](Form1& form) { form.Command7_Click(); }},
+      {"leaving the interval box",
+       [](Form1& form) {
+         control<QLineEdit>(form, "Text1")->setFocus();
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+       }},
+  };
+  for (const auto& [how, save] : saves) {
+    SCOPED_TRACE(how);
+    writeSettings("City=Ushuaia\r\nCountry=Argentina\r\nEvery=10\r\n");
+    auto form = openQuietWindow();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* city = control<QComboBox>(*form, "Combo1");
+    city->lineEdit()->setFocus();
+    city->lineEdit()->selectAll();
+    QTest::keyClicks(city->lineEdit(), "cord");
+    save(*form);
+    const std::string written = readData("Cirro.ini").value_or("");
+    EXPECT_NE(written.find("Cirrolink Station 1.0"), std::string::npos) << "not saved: " << written;
+    EXPECT_NE(written.find("City=Ushuaia\r\n"), std::string::npos) << written;
+    EXPECT_EQ(form->station().settings().city, "Ushuaia");
+  }
+}
+
 TEST_F(FirstUse, ChangesReachTheSettingsFileWithoutExit) {
   writeCatalogue(kCatalogue);
   writeSettings("City=Rosario\r\nCountry=Argentina\r\nEvery= 10\r\n");
   auto form = openQuietWindow();
   const std::pair<std::function<void()>, const char*> changes[] = {
-      {[&] { control<QComboBox>(*form, "Combo1")->setEditText("Ushuaia"); }, "City=Ushuaia\r\n"},
+      {[&] { pickCity(*form, "Ushuaia"); }, "City=Ushuaia\r\n"},
       {[&] { control<QLineEdit>(*form, "Text2")->setText("WIDE1-1"); }, "WIDE1-1"},
       {[&] { control<QLineEdit>(*form, "Text1")->setText("15"); }, "Every=15\r\n"},
   };
