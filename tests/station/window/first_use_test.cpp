@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "station/window/history_charts.h"
 #include "station/window/links_dialog.h"
@@ -80,9 +82,16 @@ void expectUniqueMnemonics(const QStringList& texts) {
   }
 }
 
+// The window's buttons. "Force Tx" keeps the caption the window's
+// description gives it, with no mnemonic; its tray entry has one.
+const char* const kWindowButtons[] = {"Command2", "Command6", "Command1", "Command7",
+                                      "Command3", "linksButton", "historyButton"};
+constexpr const char* kButtonWithoutMnemonic = "Command6";
+
 QStringList windowButtonTexts(Form1& form) {
   QStringList texts;
-  for (const char* name : {"Command2", "Command1", "Command7", "Command3", "linksButton", "historyButton"}) {
+  for (const char* name : kWindowButtons) {
+    if (qstrcmp(name, kButtonWithoutMnemonic) == 0) continue;
     auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     texts << (button ? button->text() : QString());
   }
@@ -148,19 +157,43 @@ TEST_F(FirstUse, UnderAnEnglishOrPlainLocaleTheWindowStaysInEnglish) {
 TEST_F(FirstUse, WindowButtonsAndMenusHaveTheirOwnMnemonicsAndAltPressesTheButton) {
   writeCatalogue(kCatalogue);
   writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
-  auto form = openQuietWindow();
-  expectUniqueMnemonics(windowButtonTexts(*form));
-  form->show();
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  std::optional<CycleResult> ended;
-  QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleResult& r) { ended = r; });
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
-  EXPECT_TRUE(waitFor([&] { return ended.has_value(); })) << "Alt+G started no cycle";
+  for (const char* language : {"en_US", "es_AR"}) {
+    SCOPED_TRACE(language);
+    const TranslationsInstalled cleanUp;
+    installTranslations(QLocale(language), {QStringLiteral(CIRROLINK_BINARY_DIR "/translations")});
+    auto form = openQuietWindow();
+    expectUniqueMnemonics(windowButtonTexts(*form));
+    EXPECT_TRUE(mnemonic(text(*form, kButtonWithoutMnemonic)).isNull()) << text(*form, kButtonWithoutMnemonic).toStdString();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // Each button's clicks, counted instead of acted on.
+    std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
+    for (const char* name : kWindowButtons) {
+      auto* button = control<QAbstractButton>(*form, name);
+      QObject::disconnect(button, nullptr, form.get(), nullptr);
+      clicks[QString::fromLatin1(name)] = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+    }
+    int pressed = 0;
+    for (const char* name : kWindowButtons) {
+      const QChar key = mnemonic(text(*form, name));
+      if (key.isNull()) continue;
+      QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
+      ++pressed;
+      // A mnemonic presses its button and lets it go a moment later.
+      EXPECT_TRUE(waitFor([&] { return clicks[QString::fromLatin1(name)]->count() > 0; })) << "Alt+" << key.toLatin1();
+      for (const auto& [button, spy] : clicks) {
+        EXPECT_EQ(spy->count(), button == QLatin1String(name) ? 1 : 0) << "Alt+" << key.toLatin1() << " and "
+                                                                      << button.toStdString();
+      }
+      clicks[QString::fromLatin1(name)]->clear();
+    }
+    EXPECT_EQ(pressed, static_cast<int>(std::size(kWindowButtons)) - 1);
 
-  QMenu* menu = trayMenu(*form);
-  ASSERT_NE(menu, nullptr);
-  expectUniqueMnemonics(menuTexts(*menu));
+    QMenu* menu = trayMenu(*form);
+    ASSERT_NE(menu, nullptr);
+    expectUniqueMnemonics(menuTexts(*menu));
+  }
 }
 
 TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTextNamingNone) {
