@@ -237,7 +237,11 @@ void Form1::showNotes() {
   // The links' last results follow the notes; they change with every frame.
   QStringList shown;
   for (const StationNote& note : station_->notes()) shown << noteText(note);
-  for (const std::string& line : station_->linkLines()) shown << stationText(line);
+  // The dispatch is asked only once there are lines: never before the
+  // first paint.
+  for (const std::string& line : station_->linkLines()) {
+    shown << linkLineText(line, station_->dispatch().lastOutcome());
+  }
   const QString all = shown.join(QStringLiteral(" · "));
   statusLabel_->setText(fitLines(all, statusLabel_->fontMetrics(), statusLabel_->width(), kStatusLines));
   statusLabel_->setToolTip(tr("Click for the whole notes"));
@@ -249,7 +253,9 @@ void Form1::showNotesWhole() {
   for (const StationNote& note : station_->notes()) {
     whole << (note.detail.empty() ? noteText(note) : noteText(note) + QStringLiteral("\n") + noteDetail(note));
   }
-  for (const std::string& line : station_->linkLines()) whole << stationText(line);
+  for (const std::string& line : station_->linkLines()) {
+    whole << linkLineText(line, station_->dispatch().lastOutcome());
+  }
   if (whole.isEmpty()) return;
   QMessageBox box(QMessageBox::Information, tr("Cirrolink notes"), whole.join(QStringLiteral("\n\n")),
                   QMessageBox::Ok, this);
@@ -593,7 +599,7 @@ void Form1::showCycle(const CycleResult& result) {
     case CycleResult::Outcome::TooOld:
       // The panel shows the old observation; the frame label says its age.
       showWind(result.report->wind);
-      showFrame(result.shown);
+      Label4->setText(stationText(result.shown));
       Command6->setEnabled(false);
       break;
     case CycleResult::Outcome::NoWind:
@@ -603,8 +609,8 @@ void Form1::showCycle(const CycleResult& result) {
       List1->clear();
       [[fallthrough]];
     case CycleResult::Outcome::TimedOut:
-      Label4->setText(failureText(result));
-      failureCause_->setText(tr("Cause: %1").arg(causeText(result.reason)));
+      Label4->setText(stationText(result.shown));
+      failureCause_->setText(tr("Cause: %1").arg(stationText(result.reason)));
       failureCause_->setVisible(!result.reason.empty());
       Command6->setEnabled(false);
       break;

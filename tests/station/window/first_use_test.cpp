@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -124,22 +125,64 @@ TEST_F(FirstUse, UnderASpanishLocaleTheWindowItsMenusAndDialogsAreInSpanish) {
   expectUniqueMnemonics(windowButtonTexts(*form));
   LinksDialog links(form->links());
   EXPECT_EQ(links.windowTitle(), "Enlaces");
-  // The station's own notes, which --once prints in English.
-  EXPECT_EQ(noteText({NoteKind::Catalogue, "Catalogue: cannot open wx_web.txt", {}}),
-            QStringLiteral("Catálogo: cannot open wx_web.txt"));
+  EXPECT_EQ(links.findChild<QLabel*>("kissResult")->text(), QStringLiteral("Última trama: ninguna todavía"));
+  control<QPushButton>(*form, "historyButton")->click();
+  auto* history = form->findChild<QWidget*>("historyWindow");
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->windowTitle(), "Historial de Cirrolink");
+  EXPECT_EQ(history->findChild<QPushButton*>("exportCsv")->text(), QStringLiteral("E&xportar CSV…"));
+  EXPECT_EQ(history->findChild<QTableWidget*>("historyTable")->horizontalHeaderItem(0)->text(), "Hora");
+}
+
+// What the core writes in English (--once and the service print it so) is
+// said in Spanish where its form is fixed; what it found is kept as it is.
+TEST(StationTexts, FixedFormsAreSaidInSpanishWithWhatWasFoundKeptAsItIs) {
+  ensureQApplication();
+  const TranslationsInstalled cleanUp;
+  ASSERT_EQ(installTranslations(QLocale("es_AR"), {QStringLiteral(CIRROLINK_BINARY_DIR "/translations")}), "es");
+  const std::pair<const char*, const char*> texts[] = {
+      {"Unknown to the window", "Unknown to the window"},
+      {"no connection: aviationweather.gov not found", "sin conexión: no se encontró aviationweather.gov"},
+      {"no connection: the proxy proxy.lan not found", "sin conexión: no se encontró el proxy proxy.lan"},
+      {"no connection: nothing answers at 127.0.0.1:1", "sin conexión: nada responde en 127.0.0.1:1"},
+      {"no answer within 15000 ms", "sin respuesta en 15000 ms"},
+      {"the page is larger than 1048576 bytes", "la página ocupa más de 1048576 bytes"},
+      // A source's failure with the site's own error words after it.
+      {"the page ends after 12 lines without the icon address (server replied: 404 Not Found)",
+       "la página termina después de 12 líneas sin la dirección del icono (el servidor respondió: 404 Not Found)"},
+      {"The observation for C\xF3rdoba is 3 h 05 min old: no frame sent",
+       "La observación de Córdoba tiene 3 h 05 min de antigüedad: no se envió ninguna trama"},
+      {"There isn't info for Rosario!", "¡No hay información para Rosario!"},
+      // The history's words, and what was found inside them.
+      {"failed: connection refused", "falló: conexión rechazada"},
+      {"failed: cannot connect to the TNC at 127.0.0.1:8001: Connection refused",
+       "falló: no se puede conectar con el TNC en 127.0.0.1:8001: Connection refused"},
+      {"off", "desactivado"},
+      {"Inetrnet timeout! (no answer within 1500 ms)", "¡Tiempo de espera de Internet agotado! (sin respuesta en 1500 ms)"},
+      {"another station runs on /home/op/.local/share/cirrolink: process 4242, started 2026-12-17T14:35:00Z; only "
+       "one station may use a data folder",
+       "otra estación usa /home/op/.local/share/cirrolink: proceso 4242, iniciado 2026-12-17T14:35:00Z; solo una "
+       "estación puede usar una carpeta de datos"},
+  };
+  for (const auto& [english, spanish] : texts) EXPECT_EQ(stationText(english), QString::fromUtf8(spanish)) << english;
+
+  // A note's kind says which words are fixed; the rest is said as above.
+  EXPECT_EQ(noteText({NoteKind::Catalogue, "Catalogue: The catalogue wx_web.txt cannot be read: No such file or directory", {}}),
+            QStringLiteral("Catálogo: El catálogo wx_web.txt no se puede leer: No such file or directory"));
   EXPECT_EQ(noteText({NoteKind::UissMissing, std::string(kUissMissingNote), {}}),
             QStringLiteral("UISS no encontrado — Enlaces… para enviar por TNC o APRS-IS"));
-  // A note's kind, not its words, says which part is fixed.
   EXPECT_EQ(noteText({NoteKind::LinksFile, "Catalogue: is what this value reads", {}}),
             "Catalogue: is what this value reads");
-  EXPECT_EQ(stationText("Unknown to the window"), "Unknown to the window");
-  // A failed cycle's cause, with what the fetch found kept as it is.
-  EXPECT_EQ(causeText("no connection: aviationweather.gov not found"),
-            QStringLiteral("sin conexión: no se encontró aviationweather.gov"));
-  EXPECT_EQ(causeText("no connection: the proxy proxy.lan not found"),
-            QStringLiteral("sin conexión: no se encontró el proxy proxy.lan"));
-  EXPECT_EQ(causeText("no connection: nothing answers at 127.0.0.1:1"),
-            QStringLiteral("sin conexión: nada responde en 127.0.0.1:1"));
+  EXPECT_TRUE(noteDetail({NoteKind::NewStation, std::string(kNewStationNote), "the core's words"})
+                  .contains(QStringLiteral("botón Enlaces…")));
+
+  // The links' status lines: the link's name as it is.
+  FrameOutcome outcome;
+  outcome.links = {{LinkKind::Kiss, "KISS 127.0.0.1:8001", LinkResult{true, "", 1}},
+                   {LinkKind::AprsIs, "APRS-IS", std::nullopt}};
+  EXPECT_EQ(linkLineText("KISS 127.0.0.1:8001: sent", outcome), "KISS 127.0.0.1:8001: enviada");
+  EXPECT_EQ(linkLineText("APRS-IS: sending", outcome), QStringLiteral("APRS-IS: enviándose"));
+  EXPECT_EQ(linkLineText("APRS-IS: login not verified", outcome), QStringLiteral("APRS-IS: inicio de sesión no verificado"));
 }
 
 TEST_F(FirstUse, UnderAnEnglishOrPlainLocaleTheWindowStaysInEnglish) {
@@ -313,7 +356,9 @@ TEST_F(FirstUse, TheNewStationNoteFitsAndItsDetailIsOneClickAway) {
     }
   });
   QTest::mouseClick(note, Qt::LeftButton);
-  EXPECT_TRUE(shown.contains("There is no Cirro.ini yet")) << shown.toStdString();
+  // It names the button the window has, not a file or a menu.
+  EXPECT_TRUE(shown.contains(QStringLiteral("the Links… button"))) << shown.toStdString();
+  EXPECT_FALSE(shown.contains("right-click") || shown.contains("Cirro.ini")) << shown.toStdString();
 }
 
 TEST_F(FirstUse, LinksAndHistoryOpenFromTheWindowItself) {
