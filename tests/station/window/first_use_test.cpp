@@ -6,6 +6,8 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QValueAxis>
+#include <QGraphicsTextItem>
+#include <QXYSeries>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -437,6 +439,51 @@ TEST(HistoryChartAxes, LabelsAreRoundAndNeverRepeat) {
     EXPECT_LE(time->min(), QDateTime::fromSecsSinceEpoch(from.time_since_epoch().count()));
     EXPECT_GE(time->max(), QDateTime::fromSecsSinceEpoch(to.time_since_epoch().count()));
   }
+}
+
+// The charts' dates follow the window's locale: Spanish day names in a
+// Spanish window, wherever the date is written.
+TEST(HistoryChartAxes, DatesAreWrittenInTheWindowsLocale) {
+  ensureQApplication();
+  struct DefaultLocale {
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
+  } spanish(QLocale(QLocale::Spanish, QLocale::Argentina));
+  const QLocale es;
+  // A day whose names differ in the two languages: Wednesday, "mié".
+  const QDateTime wednesday(QDate(2026, 12, 16), QTime(12, 0));
+  const auto to = std::chrono::sys_seconds(std::chrono::seconds(wednesday.toSecsSinceEpoch()));
+  const auto from = to - std::chrono::hours(12);
+  std::vector<HistoryRow> rows;
+  for (int hours = 0; hours <= 12; ++hours) {
+    HistoryRow row;
+    row.cycleUtc = from + std::chrono::hours(hours);
+    row.temperatureC = 20;
+    rows.push_back(row);
+  }
+  HistoryCharts charts;
+  charts.resize(800, 600);
+  charts.show();
+  charts.draw(rows, from, to, UnitCaptions{});
+  QApplication::processEvents();
+  const QString spanishDay = es.dayName(wednesday.date().dayOfWeek(), QLocale::ShortFormat);
+  const QString englishDay = QLocale::c().dayName(wednesday.date().dayOfWeek(), QLocale::ShortFormat);
+  ASSERT_NE(spanishDay, englishDay);
+
+  QStringList labels;
+  for (QChartView* view : charts.findChildren<QChartView*>()) {
+    for (QGraphicsItem* item : view->scene()->items()) {
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) labels << text->toPlainText();
+    }
+  }
+  EXPECT_TRUE(labels.join(' ').contains(spanishDay)) << labels.join(" | ").toStdString();
+  EXPECT_FALSE(labels.join(' ').contains(englishDay)) << labels.join(" | ").toStdString();
+
+  const std::vector<QXYSeries*> temperature = charts.lineSeries(QStringLiteral("Temperature"));
+  ASSERT_FALSE(temperature.empty());
+  emit temperature.front()->hovered(temperature.front()->points().back(), true);
+  EXPECT_TRUE(charts.hoverText().contains(spanishDay)) << charts.hoverText().toStdString();
+  EXPECT_FALSE(charts.hoverText().contains(englishDay)) << charts.hoverText().toStdString();
 }
 
 TEST(FitLines, KeepsWordsWholeAndCutsOnlyTheLastLine) {
