@@ -611,6 +611,7 @@ void Form1::showCycle(const CycleResult& result) {
     case CycleResult::Outcome::TimedOut:
       Label4->setText(stationText(result.shown));
       failureCause_->setText(tr("Cause: %1").arg(stationText(result.reason)));
+      placeUnderText(failureCause_, Label4);
       failureCause_->setVisible(!result.reason.empty());
       Command6->setEnabled(false);
       break;

@@ -260,13 +260,16 @@ QString linkLineText(const std::string& line, const std::optional<FrameOutcome>&
 }
 
 QString fitLines(const QString& text, const QFontMetrics& metrics, int width, int lines) {
+  // A line fits when the eliding leaves it whole: the eliding measures a
+  // dash or an ellipsis wider than horizontalAdvance does.
+  const auto fits = [&](const QString& line) { return metrics.elidedText(line, Qt::ElideRight, width) == line; };
   const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   QStringList shown;
   QString line;
   qsizetype lineStart = 0;  // the first word of `line`
   for (qsizetype i = 0; i < words.size(); ++i) {
     const QString longer = line.isEmpty() ? words[i] : line + QLatin1Char(' ') + words[i];
-    if (metrics.horizontalAdvance(longer) <= width || line.isEmpty()) {
+    if (fits(longer) || line.isEmpty()) {
       line = longer;
       continue;
     }

@@ -36,6 +36,7 @@
 #include "station/window/links_dialog.h"
 #include "station/window/note_texts.h"
 #include "station/window/translations.h"
+#include "station/window/widget_text.h"
 #include "support/qt_application.h"
 #include "tests/station/window/station_fixture.h"
 
@@ -337,6 +338,29 @@ TEST_F(FirstUse, AFailedCycleSaysItsCauseBesideTheMessage) {
   EXPECT_EQ(cause->text(), "Cause: " + QString::fromStdString(result.reason));
 }
 
+// A message long enough to take two lines pushes the cause down; the cause
+// stays inside the frame either way.
+TEST_F(FirstUse, AFailedCyclesCauseNeverCoversItsMessage) {
+  const std::string longCity = "Villa General San Mart\xEDn de los Andes del Lago Nahuel Huapi Norte y "
+                               "Alrededores de la Cordillera";
+  writeCatalogue(">Argentina\r\nRosario,http://127.0.0.1:1/nothing-listens-here\r\n" + longCity +
+                 ",http://127.0.0.1:1/nothing-listens-here\r\n*\r\n**\r\n");
+  writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
+  auto form = openQuietWindow();
+  form->show();
+  auto* message = control<QLabel>(*form, "Label4");
+  auto* cause = control<QLabel>(*form, "failureCause");
+  for (const std::string& city : {std::string("Rosario"), longCity}) {
+    SCOPED_TRACE(city);
+    ASSERT_EQ(runCycle(*form, "Argentina", toWidgetText(city)).outcome, CycleResult::Outcome::NoInfo);
+    const int messageBottom = message->y() + message->heightForWidth(message->width());
+    if (city == longCity) EXPECT_GT(messageBottom - message->y(), message->fontMetrics().lineSpacing() * 3 / 2);
+    EXPECT_GE(cause->y(), messageBottom) << "the cause covers the message's last line";
+    EXPECT_GE(cause->height(), cause->fontMetrics().height());
+    EXPECT_LE(cause->geometry().bottom(), cause->parentWidget()->height()) << "the cause leaves its frame";
+  }
+}
+
 TEST_F(FirstUse, TheNewStationNoteFitsAndItsDetailIsOneClickAway) {
   writeCatalogue(kCatalogue);
   auto form = openQuietWindow();
@@ -506,6 +530,20 @@ TEST(FitLines, KeepsWordsWholeAndCutsOnlyTheLastLine) {
     EXPECT_EQ(shown.front().front(), c.text.front()) << shown.front().toStdString();
   }
   EXPECT_EQ(fitLines("short", metrics, width, 2), "short");
+  // Every line but the last holds whole words, never cut, whatever the
+  // width, with the dash and the ellipsis a note may hold.
+  const QString note = QStringLiteral("UISS no encontrado — Enlaces… para enviar por TNC o APRS-IS");
+  const QStringList words = note.split(' ');
+  for (int w = metrics.horizontalAdvance("encontrado"); w < metrics.horizontalAdvance(note); ++w) {
+    const QStringList shown = fitLines(note, metrics, w, 2).split('\n');
+    qsizetype next = 0;
+    for (qsizetype line = 0; line + 1 < shown.size(); ++line) {
+      qsizetype count = 1;
+      while (next + count <= words.size() && words.mid(next, count).join(' ') != shown[line]) ++count;
+      ASSERT_LE(next + count, words.size()) << w << " pixels: \"" << shown[line].toStdString() << "\" is cut";
+      next += count;
+    }
+  }
   EXPECT_EQ(fitLines("New station: pick", metrics, width, 2), "New station: pick");
 }
 
