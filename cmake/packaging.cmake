@@ -94,6 +94,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # file lets others depend on libHeadingTape. No library names the
 # certificate authorities, and without them no https source can be checked.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates")
+# Qt's own translations: without them a Spanish window's standard dialogs
+# and buttons (Save, Cancel, the file dialog) stay in English. The station
+# works without them, so they are recommended rather than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

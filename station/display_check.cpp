@@ -1,5 +1,10 @@
 #include "station/display_check.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace cirrolink {
 namespace {
 
@@ -61,25 +66,90 @@ QStringList withoutToolkitOptions(const QStringList& arguments) {
   return kept;
 }
 
-std::optional<QString> missingDisplay(const QStringList& arguments, const QProcessEnvironment& environment) {
+bool unixSocketListens(const QString& path) {
+  if (QFileInfo(path).exists()) return true;
+  // An X server on Linux also listens on the same name in the abstract
+  // namespace, which a private /tmp does not show.
+  QFile sockets(QStringLiteral("/proc/net/unix"));
+  if (!sockets.open(QIODevice::ReadOnly)) return false;
+  const QByteArray abstractName = " @" + path.toLocal8Bit();
+  for (const QByteArray& line : sockets.readAll().split('\n')) {
+    if (line.endsWith(abstractName)) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// Whether a display server of one kind is there, and if not, what is missing.
+struct DisplayServer {
+  bool there = false;
+  QString missing;
+};
+
+// DISPLAY is "[host]:number[.screen]"; only a local one ("", "unix") is
+// looked for, by its socket. Any other is taken as there.
+DisplayServer x11Server(const QString& display, const SocketListens& listens) {
+  if (display.isEmpty()) return {false, QStringLiteral("DISPLAY is not set")};
+  const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+  const QString host = display.left(std::max<qsizetype>(colon, 0));
+  bool isNumber = false;
+  const int number = display.mid(colon + 1).section(QLatin1Char('.'), 0, 0).toInt(&isNumber);
+  if (colon < 0 || !isNumber || (!host.isEmpty() && host != QLatin1String("unix"))) return {true, {}};
+  const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+  if (listens(socket)) return {true, {}};
+  return {false, QStringLiteral("no X server listens on %1 for DISPLAY=%2").arg(socket, display)};
+}
+
+// WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or one by its path.
+DisplayServer waylandServer(const QProcessEnvironment& environment, const SocketListens& listens) {
+  const QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+  if (display.isEmpty()) return {false, QStringLiteral("WAYLAND_DISPLAY is not set")};
+  const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+  const bool absolute = display.startsWith(QLatin1Char('/'));
+  if (!absolute && runtime.isEmpty()) {
+    return {false, QStringLiteral("XDG_RUNTIME_DIR is not set, so WAYLAND_DISPLAY=%1 names no socket").arg(display)};
+  }
+  const QString socket = absolute ? display : runtime + QLatin1Char('/') + display;
+  if (listens(socket)) return {true, {}};
+  return {false, QStringLiteral("no Wayland server listens on %1 for WAYLAND_DISPLAY=%2").arg(socket, display)};
+}
+
+}  // namespace
+
+std::optional<QString> missingDisplay(const QStringList& arguments, const QProcessEnvironment& environment,
+                                      const SocketListens& listens) {
   QString platforms = toolkitValue(arguments, "platform");
   if (platforms.isEmpty()) platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
-  const bool x11 = !toolkitValue(arguments, "display").isEmpty() ||
-                   !environment.value(QStringLiteral("DISPLAY")).isEmpty();
-  const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+  QString display = toolkitValue(arguments, "display");
+  if (display.isEmpty()) display = environment.value(QStringLiteral("DISPLAY"));
+  const DisplayServer x11 = x11Server(display, listens);
+  const DisplayServer wayland = waylandServer(environment, listens);
   // A list of platforms ("wayland;xcb") is tried in turn; one that needs
   // no display (offscreen, minimal, vnc, a frame buffer) always opens.
-  bool opens = platforms.isEmpty() && (x11 || wayland);
+  // With none named, Qt takes whichever of the two is there.
+  QStringList missing;
+  bool opens = false;
+  const auto tried = [&](const DisplayServer& server) {
+    opens = opens || server.there;
+    if (!server.there && !missing.contains(server.missing)) missing << server.missing;
+  };
+  if (platforms.isEmpty()) {
+    tried(x11);
+    // An unset WAYLAND_DISPLAY is no news when DISPLAY says what is wrong.
+    if (!environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() || wayland.there) tried(wayland);
+  }
   for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     const QString name = entry.section(QLatin1Char(':'), 0, 0);
-    if (name == QLatin1String("xcb")) opens = opens || x11;
-    else if (name.startsWith(QLatin1String("wayland"))) opens = opens || wayland;
+    if (name == QLatin1String("xcb")) tried(x11);
+    else if (name.startsWith(QLatin1String("wayland"))) tried(wayland);
     else opens = true;
   }
   if (opens) return std::nullopt;
   return QStringLiteral(
-      "cirrolink: the window needs a display and none was found (DISPLAY is not set); "
-      "without one, run --once for one weather cycle or --service for the schedule\n");
+             "cirrolink: the window needs a display and none was found: %1; "
+             "without one, run --once for one weather cycle or --service for the schedule\n")
+      .arg(missing.join(QStringLiteral(", and ")));
 }
 
 }  // namespace cirrolink

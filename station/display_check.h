@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace cirrolink {
@@ -16,9 +17,18 @@ namespace cirrolink {
 // -reverse, …) and their values, which the application object takes out.
 QStringList withoutToolkitOptions(const QStringList& arguments);
 
-// One line saying that the window needs a display and what runs without
-// one, or nothing when a display (or a platform that needs none, such as
-// offscreen) is there.
-std::optional<QString> missingDisplay(const QStringList& arguments, const QProcessEnvironment& environment);
+// Whether a display server listens on the Unix socket `path`.
+using SocketListens = std::function<bool(const QString& path)>;
+// The socket is there as a file, or, as X servers also listen, under the
+// same name in the abstract namespace.
+bool unixSocketListens(const QString& path);
+
+// One line saying that the window needs a display, what is missing (DISPLAY
+// not set, no server at a local display's socket, the same for Wayland) and
+// what runs without one; or nothing when a display (or a platform that
+// needs none, such as offscreen) is there. A display on another host is
+// taken as there.
+std::optional<QString> missingDisplay(const QStringList& arguments, const QProcessEnvironment& environment,
+                                      const SocketListens& listens = unixSocketListens);
 
 }  // namespace cirrolink

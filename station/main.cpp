@@ -24,6 +24,7 @@
 #include "station/window/exit_when_shown.h"
 #include "station/window/form1.h"
 #include "station/window/history_charts.h"
+#include "station/window/note_texts.h"
 #include "station/history_csv_run.h"
 #include "station/once_run.h"
 #include "station/service_run.h"
@@ -71,12 +72,8 @@ int runHeadless(const cirrolink::StationOptions& options, std::optional<cirrolin
 // The window, or a picture of it. Only the window speaks the operator's
 // language: what --once, the service and the files say stays as scripts
 // read it.
-int runWindow(const cirrolink::StationOptions& options, const std::filesystem::path& programFolder) {
+int runWindow(const cirrolink::StationOptions& options) {
   QApplication::setWindowIcon(cirrolink::pictureIcon(cirrolink::Picture::Window));
-  const std::filesystem::path installedData = programFolder / CIRROLINK_INSTALLED_DATA;
-  cirrolink::installTranslations(QLocale::system(),
-                                 {QString::fromStdString((programFolder / "translations").string()),
-                                  QString::fromStdString((installedData / "translations").string())});
   cirrolink::Form1 window(options.config);
   window.Form_Load();
   if (options.screenshotFile && options.showHistory) {
@@ -149,14 +146,21 @@ int main(int argc, char* argv[]) {
   }
   QCoreApplication::setApplicationName(QStringLiteral("cirrolink"));
   QCoreApplication::setApplicationVersion(QStringLiteral(CIRROLINK_VERSION));
+  // Only the window speaks the operator's language, from its first box on.
+  if (!headless) {
+    cirrolink::installTranslations(QLocale::system(),
+                                   {QString::fromStdString((folder / "translations").string()),
+                                    QString::fromStdString((folder / CIRROLINK_INSTALLED_DATA / "translations").string())});
+  }
   std::string refusal;
   const auto lock = cirrolink::StationLock::take(options.config.dataDir, &refusal);
   if (!lock) {
     std::fprintf(stderr, "cirrolink: %s\n", refusal.c_str());
     if (!headless && !options.exitWhenShown && !options.screenshotFile) {
-      QMessageBox::warning(nullptr, QStringLiteral("Cirrolink"), QString::fromStdString(refusal));
+      QMessageBox::warning(nullptr, QStringLiteral("Cirrolink"),
+                           cirrolink::inWindowLanguage(QString::fromStdString(refusal)));
     }
     return 1;
   }
-  return headless ? runHeadless(options, unixSignals) : runWindow(options, folder);
+  return headless ? runHeadless(options, unixSignals) : runWindow(options);
 }

@@ -320,16 +320,28 @@ que se escribe después de cada ciclo.</translation>
         <source>Longitude:</source>
         <translation>Longitud:</translation>
     </message>
+    <message>
+        <source>%1: it is kept as it is, and changes here cannot be saved</source>
+        <translation>%1: se conserva tal como está y los cambios hechos aquí no se pueden guardar</translation>
+    </message>
+    <message>
+        <source>the picked city has no known position</source>
+        <translation>la ciudad elegida no tiene una posición conocida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not HOST:PORT (a port from 1 to 65535)</source>
+        <translation>«%1» no es HOST:PUERTO (un puerto de 1 a 65535)</translation>
+    </message>
+    <message>
+        <source>the passcode is not a number from -1 to 32767</source>
+        <translation>el passcode no es un número de -1 a 32767</translation>
+    </message>
 </context>
 <context>
     <name>cirrolink::StationTexts</name>
     <message>
         <source>New station: pick your city, set Links… and turn beaconing on</source>
         <translation>Estación nueva: elegir la ciudad, configurar Enlaces… y activar la baliza</translation>
-    </message>
-    <message>
-        <source>There is no Cirro.ini yet, so the station shows your country&apos;s capital and sends nothing. Pick your own city, set the call sign and the links (right-click, Links…) and check Enabled to start beaconing.</source>
-        <translation>Todavía no hay configuración guardada: la estación muestra la capital del país y no envía nada. Elegir la ciudad propia, configurar el indicativo y los enlaces (botón Enlaces…) y marcar Activada para empezar a emitir la baliza.</translation>
     </message>
     <message>
         <source>UISS not found — Links… to send by TNC or APRS-IS</source>
@@ -382,6 +394,378 @@ que se escribe después de cada ciclo.</translation>
     <message>
         <source>Cirro.ini was removed: </source>
         <translation>Cirro.ini fue borrado: </translation>
+    </message>
+    <message>
+        <source>This station has no settings yet, so it shows your country&apos;s capital and sends nothing. Pick your own city, set the call sign and the links with the Links… button, and check Enabled to start beaconing.</source>
+        <translation>Esta estación todavía no tiene configuración: muestra la capital del país y no envía nada. Elegir la ciudad propia, configurar el indicativo y los enlaces con el botón Enlaces… y marcar Activada para empezar a emitir la baliza.</translation>
+    </message>
+    <message>
+        <source>maps and CWOP will not place the KISS and APRS-IS reports (Links… to set the station&apos;s position)</source>
+        <translation>los mapas y CWOP no ubicarán los informes por KISS y APRS-IS (Enlaces… para indicar la posición de la estación)</translation>
+    </message>
+    <message>
+        <source>the settings in force are kept</source>
+        <translation>se mantiene la configuración vigente</translation>
+    </message>
+    <message>
+        <source>%1: settings are not saved until you change one</source>
+        <translation>%1: la configuración no se guarda hasta que se cambie algún valor</translation>
+    </message>
+    <message>
+        <source>%1 is read-only</source>
+        <translation>%1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>UISS.ini gave no position: weather frames go without one</source>
+        <translation>UISS.ini no dio ninguna posición: las tramas meteorológicas salen sin ella</translation>
+    </message>
+    <message>
+        <source>UISS.ini gave no usable position (&quot;%1&quot;): weather frames go without one</source>
+        <translation>UISS.ini no dio una posición utilizable («%1»): las tramas meteorológicas salen sin ella</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo regular</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>cannot create a file beside %1: %2</source>
+        <translation>no se puede crear un archivo junto a %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 cannot be read: %2</source>
+        <translation>El catálogo %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 is too large (over %2)</source>
+        <translation>El catálogo %1 es demasiado grande (más de %2)</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 has no end line &quot;**&quot;</source>
+        <translation>El catálogo %1 no tiene la línea final «**»</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 has an empty line (line %2)</source>
+        <translation>El catálogo %1 tiene una línea vacía (línea %2)</translation>
+    </message>
+    <message>
+        <source>The catalogue %1 ends its lines with bare line feeds; each line must end with CR LF</source>
+        <translation>El catálogo %1 termina sus líneas solo con saltos de línea; cada línea debe terminar en CR LF</translation>
+    </message>
+    <message>
+        <source>%1 is not in the catalogue</source>
+        <translation>%1 no está en el catálogo</translation>
+    </message>
+    <message>
+        <source>%1 has no page address in the catalogue</source>
+        <translation>%1 no tiene dirección de página en el catálogo</translation>
+    </message>
+    <message>
+        <source>The observation for %1 is %2 old: no frame sent</source>
+        <translation>La observación de %1 tiene %2 de antigüedad: no se envió ninguna trama</translation>
+    </message>
+    <message>
+        <source>The observation for %1 is %2 ahead of the clock: no frame sent</source>
+        <translation>La observación de %1 está %2 adelantada respecto del reloj: no se envió ninguna trama</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <translation>sin respuesta en %1 ms</translation>
+    </message>
+    <message>
+        <source>the page is larger than %1 bytes</source>
+        <translation>la página ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the answer&apos;s headers are longer than %1 bytes</source>
+        <translation>las cabeceras de la respuesta ocupan más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the proxy at %1 refused the request: %2</source>
+        <translation>el proxy en %1 rechazó la solicitud: %2</translation>
+    </message>
+    <message>
+        <source>%1 (server replied: %2)</source>
+        <translation>%1 (el servidor respondió: %2)</translation>
+    </message>
+    <message>
+        <source>the page could not be decoded: the compressed answer is cut off</source>
+        <translation>no se pudo decodificar la página: la respuesta comprimida está cortada</translation>
+    </message>
+    <message>
+        <source>the page could not be decoded: a compressed answer that cannot be inflated</source>
+        <translation>no se pudo decodificar la página: la respuesta comprimida no se puede descomprimir</translation>
+    </message>
+    <message>
+        <source>an answer in an encoding we cannot read: %1</source>
+        <translation>una respuesta en una codificación que no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>redirigida de https a http sin cifrar</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not a web address: &quot;%1&quot;</source>
+        <translation>redirigida a una dirección que no es web: «%1»</translation>
+    </message>
+    <message>
+        <source>not a web address: &quot;%1&quot;</source>
+        <translation>no es una dirección web: «%1»</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>demasiadas redirecciones</translation>
+    </message>
+    <message>
+        <source>the connection closed before the answer was complete</source>
+        <translation>la conexión se cerró antes de completar la respuesta</translation>
+    </message>
+    <message>
+        <source>the connection closed before the answer was complete: what came from %1 is not HTTP</source>
+        <translation>la conexión se cerró antes de completar la respuesta: lo que llegó de %1 no es HTTP</translation>
+    </message>
+    <message>
+        <source>the site sent an empty page</source>
+        <translation>el sitio envió una página vacía</translation>
+    </message>
+    <message>
+        <source>the page file is empty</source>
+        <translation>el archivo de la página está vacío</translation>
+    </message>
+    <message>
+        <source>the page ends after %1 lines without the icon address</source>
+        <translation>la página termina después de %1 líneas sin la dirección del icono</translation>
+    </message>
+    <message>
+        <source>no weather source reads this answer</source>
+        <translation>ninguna fuente meteorológica puede leer esta respuesta</translation>
+    </message>
+    <message>
+        <source>the wind is reported as not available</source>
+        <translation>el viento figura como no disponible</translation>
+    </message>
+    <message>
+        <source>the METAR answer is empty: no report for %1</source>
+        <translation>la respuesta METAR está vacía: no hay informe de %1</translation>
+    </message>
+    <message>
+        <source>the METAR answer holds no report for %1</source>
+        <translation>la respuesta METAR no trae ningún informe de %1</translation>
+    </message>
+    <message>
+        <source>the METAR report is empty</source>
+        <translation>el informe METAR está vacío</translation>
+    </message>
+    <message>
+        <source>the METAR report of %1 has no observation time</source>
+        <translation>el informe METAR de %1 no tiene hora de observación</translation>
+    </message>
+    <message>
+        <source>the METAR report of %1 holds no observation</source>
+        <translation>el informe METAR de %1 no trae ninguna observación</translation>
+    </message>
+    <message>
+        <source>%1 sent a NIL report: no observation</source>
+        <translation>%1 envió un informe NIL: sin observación</translation>
+    </message>
+    <message>
+        <source>the Open-Meteo answer is not JSON</source>
+        <translation>la respuesta de Open-Meteo no es JSON</translation>
+    </message>
+    <message>
+        <source>Open-Meteo refused the request: %1</source>
+        <translation>Open-Meteo rechazó la solicitud: %1</translation>
+    </message>
+    <message>
+        <source>the Open-Meteo answer has no current conditions</source>
+        <translation>la respuesta de Open-Meteo no trae condiciones actuales</translation>
+    </message>
+    <message>
+        <source>the Open-Meteo answer has no valid observation time</source>
+        <translation>la respuesta de Open-Meteo no trae una hora de observación válida</translation>
+    </message>
+    <message>
+        <source>sending</source>
+        <translation>enviándose</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>enviada</translation>
+    </message>
+    <message>
+        <source>the last frame is still being sent</source>
+        <translation>la trama anterior todavía se está enviando</translation>
+    </message>
+    <message>
+        <source>replaced by a newer frame</source>
+        <translation>reemplazada por una trama más nueva</translation>
+    </message>
+    <message>
+        <source>the station stopped before the link answered</source>
+        <translation>la estación se detuvo antes de que el enlace respondiera</translation>
+    </message>
+    <message>
+        <source>the links were changed before it answered</source>
+        <translation>los enlaces cambiaron antes de que respondiera</translation>
+    </message>
+    <message>
+        <source>the frame is in UISS&apos;s command slot, but UISS did not take it within %1 ms</source>
+        <translation>la trama está en la ranura de comandos de UISS, pero UISS no la tomó en %1 ms</translation>
+    </message>
+    <message>
+        <source>no weather to write</source>
+        <translation>no hay datos meteorológicos que escribir</translation>
+    </message>
+    <message>
+        <source>no connection within %1 s</source>
+        <translation>sin conexión en %1 s</translation>
+    </message>
+    <message>
+        <source>cannot find the TNC %1: %2</source>
+        <translation>no se encuentra el TNC %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot connect to the TNC at %1: %2</source>
+        <translation>no se puede conectar con el TNC en %1: %2</translation>
+    </message>
+    <message>
+        <source>sending to the TNC failed: %1</source>
+        <translation>falló el envío al TNC: %1</translation>
+    </message>
+    <message>
+        <source>login not verified</source>
+        <translation>inicio de sesión no verificado</translation>
+    </message>
+    <message>
+        <source>no login answer from the server</source>
+        <translation>el servidor no respondió al inicio de sesión</translation>
+    </message>
+    <message>
+        <source>no connection to the server in time</source>
+        <translation>no hubo conexión con el servidor a tiempo</translation>
+    </message>
+    <message>
+        <source>the server sends a full feed: use a filtered port such as 14580</source>
+        <translation>el servidor envía el flujo completo: usar un puerto filtrado como el 14580</translation>
+    </message>
+    <message>
+        <source>held back: at most one frame every %1, the last went %2 ago</source>
+        <translation>retenida: como máximo una trama cada %1, la anterior salió hace %2</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <translation>%1 minuto</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>conexión rechazada</translation>
+    </message>
+    <message>
+        <source>the server closed the connection</source>
+        <translation>el servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>host not found</source>
+        <translation>no se encontró el host</translation>
+    </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>sin respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>network unreachable</source>
+        <translation>red inalcanzable</translation>
+    </message>
+    <message>
+        <source>no call sign is set</source>
+        <translation>no hay ningún indicativo configurado</translation>
+    </message>
+    <message>
+        <source>the call sign &quot;%1&quot; is not an AX.25 address (1 to 6 capital letters or digits, then -0 to -15 if any)</source>
+        <translation>el indicativo «%1» no es una dirección AX.25 (de 1 a 6 letras mayúsculas o cifras y, si lo hay, de -0 a -15)</translation>
+    </message>
+    <message>
+        <source>the latitude &quot;%1&quot; is no number of degrees: e.g. -32.95 or -32,95</source>
+        <translation>la latitud «%1» no es un número de grados: p. ej. -32.95 o -32,95</translation>
+    </message>
+    <message>
+        <source>the longitude &quot;%1&quot; is no number of degrees: e.g. -32.95 or -32,95</source>
+        <translation>la longitud «%1» no es un número de grados: p. ej. -32.95 o -32,95</translation>
+    </message>
+    <message>
+        <source>the latitude %1 is outside -90 to 90</source>
+        <translation>la latitud %1 está fuera de -90 a 90</translation>
+    </message>
+    <message>
+        <source>the longitude %1 is outside -180 to 180</source>
+        <translation>la longitud %1 está fuera de -180 a 180</translation>
+    </message>
+    <message>
+        <source>%1; it is kept as it is</source>
+        <translation>%1; se conserva tal como está</translation>
+    </message>
+    <message>
+        <source>%1 can be read by others: it may hold the passcode</source>
+        <translation>%1 lo pueden leer otros usuarios: puede contener el passcode</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falló: %1</translation>
+    </message>
+    <message>
+        <source>There isn&apos;t info for %1! (%2)</source>
+        <translation>¡No hay información para %1! (%2)</translation>
+    </message>
+    <message>
+        <source>Inetrnet timeout! (%1)</source>
+        <translation>¡Tiempo de espera de Internet agotado! (%1)</translation>
+    </message>
+    <message>
+        <source>No frame: %1</source>
+        <translation>Sin trama: %1</translation>
+    </message>
+    <message>
+        <source>another station runs on %1; only one station may use a data folder</source>
+        <translation>otra estación usa %1; solo una estación puede usar una carpeta de datos</translation>
+    </message>
+    <message>
+        <source>another station runs on %1: %2; only one station may use a data folder</source>
+        <translation>otra estación usa %1: %2; solo una estación puede usar una carpeta de datos</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>proceso %1</translation>
+    </message>
+    <message>
+        <source>process %1, started %2</source>
+        <translation>proceso %1, iniciado %2</translation>
+    </message>
+    <message>
+        <source>the station lock %1 cannot be made: its folder is read-only</source>
+        <translation>no se puede crear el bloqueo de la estación %1: su carpeta es de solo lectura</translation>
     </message>
 </context>
 </TS>

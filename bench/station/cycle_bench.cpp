@@ -100,7 +100,11 @@ class StationOnSite {
 
   // Runs one cycle for the city and waits in the event loop for its end.
   void runCycle(const QString& city, const std::function<void()>& started = {}) {
-    form_->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(city);
+    // Picked from the list, as the operator does: typed text is no city.
+    auto* picker = form_->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    const int at = picker->findText(city);
+    picker->setCurrentIndex(at);
+    emit picker->activated(at);
     QEventLoop loop;
     const auto ended = QObject::connect(form_.get(), &Form1::cycleEnded, &loop, [&] { loop.quit(); });
     form_->Command2_Click();

@@ -62,6 +62,10 @@ done
 dpkg-query -W -f='${Depends}' cirrolink | grep -qw 'ca-certificates' ||
   fail "the package does not depend on ca-certificates: $(dpkg-query -W -f='${Depends}' cirrolink)"
 
+# Qt's own Spanish, for the standard dialogs of a Spanish window.
+dpkg-query -W -f='${Recommends}' cirrolink | grep -qw 'qt6-translations-l10n' ||
+  fail "the package does not recommend qt6-translations-l10n: $(dpkg-query -W -f='${Recommends}' cirrolink)"
+
 # The systemd user unit, checked as a user's manager reads it. The check
 # needs no running systemd, only a runtime folder; it prints what it does
 # not like and still exits 0, so any word from it fails the test.

@@ -186,14 +186,17 @@ Form1::Form1(StationConfig config, QWidget* parent)
     if (!showingSettings_) Check1_Click();
   });
   connect(Combo2, &QComboBox::activated, this, &Form1::Combo2_Click);
-  // What the operator types is the station's at once; the station never
-  // reads a control. What the window itself puts there came from the station.
-  connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (Combo1->findText(text, Qt::MatchFixedString) >= 0) pickedCity_ = text;
-    if (showingSettings_) return;
-    station_->setCity(fromWidgetText(text));
+  // The city is the station's only when one is picked (an entry chosen, or
+  // Enter taking the first match): typed text is never a city, not even
+  // for a save on Exit. The station never reads a control.
+  connect(Combo1, &QComboBox::activated, this, [this](int index) {
+    if (showingSettings_ || index < 0) return;
+    pickedCity_ = Combo1->itemText(index);
+    station_->setCity(fromWidgetText(pickedCity_));
     saveSoon();
   });
+  // What the operator types is the station's at once; what the window
+  // itself puts there came from the station.
   connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (showingSettings_) return;
     station_->setCountry(fromWidgetText(text));
@@ -234,7 +237,11 @@ void Form1::showNotes() {
   // The links' last results follow the notes; they change with every frame.
   QStringList shown;
   for (const StationNote& note : station_->notes()) shown << noteText(note);
-  for (const std::string& line : station_->linkLines()) shown << stationText(line);
+  // The dispatch is asked only once there are lines: never before the
+  // first paint.
+  for (const std::string& line : station_->linkLines()) {
+    shown << linkLineText(line, station_->dispatch().lastOutcome());
+  }
   const QString all = shown.join(QStringLiteral(" · "));
   statusLabel_->setText(fitLines(all, statusLabel_->fontMetrics(), statusLabel_->width(), kStatusLines));
   statusLabel_->setToolTip(tr("Click for the whole notes"));
@@ -246,7 +253,9 @@ void Form1::showNotesWhole() {
   for (const StationNote& note : station_->notes()) {
     whole << (note.detail.empty() ? noteText(note) : noteText(note) + QStringLiteral("\n") + noteDetail(note));
   }
-  for (const std::string& line : station_->linkLines()) whole << stationText(line);
+  for (const std::string& line : station_->linkLines()) {
+    whole << linkLineText(line, station_->dispatch().lastOutcome());
+  }
   if (whole.isEmpty()) return;
   QMessageBox box(QMessageBox::Information, tr("Cirrolink notes"), whole.join(QStringLiteral("\n\n")),
                   QMessageBox::Ok, this);
@@ -353,11 +362,7 @@ void Form1::saveSoon() {
   if (!ending_) saveTimer_->start();
 }
 
-void Form1::saveChanges() {
-  // Text that names no city of the list is never kept as the city.
-  const bool cityPicked = Combo1->count() == 0 || Combo1->currentText() == pickedCity_;
-  if (cityPicked) SaveSettings();
-}
+void Form1::saveChanges() { SaveSettings(); }
 
 void Form1::refuseCity(const QString& typed) {
   const QString note = tr("No city holds \"%1\": pick one from the list").arg(typed);
@@ -595,7 +600,7 @@ void Form1::showCycle(const CycleResult& result) {
     case CycleResult::Outcome::TooOld:
       // The panel shows the old observation; the frame label says its age.
       showWind(result.report->wind);
-      showFrame(result.shown);
+      Label4->setText(stationText(result.shown));
       Command6->setEnabled(false);
       break;
     case CycleResult::Outcome::NoWind:
@@ -605,8 +610,9 @@ void Form1::showCycle(const CycleResult& result) {
       List1->clear();
       [[fallthrough]];
     case CycleResult::Outcome::TimedOut:
-      Label4->setText(failureText(result));
-      failureCause_->setText(tr("Cause: %1").arg(causeText(result.reason)));
+      Label4->setText(stationText(result.shown));
+      failureCause_->setText(tr("Cause: %1").arg(stationText(result.reason)));
+      placeUnderText(failureCause_, Label4);
       failureCause_->setVisible(!result.reason.empty());
       Command6->setEnabled(false);
       break;

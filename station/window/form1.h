@@ -157,7 +157,7 @@ class Form1 : public QWidget {
   QLabel* statusLabel_;  // the quiet status place, top right
   QLabel* failureCause_;  // why the last cycle failed, under Label4
   QTimer* saveTimer_;
-  QString pickedCity_;    // the city picker's text when it last named a city
+  QString pickedCity_;    // the city last picked, which is the station's
   QString refusalNote_;
   QGroupBox* Frame5;  // the conditions list's frame
   QGroupBox* Frame9;  // the readings panel, captioned "CITY weather data"

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 #include "station/window/pictures.h"
 #include "station/window/style_pictures.h"
 #include "station/window/twips.h"
@@ -183,7 +186,20 @@ QWidget* create(const Control& c, QWidget* parent) {
   return nullptr;
 }
 
+const Control& control(const QString& name) {
+  const auto found = std::find_if(std::begin(kControls), std::end(kControls),
+                                  [&](const Control& c) { return name == QLatin1String(c.name); });
+  Q_ASSERT(found != std::end(kControls));
+  return *found;
+}
+
 }  // namespace
+
+void placeUnderText(QLabel* below, const QLabel* above) {
+  const int textBottom = above->y() + above->heightForWidth(above->width());
+  const int top = std::max(twipsToPixels(control(below->objectName()).top), textBottom);
+  below->setGeometry(below->x(), top, below->width(), below->fontMetrics().height());
+}
 
 QFont windowFont(bool bold) {
   QFont font(QStringLiteral("MS Sans Serif"));

@@ -4,6 +4,7 @@
 
 #include <QFont>
 
+class QLabel;
 class QWidget;
 
 namespace cirrolink {
@@ -20,5 +21,9 @@ QFont windowFont(bool bold);
 // (objectName) as the window's code addresses it, and sets the keyboard
 // order. Timers and the HTTP client are not controls here.
 void buildForm1Controls(QWidget* form);
+
+// Puts `below` one line high under the text `above` shows, however many
+// lines it wraps to, and never higher than the table places it.
+void placeUnderText(QLabel* below, const QLabel* above);
 
 }  // namespace cirrolink

@@ -8,6 +8,7 @@
 #include <QDateTimeAxis>
 #include <QTime>
 #include <QLabel>
+#include <QLocale>
 #include <QLineSeries>
 #include <QResizeEvent>
 #include <QToolTip>
@@ -162,6 +163,7 @@ HistoryCharts::HistoryCharts(QWidget* parent) : HistoryPlot(parent) {
     auto* chart = new QChart;
     chart->setMargins(QMargins(4, 2, 4, 2));
     chart->legend()->hide();
+    // Its day names are the chart's locale's, the window's own at its making.
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("ddd HH:mm"));
     chart->addAxis(time, Qt::AlignBottom);
@@ -304,9 +306,11 @@ void HistoryCharts::hover(QXYSeries* series, const QPointF& point) {
   const auto nearest = std::min_element(points.begin(), points.end(), [&](const QPointF& a, const QPointF& b) {
     return std::abs(a.x() - point.x()) < std::abs(b.x() - point.x());
   });
+  // The window's locale names the day and month, as the axis does;
+  // QDateTime's own formatting would say them in English.
   const QDateTime at = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(nearest->x()));
   const QString text = QStringLiteral("%1  %2: %3 %4")
-                           .arg(at.toString(QStringLiteral("ddd d MMM HH:mm")), series->name())
+                           .arg(QLocale().toString(at, QStringLiteral("ddd d MMM HH:mm")), series->name())
                            .arg(nearest->y(), 0, 'f', 1)
                            .arg(series->property(kUnitProperty).toString());
   hover_->setText(text);

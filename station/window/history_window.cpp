@@ -18,6 +18,7 @@
 #include "station/core/history.h"
 #include "station/core/history_csv.h"
 #include "station/core/station.h"
+#include "station/window/note_texts.h"
 #include "station/window/screen_fit.h"
 
 namespace cirrolink {
@@ -39,10 +40,13 @@ const TableColumn kTableColumns[] = {
      }},
     {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "City"), [](const HistoryRow& r) { return utf8(r.city); }},
     {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "Frame"), [](const HistoryRow& r) { return utf8(r.frame); }},
-    {"UISS", [](const HistoryRow& r) { return utf8(r.links.uiss); }},
-    {"KISS", [](const HistoryRow& r) { return utf8(r.links.kiss); }},
-    {"APRS-IS", [](const HistoryRow& r) { return utf8(r.links.aprsIs); }},
-    {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "Message"), [](const HistoryRow& r) { return utf8(r.message); }},
+    // The history keeps its words in English, as --history-csv writes
+    // them; the table says them in the window's language.
+    {"UISS", [](const HistoryRow& r) { return inWindowLanguage(utf8(r.links.uiss)); }},
+    {"KISS", [](const HistoryRow& r) { return inWindowLanguage(utf8(r.links.kiss)); }},
+    {"APRS-IS", [](const HistoryRow& r) { return inWindowLanguage(utf8(r.links.aprsIs)); }},
+    {QT_TRANSLATE_NOOP("cirrolink::HistoryWindow", "Message"),
+     [](const HistoryRow& r) { return inWindowLanguage(utf8(r.message)); }},
 };
 
 bool earlier(const HistoryRow& a, const HistoryRow& b) {

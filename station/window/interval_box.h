@@ -1,8 +1,9 @@
 #pragma once
 // What the interval box ("Every:") lets in. The operator can only ever type
-// one or two digits; a settings file may have put something else there,
-// which the box shows as it was read and lets the operator shorten, but
-// nothing pasted or dropped may grow it.
+// two characters: digits, with at most one decimal mark ("." or ","). A
+// settings file may have put something else there, which the box shows as
+// it was read and lets the operator shorten, but nothing pasted or dropped
+// may grow it.
 
 #include <cstddef>
 #include <string_view>
@@ -12,8 +13,8 @@ namespace cirrolink {
 inline constexpr std::size_t kIntervalTypedLimit = 2;
 
 enum class IntervalInput {
-  Acceptable,  // one or two digits
-  Unfinished,  // empty, or what the box held from the settings file, shortened
+  Acceptable,  // one or two digits, or a digit and a decimal mark
+  Unfinished,  // empty, a lone mark, or the settings file's text shortened
   Refused,
 };
 

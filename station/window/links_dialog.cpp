@@ -206,14 +206,13 @@ LinksDialog::LinksDialog(FrameDispatch& links, CityPosition cityPosition, QWidge
 
   // What is wrong in the file is said at once; a file its owner protected
   // is shown but never replaced from here.
-  std::vector<std::string> said = file.problems;
+  QStringList said;
+  for (const std::string& problem : file.problems) said << stationText(problem);
   if (file.protection) {
-    said.push_back(*file.protection + ": it is kept as it is, and changes here cannot be saved");
+    said << tr("%1: it is kept as it is, and changes here cannot be saved").arg(stationText(*file.protection));
     save_->setEnabled(false);
   }
-  std::string joined;
-  for (const std::string& line : said) joined += (joined.empty() ? "" : "\n") + line;
-  if (!joined.empty()) showProblem(joined);
+  if (!said.isEmpty()) showProblem(said.join(QLatin1Char('\n')));
   showLastResults();
   connect(&links_, &FrameDispatch::statusChanged, this, &LinksDialog::showLastResults);
   // The whole of it where the screen has room: no scroll bar then.
@@ -237,12 +236,12 @@ void LinksDialog::useCityPosition() {
     latitude_->setText(toWidgetText(formatDegrees(city->latitude)));
     longitude_->setText(toWidgetText(formatDegrees(city->longitude)));
   } else {
-    showProblem("the picked city has no known position");
+    showProblem(tr("the picked city has no known position"));
   }
 }
 
-void LinksDialog::showProblem(const std::string& problem) {
-  problem_->setText(toWidgetText(problem));
+void LinksDialog::showProblem(const QString& problem) {
+  problem_->setText(problem);
   problem_->show();
   // Tall enough for its lines at the dialog's narrowest, so that they are
   // never cut off at its smallest.
@@ -251,7 +250,7 @@ void LinksDialog::showProblem(const std::string& problem) {
   problem_->setMinimumHeight(problem_->heightForWidth(narrowest));
 }
 
-std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) const {
+std::optional<LinkSettings> LinksDialog::typedSettings(QString* problem) const {
   const auto typed = [](const QLineEdit* edit) { return std::string(trimSpaces(fromWidgetText(edit->text()))); };
   LinkSettings s;
   s.uiss = uiss_->isChecked();
@@ -260,7 +259,7 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
   s.callSign = cp1252ToUpper(typed(callSign_));
   if (!s.callSign.empty() || ((s.kiss || s.aprsIs) && !s.uiss)) {
     if (const auto wrong = callSignProblem(s.callSign)) {
-      *problem = *wrong;
+      *problem = stationText(*wrong);
       return std::nullopt;
     }
   }
@@ -269,7 +268,7 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
     const std::string text = typed(edit);
     const auto server = parseHostPort(text);
     if (!server) {
-      *problem = "\"" + cutForMessage(text) + "\" is not HOST:PORT (a port from 1 to 65535)";
+      *problem = tr("\"%1\" is not HOST:PORT (a port from 1 to 65535)").arg(toWidgetText(cutForMessage(text)));
       return std::nullopt;
     }
     *target = *server;
@@ -278,7 +277,7 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
   if (!code.empty()) {
     s.passcode = readPasscode(code);
     if (!s.passcode) {
-      *problem = "the passcode is not a number from -1 to 32767";
+      *problem = tr("the passcode is not a number from -1 to 32767");
       return std::nullopt;
     }
   }
@@ -287,7 +286,7 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
   if (!latitude.empty() || !longitude.empty()) {
     const PositionReading read = readTypedPosition(latitude, longitude);
     if (!read.position) {
-      *problem = read.problem;
+      *problem = stationText(read.problem);
       return std::nullopt;
     }
     s.position = read.position;
@@ -297,10 +296,15 @@ std::optional<LinkSettings> LinksDialog::typedSettings(std::string* problem) con
 }
 
 bool LinksDialog::save() {
-  std::string problem;
+  QString problem;
   const auto settings = typedSettings(&problem);
-  if (settings && links_.saveSettings(*settings, &problem)) return true;
-  showProblem(problem);
+  if (!settings) {
+    showProblem(problem);
+    return false;
+  }
+  std::string error;
+  if (links_.saveSettings(*settings, &error)) return true;
+  showProblem(stationText(error));
   return false;
 }
 

@@ -34,10 +34,10 @@ class LinksDialog : public QDialog {
   bool save();
 
  private:
-  std::optional<LinkSettings> typedSettings(std::string* problem) const;
+  std::optional<LinkSettings> typedSettings(QString* problem) const;
   void showLastResults();
   void useCityPosition();
-  void showProblem(const std::string& problem);
+  void showProblem(const QString& problem);
 
   FrameDispatch& links_;
   CityPosition cityPosition_;

@@ -6,28 +6,31 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include <optional>
 #include <string>
 
-#include "station/core/cycle_result.h"
+#include "station/core/frame_dispatch.h"
 #include "station/core/station_notes.h"
 
 namespace cirrolink {
 
-// A text the core wrote, in the window's language where the window knows
-// it whole, else as it is.
+// A text of a fixed form in the window's language, with what was filled
+// in kept as it is (a host, a file, a system's error) or, where it has a
+// fixed form too, translated; any other text as it is.
+QString inWindowLanguage(const QString& text);
+// The same for a text the core wrote (Windows-1252): a note, a frame
+// label's message, why a cycle failed, what a link did.
 QString stationText(const std::string& text);
 
 // A status note ("New station: …", "UISS: …"): a note of a kind that starts
-// with fixed words has those translated, the rest kept as the core found it.
+// with fixed words has those translated, the rest as stationText says it.
 QString noteText(const StationNote& note);
 // What the note says at more length.
 QString noteDetail(const StationNote& note);
 
-// What the frame label says for a cycle that gave no frame.
-QString failureText(const CycleResult& result);
-
-// Why a cycle failed, as the fetch or the source said it.
-QString causeText(const std::string& reason);
+// One of the links' status lines ("KISS 127.0.0.1:8001: sent"): the link's
+// name, from `outcome`, as it is, what it did in the window's language.
+QString linkLineText(const std::string& line, const std::optional<FrameOutcome>& outcome);
 
 // `text` in at most `lines` lines of `width` pixels, words kept whole where
 // they fit; what does not fit is cut with "…".

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "programs.h"
 #include "cirrolink_version.h"
@@ -42,6 +46,24 @@ TEST(ProgramOptions, WithoutADisplayTheWindowSaysWhatRunsInsteadAndOptionErrorsC
   EXPECT_NE(plain.err.find("display"), std::string::npos) << plain.err;
   EXPECT_NE(plain.err.find("--once"), std::string::npos) << plain.err;
   EXPECT_NE(plain.err.find("--service"), std::string::npos) << plain.err;
+
+  // A local display whose server is not there is said so too, by its
+  // socket, instead of Qt's abort.
+  int unused = 4000;
+  const auto listened = [](int display) {
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    std::ifstream sockets("/proc/net/unix");
+    const std::string all((std::istreambuf_iterator<char>(sockets)), std::istreambuf_iterator<char>());
+    return std::filesystem::exists(socket) || all.find("@" + socket + "\n") != std::string::npos;
+  };
+  while (listened(unused)) ++unused;
+  const std::string gone = ":" + std::to_string(unused);
+  const ProgramRun noServer = runToEnd({CIRROLINK_PROGRAM}, {"QT_QPA_PLATFORM=", "DISPLAY=" + gone, "WAYLAND_DISPLAY="},
+                                       std::chrono::seconds(10));
+  EXPECT_EQ(noServer.exitStatus, 2) << noServer.err;
+  EXPECT_EQ(std::count(noServer.err.begin(), noServer.err.end(), '\n'), 1) << noServer.err;
+  EXPECT_NE(noServer.err.find("/tmp/.X11-unix/X" + std::to_string(unused)), std::string::npos) << noServer.err;
+  EXPECT_NE(noServer.err.find("--once"), std::string::npos) << noServer.err;
 
   // A mistyped option is said as such, with or without a display.
   for (const auto& env : {noDisplay, std::vector<std::string>{"QT_QPA_PLATFORM=offscreen"}}) {

@@ -6,6 +6,8 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QValueAxis>
+#include <QGraphicsTextItem>
+#include <QXYSeries>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -18,7 +20,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -26,11 +30,13 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "station/window/history_charts.h"
 #include "station/window/links_dialog.h"
 #include "station/window/note_texts.h"
 #include "station/window/translations.h"
+#include "station/window/widget_text.h"
 #include "support/qt_application.h"
 #include "tests/station/window/station_fixture.h"
 
@@ -80,9 +86,16 @@ void expectUniqueMnemonics(const QStringList& texts) {
   }
 }
 
+// The window's buttons. "Force Tx" keeps the caption the window's
+// description gives it, with no mnemonic; its tray entry has one.
+const char* const kWindowButtons[] = {"Command2", "Command6", "Command1", "Command7",
+                                      "Command3", "linksButton", "historyButton"};
+constexpr const char* kButtonWithoutMnemonic = "Command6";
+
 QStringList windowButtonTexts(Form1& form) {
   QStringList texts;
-  for (const char* name : {"Command2", "Command1", "Command7", "Command3", "linksButton", "historyButton"}) {
+  for (const char* name : kWindowButtons) {
+    if (qstrcmp(name, kButtonWithoutMnemonic) == 0) continue;
     auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
     texts << (button ? button->text() : QString());
   }
@@ -115,22 +128,64 @@ TEST_F(FirstUse, UnderASpanishLocaleTheWindowItsMenusAndDialogsAreInSpanish) {
   expectUniqueMnemonics(windowButtonTexts(*form));
   LinksDialog links(form->links());
   EXPECT_EQ(links.windowTitle(), "Enlaces");
-  // The station's own notes, which --once prints in English.
-  EXPECT_EQ(noteText({NoteKind::Catalogue, "Catalogue: cannot open wx_web.txt", {}}),
-            QStringLiteral("Catálogo: cannot open wx_web.txt"));
+  EXPECT_EQ(links.findChild<QLabel*>("kissResult")->text(), QStringLiteral("Última trama: ninguna todavía"));
+  control<QPushButton>(*form, "historyButton")->click();
+  auto* history = form->findChild<QWidget*>("historyWindow");
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->windowTitle(), "Historial de Cirrolink");
+  EXPECT_EQ(history->findChild<QPushButton*>("exportCsv")->text(), QStringLiteral("E&xportar CSV…"));
+  EXPECT_EQ(history->findChild<QTableWidget*>("historyTable")->horizontalHeaderItem(0)->text(), "Hora");
+}
+
+// What the core writes in English (--once and the service print it so) is
+// said in Spanish where its form is fixed; what it found is kept as it is.
+TEST(StationTexts, FixedFormsAreSaidInSpanishWithWhatWasFoundKeptAsItIs) {
+  ensureQApplication();
+  const TranslationsInstalled cleanUp;
+  ASSERT_EQ(installTranslations(QLocale("es_AR"), {QStringLiteral(CIRROLINK_BINARY_DIR "/translations")}), "es");
+  const std::pair<const char*, const char*> texts[] = {
+      {"Unknown to the window", "Unknown to the window"},
+      {"no connection: aviationweather.gov not found", "sin conexión: no se encontró aviationweather.gov"},
+      {"no connection: the proxy proxy.lan not found", "sin conexión: no se encontró el proxy proxy.lan"},
+      {"no connection: nothing answers at 127.0.0.1:1", "sin conexión: nada responde en 127.0.0.1:1"},
+      {"no answer within 15000 ms", "sin respuesta en 15000 ms"},
+      {"the page is larger than 1048576 bytes", "la página ocupa más de 1048576 bytes"},
+      // A source's failure with the site's own error words after it.
+      {"the page ends after 12 lines without the icon address (server replied: 404 Not Found)",
+       "la página termina después de 12 líneas sin la dirección del icono (el servidor respondió: 404 Not Found)"},
+      {"The observation for C\xF3rdoba is 3 h 05 min old: no frame sent",
+       "La observación de Córdoba tiene 3 h 05 min de antigüedad: no se envió ninguna trama"},
+      {"There isn't info for Rosario!", "¡No hay información para Rosario!"},
+      // The history's words, and what was found inside them.
+      {"failed: connection refused", "falló: conexión rechazada"},
+      {"failed: cannot connect to the TNC at 127.0.0.1:8001: Connection refused",
+       "falló: no se puede conectar con el TNC en 127.0.0.1:8001: Connection refused"},
+      {"off", "desactivado"},
+      {"Inetrnet timeout! (no answer within 1500 ms)", "¡Tiempo de espera de Internet agotado! (sin respuesta en 1500 ms)"},
+      {"another station runs on /home/op/.local/share/cirrolink: process 4242, started 2026-12-17T14:35:00Z; only "
+       "one station may use a data folder",
+       "otra estación usa /home/op/.local/share/cirrolink: proceso 4242, iniciado 2026-12-17T14:35:00Z; solo una "
+       "estación puede usar una carpeta de datos"},
+  };
+  for (const auto& [english, spanish] : texts) EXPECT_EQ(stationText(english), QString::fromUtf8(spanish)) << english;
+
+  // A note's kind says which words are fixed; the rest is said as above.
+  EXPECT_EQ(noteText({NoteKind::Catalogue, "Catalogue: The catalogue wx_web.txt cannot be read: No such file or directory", {}}),
+            QStringLiteral("Catálogo: El catálogo wx_web.txt no se puede leer: No such file or directory"));
   EXPECT_EQ(noteText({NoteKind::UissMissing, std::string(kUissMissingNote), {}}),
             QStringLiteral("UISS no encontrado — Enlaces… para enviar por TNC o APRS-IS"));
-  // A note's kind, not its words, says which part is fixed.
   EXPECT_EQ(noteText({NoteKind::LinksFile, "Catalogue: is what this value reads", {}}),
             "Catalogue: is what this value reads");
-  EXPECT_EQ(stationText("Unknown to the window"), "Unknown to the window");
-  // A failed cycle's cause, with what the fetch found kept as it is.
-  EXPECT_EQ(causeText("no connection: aviationweather.gov not found"),
-            QStringLiteral("sin conexión: no se encontró aviationweather.gov"));
-  EXPECT_EQ(causeText("no connection: the proxy proxy.lan not found"),
-            QStringLiteral("sin conexión: no se encontró el proxy proxy.lan"));
-  EXPECT_EQ(causeText("no connection: nothing answers at 127.0.0.1:1"),
-            QStringLiteral("sin conexión: nada responde en 127.0.0.1:1"));
+  EXPECT_TRUE(noteDetail({NoteKind::NewStation, std::string(kNewStationNote), "the core's words"})
+                  .contains(QStringLiteral("botón Enlaces…")));
+
+  // The links' status lines: the link's name as it is.
+  FrameOutcome outcome;
+  outcome.links = {{LinkKind::Kiss, "KISS 127.0.0.1:8001", LinkResult{true, "", 1}},
+                   {LinkKind::AprsIs, "APRS-IS", std::nullopt}};
+  EXPECT_EQ(linkLineText("KISS 127.0.0.1:8001: sent", outcome), "KISS 127.0.0.1:8001: enviada");
+  EXPECT_EQ(linkLineText("APRS-IS: sending", outcome), QStringLiteral("APRS-IS: enviándose"));
+  EXPECT_EQ(linkLineText("APRS-IS: login not verified", outcome), QStringLiteral("APRS-IS: inicio de sesión no verificado"));
 }
 
 TEST_F(FirstUse, UnderAnEnglishOrPlainLocaleTheWindowStaysInEnglish) {
@@ -148,19 +203,43 @@ TEST_F(FirstUse, UnderAnEnglishOrPlainLocaleTheWindowStaysInEnglish) {
 TEST_F(FirstUse, WindowButtonsAndMenusHaveTheirOwnMnemonicsAndAltPressesTheButton) {
   writeCatalogue(kCatalogue);
   writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
-  auto form = openQuietWindow();
-  expectUniqueMnemonics(windowButtonTexts(*form));
-  form->show();
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  std::optional<CycleResult> ended;
-  QObject::connect(form.get(), &Form1::cycleEnded, [&](const CycleResult& r) { ended = r; });
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
-  EXPECT_TRUE(waitFor([&] { return ended.has_value(); })) << "Alt+G started no cycle";
+  for (const char* language : {"en_US", "es_AR"}) {
+    SCOPED_TRACE(language);
+    const TranslationsInstalled cleanUp;
+    installTranslations(QLocale(language), {QStringLiteral(CIRROLINK_BINARY_DIR "/translations")});
+    auto form = openQuietWindow();
+    expectUniqueMnemonics(windowButtonTexts(*form));
+    EXPECT_TRUE(mnemonic(text(*form, kButtonWithoutMnemonic)).isNull()) << text(*form, kButtonWithoutMnemonic).toStdString();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // Each button's clicks, counted instead of acted on.
+    std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
+    for (const char* name : kWindowButtons) {
+      auto* button = control<QAbstractButton>(*form, name);
+      QObject::disconnect(button, nullptr, form.get(), nullptr);
+      clicks[QString::fromLatin1(name)] = std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+    }
+    int pressed = 0;
+    for (const char* name : kWindowButtons) {
+      const QChar key = mnemonic(text(*form, name));
+      if (key.isNull()) continue;
+      QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
+      ++pressed;
+      // A mnemonic presses its button and lets it go a moment later.
+      EXPECT_TRUE(waitFor([&] { return clicks[QString::fromLatin1(name)]->count() > 0; })) << "Alt+" << key.toLatin1();
+      for (const auto& [button, spy] : clicks) {
+        EXPECT_EQ(spy->count(), button == QLatin1String(name) ? 1 : 0) << "Alt+" << key.toLatin1() << " and "
+                                                                      << button.toStdString();
+      }
+      clicks[QString::fromLatin1(name)]->clear();
+    }
+    EXPECT_EQ(pressed, static_cast<int>(std::size(kWindowButtons)) - 1);
 
-  QMenu* menu = trayMenu(*form);
-  ASSERT_NE(menu, nullptr);
-  expectUniqueMnemonics(menuTexts(*menu));
+    QMenu* menu = trayMenu(*form);
+    ASSERT_NE(menu, nullptr);
+    expectUniqueMnemonics(menuTexts(*menu));
+  }
 }
 
 TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTextNamingNone) {
@@ -198,12 +277,42 @@ TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTe
   for (const std::string& file : saved) EXPECT_EQ(file.find("City=Lima"), std::string::npos) << file;
 }
 
+// Typed text is no pick: every save keeps the city last picked.
+TEST_F(FirstUse, TextTypedInTheCityBoxIsNotSavedByExitOrByLeavingTheIntervalBox) {
+  writeCatalogue(kCatalogue);
+  const std::pair<const char*, std::function<void(Form1&)>> saves[] = {
+      {"Exit", [](Form1& form) { form.Command7_Click(); }},
+      {"leaving the interval box",
+       [](Form1& form) {
+         control<QLineEdit>(form, "Text1")->setFocus();
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+       }},
+  };
+  for (const auto& [how, save] : saves) {
+    SCOPED_TRACE(how);
+    writeSettings("City=Ushuaia\r\nCountry=Argentina\r\nEvery=10\r\n");
+    auto form = openQuietWindow();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* city = control<QComboBox>(*form, "Combo1");
+    city->lineEdit()->setFocus();
+    city->lineEdit()->selectAll();
+    QTest::keyClicks(city->lineEdit(), "cord");
+    save(*form);
+    const std::string written = readData("Cirro.ini").value_or("");
+    EXPECT_NE(written.find("Cirrolink Station 1.0"), std::string::npos) << "not saved: " << written;
+    EXPECT_NE(written.find("City=Ushuaia\r\n"), std::string::npos) << written;
+    EXPECT_EQ(form->station().settings().city, "Ushuaia");
+  }
+}
+
 TEST_F(FirstUse, ChangesReachTheSettingsFileWithoutExit) {
   writeCatalogue(kCatalogue);
   writeSettings("City=Rosario\r\nCountry=Argentina\r\nEvery= 10\r\n");
   auto form = openQuietWindow();
   const std::pair<std::function<void()>, const char*> changes[] = {
-      {[&] { control<QComboBox>(*form, "Combo1")->setEditText("Ushuaia"); }, "City=Ushuaia\r\n"},
+      {[&] { pickCity(*form, "Ushuaia"); }, "City=Ushuaia\r\n"},
       {[&] { control<QLineEdit>(*form, "Text2")->setText("WIDE1-1"); }, "WIDE1-1"},
       {[&] { control<QLineEdit>(*form, "Text1")->setText("15"); }, "Every=15\r\n"},
   };
@@ -229,6 +338,29 @@ TEST_F(FirstUse, AFailedCycleSaysItsCauseBesideTheMessage) {
   EXPECT_EQ(cause->text(), "Cause: " + QString::fromStdString(result.reason));
 }
 
+// A message long enough to take two lines pushes the cause down; the cause
+// stays inside the frame either way.
+TEST_F(FirstUse, AFailedCyclesCauseNeverCoversItsMessage) {
+  const std::string longCity = "Villa General San Mart\xEDn de los Andes del Lago Nahuel Huapi Norte y "
+                               "Alrededores de la Cordillera";
+  writeCatalogue(">Argentina\r\nRosario,http://127.0.0.1:1/nothing-listens-here\r\n" + longCity +
+                 ",http://127.0.0.1:1/nothing-listens-here\r\n*\r\n**\r\n");
+  writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
+  auto form = openQuietWindow();
+  form->show();
+  auto* message = control<QLabel>(*form, "Label4");
+  auto* cause = control<QLabel>(*form, "failureCause");
+  for (const std::string& city : {std::string("Rosario"), longCity}) {
+    SCOPED_TRACE(city);
+    ASSERT_EQ(runCycle(*form, "Argentina", toWidgetText(city)).outcome, CycleResult::Outcome::NoInfo);
+    const int messageBottom = message->y() + message->heightForWidth(message->width());
+    if (city == longCity) EXPECT_GT(messageBottom - message->y(), message->fontMetrics().lineSpacing() * 3 / 2);
+    EXPECT_GE(cause->y(), messageBottom) << "the cause covers the message's last line";
+    EXPECT_GE(cause->height(), cause->fontMetrics().height());
+    EXPECT_LE(cause->geometry().bottom(), cause->parentWidget()->height()) << "the cause leaves its frame";
+  }
+}
+
 TEST_F(FirstUse, TheNewStationNoteFitsAndItsDetailIsOneClickAway) {
   writeCatalogue(kCatalogue);
   auto form = openQuietWindow();
@@ -250,7 +382,9 @@ TEST_F(FirstUse, TheNewStationNoteFitsAndItsDetailIsOneClickAway) {
     }
   });
   QTest::mouseClick(note, Qt::LeftButton);
-  EXPECT_TRUE(shown.contains("There is no Cirro.ini yet")) << shown.toStdString();
+  // It names the button the window has, not a file or a menu.
+  EXPECT_TRUE(shown.contains(QStringLiteral("the Links… button"))) << shown.toStdString();
+  EXPECT_FALSE(shown.contains("right-click") || shown.contains("Cirro.ini")) << shown.toStdString();
 }
 
 TEST_F(FirstUse, LinksAndHistoryOpenFromTheWindowItself) {
@@ -331,6 +465,51 @@ TEST(HistoryChartAxes, LabelsAreRoundAndNeverRepeat) {
   }
 }
 
+// The charts' dates follow the window's locale: Spanish day names in a
+// Spanish window, wherever the date is written.
+TEST(HistoryChartAxes, DatesAreWrittenInTheWindowsLocale) {
+  ensureQApplication();
+  struct DefaultLocale {
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(QLocale::c()); }
+  } spanish(QLocale(QLocale::Spanish, QLocale::Argentina));
+  const QLocale es;
+  // A day whose names differ in the two languages: Wednesday, "mié".
+  const QDateTime wednesday(QDate(2026, 12, 16), QTime(12, 0));
+  const auto to = std::chrono::sys_seconds(std::chrono::seconds(wednesday.toSecsSinceEpoch()));
+  const auto from = to - std::chrono::hours(12);
+  std::vector<HistoryRow> rows;
+  for (int hours = 0; hours <= 12; ++hours) {
+    HistoryRow row;
+    row.cycleUtc = from + std::chrono::hours(hours);
+    row.temperatureC = 20;
+    rows.push_back(row);
+  }
+  HistoryCharts charts;
+  charts.resize(800, 600);
+  charts.show();
+  charts.draw(rows, from, to, UnitCaptions{});
+  QApplication::processEvents();
+  const QString spanishDay = es.dayName(wednesday.date().dayOfWeek(), QLocale::ShortFormat);
+  const QString englishDay = QLocale::c().dayName(wednesday.date().dayOfWeek(), QLocale::ShortFormat);
+  ASSERT_NE(spanishDay, englishDay);
+
+  QStringList labels;
+  for (QChartView* view : charts.findChildren<QChartView*>()) {
+    for (QGraphicsItem* item : view->scene()->items()) {
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) labels << text->toPlainText();
+    }
+  }
+  EXPECT_TRUE(labels.join(' ').contains(spanishDay)) << labels.join(" | ").toStdString();
+  EXPECT_FALSE(labels.join(' ').contains(englishDay)) << labels.join(" | ").toStdString();
+
+  const std::vector<QXYSeries*> temperature = charts.lineSeries(QStringLiteral("Temperature"));
+  ASSERT_FALSE(temperature.empty());
+  emit temperature.front()->hovered(temperature.front()->points().back(), true);
+  EXPECT_TRUE(charts.hoverText().contains(spanishDay)) << charts.hoverText().toStdString();
+  EXPECT_FALSE(charts.hoverText().contains(englishDay)) << charts.hoverText().toStdString();
+}
+
 TEST(FitLines, KeepsWordsWholeAndCutsOnlyTheLastLine) {
   ensureQApplication();
   QFontMetrics metrics(QApplication::font());
@@ -351,6 +530,20 @@ TEST(FitLines, KeepsWordsWholeAndCutsOnlyTheLastLine) {
     EXPECT_EQ(shown.front().front(), c.text.front()) << shown.front().toStdString();
   }
   EXPECT_EQ(fitLines("short", metrics, width, 2), "short");
+  // Every line but the last holds whole words, never cut, whatever the
+  // width, with the dash and the ellipsis a note may hold.
+  const QString note = QStringLiteral("UISS no encontrado — Enlaces… para enviar por TNC o APRS-IS");
+  const QStringList words = note.split(' ');
+  for (int w = metrics.horizontalAdvance("encontrado"); w < metrics.horizontalAdvance(note); ++w) {
+    const QStringList shown = fitLines(note, metrics, w, 2).split('\n');
+    qsizetype next = 0;
+    for (qsizetype line = 0; line + 1 < shown.size(); ++line) {
+      qsizetype count = 1;
+      while (next + count <= words.size() && words.mid(next, count).join(' ') != shown[line]) ++count;
+      ASSERT_LE(next + count, words.size()) << w << " pixels: \"" << shown[line].toStdString() << "\" is cut";
+      next += count;
+    }
+  }
   EXPECT_EQ(fitLines("New station: pick", metrics, width, 2), "New station: pick");
 }
 

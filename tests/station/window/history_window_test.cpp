@@ -5,6 +5,9 @@
 // stops no frame.
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -179,6 +182,40 @@ TEST_F(HistoryWindowTest, TheTableFollowsNewCyclesNewestFirstWithEachLinksResult
   EXPECT_EQ(first[2], toWidgetText(sent.frame));
   EXPECT_TRUE(first[3].startsWith("failed: ")) << first[3].toStdString();
   EXPECT_EQ(first.mid(4), (QStringList{"off", "off", ""}));
+}
+
+// Run at the screen's own scale and again at 1.5 (see CMakeLists.txt).
+TEST_F(HistoryWindowTest, TheTablesColumnsFitOrScrollIntoSight) {
+  std::vector<HistoryRow> rows = writeFixture();
+  // A cycle whose message is longer than any screen is wide.
+  HistoryRow failed = rows.back();
+  failed.cycleUtc += 1min;
+  failed.message = "There isn't info for Rosario! (" + std::string(400, 'x') + ")";
+  {
+    HistoryStore store(dataDir / kHistoryFileName);
+    ASSERT_EQ(store.open(HistoryStore::Access::Write), std::nullopt);
+    ASSERT_EQ(store.insert(failed).failure, std::nullopt);
+  }
+  auto form = openQuietWindow();
+  form->show();
+  HistoryWindow* window = openHistory(*form);
+  QApplication::processEvents();
+  auto* table = window->findChild<QTableWidget*>(QStringLiteral("historyTable"));
+  ASSERT_GT(table->rowCount(), 0);
+  // Every column fits, or the scroll bar brings it whole into sight.
+  EXPECT_NE(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  for (int column = 0; column < table->columnCount(); ++column) {
+    const QModelIndex cell = table->model()->index(0, column);
+    table->scrollTo(cell);
+    QApplication::processEvents();
+    const QRect at = table->visualRect(cell);
+    EXPECT_TRUE(table->viewport()->rect().contains(at))
+        << "column " << column << " at " << at.x() << "+" << at.width() << " in " << table->viewport()->width();
+  }
+  for (int column = 0; column < table->columnCount(); ++column) {
+    const QString title = table->horizontalHeaderItem(column)->text();
+    EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+  }
 }
 
 TEST_F(HistoryWindowTest, ExportCsvWritesWhatTheCommandLinePrints) {

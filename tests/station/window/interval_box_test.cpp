@@ -5,7 +5,7 @@
 namespace cirrolink {
 namespace {
 
-TEST(IntervalBox, LetsInWhatTypingGivesAndOnlyShortensWhatTheSettingsFileGave) {
+TEST(IntervalBox, LetsInTwoDigitsOrADigitAndADecimalMarkAndOnlyShortensWhatTheSettingsFileGave) {
   struct Case {
     const char* text;
     const char* held;
@@ -21,11 +21,21 @@ TEST(IntervalBox, LetsInWhatTypingGivesAndOnlyShortensWhatTheSettingsFileGave) {
       {"-5", "", IntervalInput::Refused},
       {" 5", "", IntervalInput::Refused},
       {"1.5", "", IntervalInput::Refused},
+      // Either decimal mark, within the two characters.
+      {"1.", "", IntervalInput::Acceptable},
+      {"1,", "", IntervalInput::Acceptable},
+      {".5", "", IntervalInput::Acceptable},
+      {",5", "", IntervalInput::Acceptable},
+      {".", "", IntervalInput::Unfinished},
+      {",", "", IntervalInput::Unfinished},
+      {"..", "", IntervalInput::Refused},
+      {".,", "", IntervalInput::Refused},
+      {"1,5", "", IntervalInput::Refused},
       // A longer value from the settings file stays and may be cut down...
       {"1234", "1234", IntervalInput::Unfinished},
       {"124", "1234", IntervalInput::Unfinished},
       {"ab", "ab", IntervalInput::Unfinished},
-      {"1.", "1.5", IntervalInput::Unfinished},
+      {"1.5", "1.55", IntervalInput::Unfinished},
       // ...but never grown or changed.
       {"12345", "1234", IntervalInput::Refused},
       {"1299", "1234", IntervalInput::Refused},

@@ -74,7 +74,7 @@ TEST_F(ScheduleWindow, ACycleThatFallsDueWhileAnotherRunsIsSkipped) {
   writeSettings("City=Rosario\r\n");
   auto form = openWindow();
   control<QComboBox>(*form, "Combo2")->setEditText("Argentina");
-  control<QComboBox>(*form, "Combo1")->setEditText("Mudo");  // never answers
+  pickCity(*form, "Mudo");  // never answers
   control<QLineEdit>(*form, "Text1")->setText("1");
   QSignalSpy started(&form->station(), &Station::cycleStarted);
   QSignalSpy ended(form.get(), &Form1::cycleEnded);

@@ -148,9 +148,24 @@ void StationFixture::clearChannel() {
   RegSetString(kHkeyCurrentUser, uiss::kTxDataKey, uiss::kStringValue, "");
 }
 
+void StationFixture::pickCity(Form1& form, const QString& city) {
+  auto* picker = control<QComboBox>(form, "Combo1");
+  const int at = picker->findText(city);
+  ASSERT_GE(at, 0) << city.toStdString() << " is not in the city list";
+  picker->setCurrentIndex(at);
+  emit picker->activated(at);
+}
+
 CycleResult StationFixture::runCycle(Form1& form, const QString& country, const QString& city) {
   control<QComboBox>(form, "Combo2")->setEditText(country);
-  control<QComboBox>(form, "Combo1")->setEditText(city);
+  auto* picker = control<QComboBox>(form, "Combo1");
+  if (picker->findText(city) >= 0) {
+    pickCity(form, city);
+  } else {
+    // Only Cirro.ini can name a city the list does not hold.
+    form.station().setCity(fromWidgetText(city));
+    picker->setEditText(city);
+  }
   std::optional<CycleResult> outcome;
   const auto connection =
       QObject::connect(&form, &Form1::cycleEnded, [&](const CycleResult& ended) { outcome = ended; });

@@ -55,7 +55,10 @@ class StationFixture : public ::testing::Test {
   static std::string registryValue(std::string_view key, std::string_view name);
   static void clearChannel();
 
-  // Selects country and city and runs one cycle through "&Get Data".
+  // Picks a city of the city list, as the operator does.
+  static void pickCity(Form1& form, const QString& city);
+  // Selects country and city (as Cirro.ini would, for a city the list does
+  // not hold) and runs one cycle through "&Get Data".
   CycleResult runCycle(Form1& form, const QString& country, const QString& city);
   static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 

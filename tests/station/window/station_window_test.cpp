@@ -341,7 +341,7 @@ TEST_F(StationWindow, ExitSavesTheSettingsAndEnds) {
   auto form = openWindow();
   control<QLineEdit>(*form, "Text1")->setText("15");
   control<QLineEdit>(*form, "Text2")->setText("ARISS");
-  control<QComboBox>(*form, "Combo1")->setEditText("Ushuaia");
+  pickCity(*form, "Ushuaia");
   control<QCheckBox>(*form, "Check1")->setChecked(false);
   control<QToolButton>(*form, "Command7")->click();
   EXPECT_EQ(quitCalls, 1);

@@ -227,7 +227,7 @@ TEST_F(WeatherCycleWindow, TheTrayMenuGetsDataAndForcesTxAsTheButtonsDo) {
   control<QCheckBox>(*form, "Check1")->setChecked(false);
   clearChannel();
   control<QComboBox>(*form, "Combo2")->setEditText("Argentina");
-  control<QComboBox>(*form, "Combo1")->setEditText("Rosario");
+  pickCity(*form, "Rosario");
   form->show();
   form->Command1_Click();
   QMenu* menu = form->findChild<QMenu*>("trayMenu");
