@@ -488,7 +488,7 @@ TEST(HistoryChartAxes, DatesAreWrittenInTheWindowsLocale) {
   HistoryCharts charts;
   charts.resize(800, 600);
   charts.show();
-  charts.draw(rows, from, to, UnitCaptions{});
+  charts.draw(rows, from, to, DisplayUnits{});
   QApplication::processEvents();
   const QString spanishDay = es.dayName(wednesday.date().dayOfWeek(), QLocale::ShortFormat);
   const QString englishDay = QLocale::c().dayName(wednesday.date().dayOfWeek(), QLocale::ShortFormat);
