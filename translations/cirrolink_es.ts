@@ -767,5 +767,9 @@ que se escribe después de cada ciclo.</translation>
         <source>the station lock %1 cannot be made: its folder is read-only</source>
         <translation>no se puede crear el bloqueo de la estación %1: su carpeta es de solo lectura</translation>
     </message>
+    <message>
+        <source>no connection: nothing answers at the proxy %1</source>
+        <translation>sin conexión: nada responde en el proxy %1</translation>
+    </message>
 </context>
 </TS>

@@ -28,8 +28,8 @@ SettingsStore::Loaded SettingsStore::load(const StationSettings& current, const 
   firstRun_ = !read.bytes && read.missing;
   if (firstRun_) {
     notes_.add(NoteKind::NewStation, std::string(kNewStationNote),
-               "There is no Cirro.ini yet, so the station shows your country's capital and sends nothing. "
-               "Pick your own city, set the call sign and the links (right-click, Links\x85) and check "
+               "This station has no settings yet, so it shows your country's capital and sends nothing. "
+               "Pick your own city, set the call sign and the links with the Links\x85 button, and check "
                "Enabled to start beaconing.");
   } else {
     notes_.remove(NoteKind::NewStation);

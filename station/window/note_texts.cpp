@@ -76,6 +76,7 @@ const char* const kFixedForms[] = {
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no connection: %1 not found"),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no connection: the proxy %1 not found"),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no connection: nothing answers at %1"),
+    QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no connection: nothing answers at the proxy %1"),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "no answer within %1 ms"),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "the page is larger than %1 bytes"),
     QT_TRANSLATE_NOOP("cirrolink::StationTexts", "the answer's headers are longer than %1 bytes"),

@@ -148,6 +148,8 @@ TEST(StationTexts, FixedFormsAreSaidInSpanishWithWhatWasFoundKeptAsItIs) {
       {"no connection: aviationweather.gov not found", "sin conexión: no se encontró aviationweather.gov"},
       {"no connection: the proxy proxy.lan not found", "sin conexión: no se encontró el proxy proxy.lan"},
       {"no connection: nothing answers at 127.0.0.1:1", "sin conexión: nada responde en 127.0.0.1:1"},
+      {"no connection: nothing answers at the proxy 127.0.0.1:3128",
+       "sin conexión: nada responde en el proxy 127.0.0.1:3128"},
       {"no answer within 15000 ms", "sin respuesta en 15000 ms"},
       {"the page is larger than 1048576 bytes", "la página ocupa más de 1048576 bytes"},
       // A source's failure with the site's own error words after it.

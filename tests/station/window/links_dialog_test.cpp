@@ -17,6 +17,7 @@
 #include "support/child_process.h"
 #include "support/qt_application.h"
 #include "support/scoped_locale.h"
+#include "station/core/links_file.h"
 #include "support/temp_dir.h"
 #include "text/line_reader.h"
 #include "uiss/sqlite/sqlite_registry_store.h"
@@ -108,6 +109,11 @@ TEST_F(LinksDialogTest, APositionIsTypedWithEitherDecimalMarkAndABadOneIsRefused
   EXPECT_EQ(field<QLineEdit>(dialog, "longitude")->text(), "-64.18");
   EXPECT_TRUE(dialog.save()) << problem(dialog).toStdString();
   EXPECT_EQ(*links->fileSettings().position, (GeoPosition{-31.42, -64.18}));
+  // The file keeps its points, and the next start reads it without a word.
+  EXPECT_NE(readFileBytes(file()).value_or("").find("\r\nPosition=-31.42,-64.18\r\n"), std::string::npos);
+  const LinksLoad next = loadLinksFile(file());
+  EXPECT_TRUE(next.problems.empty()) << next.problems.front();
+  EXPECT_EQ(next.settings.position, (GeoPosition{-31.42, -64.18}));
 }
 
 TEST_F(LinksDialogTest, AProtectedFileIsKeptAndAWrongValueIsShownToBeMended) {
