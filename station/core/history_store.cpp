@@ -1,12 +1,12 @@
 #include "station/core/history_store.h"
 
-#include <sqlite3.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "sqlite/sqlite_statement.h"
 #include "text/utc_time.h"
 
 namespace cirrolink {
@@ -67,48 +67,7 @@ std::string selectSql(const std::string& where) {
   return sql + " FROM " + kTable + " " + where;
 }
 
-// Owns one prepared statement. An empty text or a missing reading is bound
-// as NULL, and read back as empty.
-class Statement {
- public:
-  Statement(sqlite3* db, const std::string& sql) { rc_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  int prepared() const { return rc_; }
-  void bindText(int index, std::string_view text) {
-    if (text.empty()) sqlite3_bind_null(stmt_, index);
-    else sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  void bindReal(int index, const std::optional<double>& value) {
-    if (value) sqlite3_bind_double(stmt_, index, *value);
-    else sqlite3_bind_null(stmt_, index);
-  }
-  void bindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
-  void bindInt(int index, const std::optional<std::int64_t>& value) {
-    if (value) sqlite3_bind_int64(stmt_, index, *value);
-    else sqlite3_bind_null(stmt_, index);
-  }
-  int step() { return sqlite3_step(stmt_); }
-  std::string text(int column) {
-    const auto* bytes = sqlite3_column_text(stmt_, column);
-    return bytes ? std::string(reinterpret_cast<const char*>(bytes),
-                               static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
-                 : std::string();
-  }
-  std::optional<double> real(int column) {
-    if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) return std::nullopt;
-    return sqlite3_column_double(stmt_, column);
-  }
-  std::int64_t integer(int column) { return sqlite3_column_int64(stmt_, column); }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_ = SQLITE_OK;
-};
-
-HistoryRow readRow(Statement& s) {
+HistoryRow readRow(SqliteStatement& s) {
   HistoryRow row;
   row.id = s.integer(0);
   row.cycleUtc = parseIsoUtc(s.text(1)).value_or(std::chrono::sys_seconds{});
@@ -150,7 +109,7 @@ std::optional<HistoryFailure> HistoryStore::exec(const char* sql) {
 
 bool HistoryStore::hasTable() {
   // A read: it does not wait for a write lock another connection holds.
-  Statement count(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'cycles'");
+  SqliteStatement count(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'cycles'");
   return count.prepared() == SQLITE_OK && count.step() == SQLITE_ROW && count.integer(0) == 1;
 }
 
@@ -171,7 +130,7 @@ std::optional<HistoryFailure> HistoryStore::open(Access access) {
     // file made before that is rebuilt once, on this first open to write.
     bool incremental = false;
     {
-      Statement vacuumMode(db_, "PRAGMA auto_vacuum");
+      SqliteStatement vacuumMode(db_, "PRAGMA auto_vacuum");
       incremental = vacuumMode.prepared() == SQLITE_OK && vacuumMode.step() == SQLITE_ROW &&
                     vacuumMode.integer(0) == kIncrementalVacuum;
     }
@@ -190,7 +149,7 @@ std::optional<HistoryFailure> HistoryStore::open(Access access) {
 }
 
 std::optional<HistoryFailure> HistoryStore::removeOlderThan(std::chrono::sys_seconds cutoff) {
-  Statement remove(db_, "DELETE FROM cycles WHERE cycle_utc < ?1");
+  SqliteStatement remove(db_, "DELETE FROM cycles WHERE cycle_utc < ?1");
   if (remove.prepared() != SQLITE_OK) return failure(remove.prepared());
   remove.bindText(1, isoUtc(cutoff));
   const int rc = remove.step();
@@ -204,7 +163,7 @@ HistoryInsert HistoryStore::insert(const HistoryRow& row) { return add(row, std:
 
 HistoryInsert HistoryStore::add(const HistoryRow& row, std::optional<std::int64_t> id) {
   static const std::string sql = insertSql();
-  Statement insert(db_, sql);
+  SqliteStatement insert(db_, sql);
   if (insert.prepared() != SQLITE_OK) return {0, failure(insert.prepared())};
   insert.bindInt(1, id);
   insert.bindText(2, isoUtc(row.cycleUtc));
@@ -226,7 +185,7 @@ std::optional<HistoryFailure> HistoryStore::setLinks(std::int64_t id, const Hist
     ++index;
   }
   sql += " WHERE id = ?" + std::to_string(index + 1);
-  Statement update(db_, sql);
+  SqliteStatement update(db_, sql);
   if (update.prepared() != SQLITE_OK) return failure(update.prepared());
   index = 1;
   for (const HistoryLinkColumn& l : kHistoryLinkColumns) update.bindText(index++, links.*l.field);
@@ -239,7 +198,7 @@ std::optional<HistoryFailure> HistoryStore::select(const std::string& where, std
                                                    const HistoryRowSink& take) {
   // A file made by a writer that could not finish its table reads as empty.
   if (!hasTable()) return std::nullopt;
-  Statement query(db_, selectSql(where));
+  SqliteStatement query(db_, selectSql(where));
   if (query.prepared() != SQLITE_OK) return failure(query.prepared());
   if (bound) query.bindText(1, *bound);
   int rc;
@@ -292,7 +251,7 @@ std::optional<HistoryFailure> HistoryStore::checkForDamage(std::chrono::millisec
     std::unique_lock lock(mutex);
     if (!ended.wait_for(lock, budget, [&] { return checked; })) sqlite3_interrupt(db_);
   });
-  Statement check(db_, "PRAGMA quick_check(1)");
+  SqliteStatement check(db_, "PRAGMA quick_check(1)");
   int rc = check.prepared();
   std::string verdict;
   if (rc == SQLITE_OK) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "sqlite/sqlite_statement.h"
 #include "text/user_folders.h"
 
 namespace cirrolink {
@@ -39,39 +40,6 @@ constexpr const char* kSchema =
     "  data BLOB NOT NULL,"
     "  PRIMARY KEY(key, folded));"
     "COMMIT;";
-
-// Owns one prepared statement; the text bound to it is bound as a BLOB so
-// that Windows-1252 bytes are kept as they are.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  int prepared() const { return rc_; }
-  void bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
-  void bindBytes(int index, std::string_view bytes) {
-    // A null pointer would bind SQL NULL; an empty value is an empty BLOB.
-    if (bytes.empty())
-      sqlite3_bind_zeroblob(stmt_, index, 0);
-    else
-      sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()),
-                        SQLITE_TRANSIENT);
-  }
-  int step() { return sqlite3_step(stmt_); }
-  std::int64_t columnInt(int column) { return sqlite3_column_int64(stmt_, column); }
-  std::string_view columnBytes(int column) {
-    const void* bytes = sqlite3_column_blob(stmt_, column);
-    const int size = sqlite3_column_bytes(stmt_, column);
-    if (bytes == nullptr) return {};
-    return {static_cast<const char*>(bytes), static_cast<std::size_t>(size)};
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_ = SQLITE_OK;
-};
 
 // The C registry calls take NUL-terminated names; whatever follows a NUL
 // never reaches them, so it never reaches the store either.
@@ -213,21 +181,21 @@ bool SqliteRegistryStore::hasSchema() {
   // A read: unlike the schema's own transaction it is not held up while
   // another program has the store locked for writing, so values can still
   // be read then.
-  Statement count(db_,
+  SqliteStatement count(db_,
                   "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                   "name IN ('registry_keys', 'registry_values')");
-  return count.prepared() == SQLITE_OK && count.step() == SQLITE_ROW && count.columnInt(0) == 2;
+  return count.prepared() == SQLITE_OK && count.step() == SQLITE_ROW && count.integer(0) == 2;
 }
 
 long SqliteRegistryStore::findKey(std::int64_t parent, std::string_view folded,
                                   std::optional<std::int64_t>* id) {
-  Statement find(db_, "SELECT id FROM registry_keys WHERE parent = ?1 AND folded = ?2");
+  SqliteStatement find(db_, "SELECT id FROM registry_keys WHERE parent = ?1 AND folded = ?2");
   if (find.prepared() != SQLITE_OK) return fail(find.prepared(), kErrorRegistryIoFailed);
-  find.bind(1, parent);
+  find.bindInt(1, parent);
   find.bindBytes(2, folded);
   const int rc = find.step();
   if (rc == SQLITE_ROW) {
-    *id = find.columnInt(0);
+    *id = find.integer(0);
     return kErrorSuccess;
   }
   if (rc == SQLITE_DONE) {
@@ -239,9 +207,9 @@ long SqliteRegistryStore::findKey(std::int64_t parent, std::string_view folded,
 
 long SqliteRegistryStore::insertKey(std::int64_t parent, std::string_view name,
                                     std::string_view folded, std::int64_t* id) {
-  Statement insert(db_, "INSERT INTO registry_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
+  SqliteStatement insert(db_, "INSERT INTO registry_keys(parent, name, folded) VALUES(?1, ?2, ?3)");
   if (insert.prepared() != SQLITE_OK) return fail(insert.prepared(), kErrorRegistryIoFailed);
-  insert.bind(1, parent);
+  insert.bindInt(1, parent);
   insert.bindBytes(2, name);
   insert.bindBytes(3, folded);
   const int rc = insert.step();
@@ -324,16 +292,16 @@ long SqliteRegistryStore::setValueEx(RegHandle key, std::string_view valueName,
   valueName = cutAtNul(valueName);
   // One statement, so a reader in another process sees the old value or
   // the new one, never a mixture of the two.
-  Statement upsert(db_,
+  SqliteStatement upsert(db_,
                    "INSERT INTO registry_values(key, name, folded, type, data)"
                    " VALUES(?1, ?2, ?3, ?4, ?5)"
                    " ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type,"
                    " data = excluded.data");
   if (upsert.prepared() != SQLITE_OK) return fail(upsert.prepared(), kErrorRegistryIoFailed);
-  upsert.bind(1, open->second);
+  upsert.bindInt(1, open->second);
   upsert.bindBytes(2, valueName);
   upsert.bindBytes(3, foldRegistryName(valueName));
-  upsert.bind(4, type);
+  upsert.bindInt(4, type);
   upsert.bindBytes(5, bytes);
   const int rc = upsert.step();
   if (rc != SQLITE_DONE) return fail(rc, kErrorRegistryIoFailed);
@@ -345,9 +313,9 @@ long SqliteRegistryStore::queryValueEx(RegHandle key, std::string_view valueName
   const auto open = openKeys_.find(key);
   if (open == openKeys_.end()) return kErrorInvalidHandle;
   if (data != nullptr && size == nullptr) return kErrorInvalidParameter;
-  Statement select(db_, "SELECT type, data FROM registry_values WHERE key = ?1 AND folded = ?2");
+  SqliteStatement select(db_, "SELECT type, data FROM registry_values WHERE key = ?1 AND folded = ?2");
   if (select.prepared() != SQLITE_OK) return fail(select.prepared(), kErrorRegistryIoFailed);
-  select.bind(1, open->second);
+  select.bindInt(1, open->second);
   select.bindBytes(2, foldRegistryName(cutAtNul(valueName)));
   const int rc = select.step();
   if (rc == SQLITE_DONE) {
@@ -357,9 +325,9 @@ long SqliteRegistryStore::queryValueEx(RegHandle key, std::string_view valueName
   }
   if (rc != SQLITE_ROW) return fail(rc, kErrorRegistryIoFailed);
 
-  const std::string_view stored = select.columnBytes(1);
+  const std::string_view stored = select.bytes(1);
   const auto storedSize = static_cast<std::uint32_t>(stored.size());
-  if (type) *type = static_cast<std::uint32_t>(select.columnInt(0));
+  if (type) *type = static_cast<std::uint32_t>(select.integer(0));
   if (data != nullptr) {
     if (*size < storedSize) {
       *size = storedSize;
@@ -390,13 +358,13 @@ long SqliteRegistryStore::replaceStringIf(std::uint32_t root, std::string_view s
   closeKey(key);
   // One statement is one transaction: the comparison and the write see
   // the same value.
-  Statement update(db_,
+  SqliteStatement update(db_,
                    "UPDATE registry_values SET data = ?4"
                    " WHERE key = ?1 AND folded = ?2 AND type = ?3 AND data = ?5");
   if (update.prepared() != SQLITE_OK) return fail(update.prepared(), kErrorRegistryIoFailed);
-  update.bind(1, keyId);
+  update.bindInt(1, keyId);
   update.bindBytes(2, foldRegistryName(cutAtNul(valueName)));
-  update.bind(3, kRegSz);
+  update.bindInt(3, kRegSz);
   update.bindBytes(4, replacement);
   update.bindBytes(5, expected);
   const int rc = update.step();
