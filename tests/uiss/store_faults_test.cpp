@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "support/fake_timer.h"
 #include "support/recording_store.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged_child.h"
 #include "text/line_reader.h"
 #include "uiss/discovery.h"
 #include "uiss/module1.h"
@@ -95,16 +95,20 @@ TEST(StoreFaults, AStoreLockedForWritingCanStillBeRead) {
 }
 
 TEST(StoreFaults, AReadOnlyStoreFailsTheHandOver) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes a read-only file all the same";
+  // Run as a user the permissions hold (nobody under root).
   TempDir dir;
   const fs::path file = dir / "registry.sqlite3";
-  RegSetString(*std::make_unique<SqliteRegistryStore>(file), kHkeyCurrentUser, kCommand, "To", "X");
-  fs::permissions(file, fs::perms::owner_read);
-  SqliteRegistryStore store(file);
-  FakeTimer timer3;
-  TransmitSequence sequence(store, timer3, [] { return ""; }, [] { return "@frame"; });
-  EXPECT_TRUE(sequence.setDestination());
-  EXPECT_FALSE(timer3.isActive());
+  testing::giveToChild(dir.path());
+  const std::string seen = testing::runAsChild([&] {
+    RegSetString(*std::make_unique<SqliteRegistryStore>(file), kHkeyCurrentUser, kCommand, "To", "X");
+    fs::permissions(file, fs::perms::owner_read);
+    SqliteRegistryStore store(file);
+    FakeTimer timer3;
+    TransmitSequence sequence(store, timer3, [] { return ""; }, [] { return "@frame"; });
+    const bool refused = sequence.setDestination().has_value();
+    return std::string(refused ? "refused" : "taken") + (timer3.isActive() ? ", timer on" : "");
+  });
+  EXPECT_EQ(seen, "refused");
 }
 
 TEST(StoreFaults, TheStartUpNoteNamesTheStoreNotUiss) {
