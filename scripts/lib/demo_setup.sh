@@ -44,6 +44,19 @@ write_settings() {
     "Country=$DEMO_COUNTRY" "Enabled= $enabled" "UPath=$DEMO_PATH" >"$folder/Cirro.ini"
 }
 
+# once_in_fresh_home WORK PROGRAM... : the station PROGRAM (and its
+# options) runs one cycle as an installed one does on a new user's first
+# run, with no display, HOME in WORK/home and its registry in WORK, against
+# the site start_site started. Prints the frame; its error stream goes to
+# WORK/once.err; its exit status is the program's.
+once_in_fresh_home() {
+  local work=$1
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM= HOME="$work/home" \
+    CIRROLINK_REGISTRY="$work/registry.sqlite3" \
+    "$@" --once --weather-host "$SITE_BASE" 2>"$work/once.err"
+}
+
 # prepare_data FOLDER EVERY: the bundled catalogue as it ships (its real
 # METAR and Open-Meteo addresses; the station is pointed at the local site
 # with --weather-host), and settings that beacon for the demo city every

@@ -48,17 +48,14 @@ file -L "$work/root/usr/bin/cirrolink" | grep -q 'ARM aarch64' ||
 # This machine's weather site serves the arm64 station.
 build_targets cirrolink-wxsite >/dev/null
 start_site "$work/wxsite.log" 0 >/dev/null || fail "the weather site did not start: $(cat "$work/wxsite.log")"
-site=$SITE_BASE
 
 # The unpacked station finds its catalogue beside its bin/ folder, as an
 # installed one does; -L / gives qemu Debian's arm64 loader and libraries.
 data="$work/home/.local/share/cirrolink"
 write_settings "$data" 10 0
 status=0
-frame=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM= HOME="$work/home" \
-          CIRROLINK_REGISTRY="$work/registry.sqlite3" \
-          timeout 300 qemu-aarch64-static -L / "$work/root/usr/bin/cirrolink" \
-          --once --weather-host "$site" --timeout-ms 30000 2>"$work/once.err") || status=$?
+frame=$(once_in_fresh_home "$work" timeout 300 qemu-aarch64-static -L / "$work/root/usr/bin/cirrolink" \
+          --timeout-ms 30000) || status=$?
 [ "$status" -eq 0 ] || fail "arm64 cirrolink --once ended with $status: $frame $(cat "$work/once.err")"
 cmp -s "$work/root/usr/share/cirrolink/wx_web.txt" "$data/wx_web.txt" ||
   fail "the first run did not take the package's catalogue into $data"

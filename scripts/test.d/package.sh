@@ -81,14 +81,10 @@ verify=$(XDG_RUNTIME_DIR="$work/runtime" systemd-analyze --user verify --man=no 
 # site: the per-user data folder takes the installed catalogue on the first
 # run, and --weather-host points its real addresses at the port the site took.
 start_site "$work/wxsite.log" 0 cirrolink-wxsite >/dev/null || fail "the installed weather site did not start: $(cat "$work/wxsite.log")"
-site=$SITE_BASE
 data="$work/home/.local/share/cirrolink"
 write_settings "$data" 10 0
 status=0
-frame=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM= HOME="$work/home" \
-          CIRROLINK_REGISTRY="$work/registry.sqlite3" \
-          cirrolink --once --weather-host "$site" --timeout-ms 10000 \
-          2>"$work/once.err") || status=$?
+frame=$(once_in_fresh_home "$work" cirrolink --timeout-ms 10000) || status=$?
 [ "$status" -eq 0 ] || fail "installed cirrolink --once ended with $status: $frame $(cat "$work/once.err")"
 cmp -s /usr/share/cirrolink/wx_web.txt "$data/wx_web.txt" ||
   fail "the first run did not take the installed catalogue into $data"
