@@ -88,7 +88,9 @@ int CurlSession::onTimer(CURLM*, long timeoutMs, void* self) {
 }
 
 curl_socket_t CurlSession::onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
-  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+  // Close-on-exec, as libcurl's own would be: no program started later
+  // inherits a connection of ours.
+  const curl_socket_t socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
   if (socket != CURL_SOCKET_BAD) static_cast<CurlSession*>(self)->connections_.insert(socket);
   return socket;
 }
