@@ -570,6 +570,9 @@ void Form1::RunWeatherCycle(std::function<void()> then) {
 }
 
 void Form1::showCycleStart(const CycleStart& start) {
+  // The cycle is for the picked city: text typed over it and never picked
+  // gives way to it.
+  if (Combo1->currentText() != pickedCity_) Combo1->setEditText(pickedCity_);
   lockWindow();
   clearReadings();
   Frame5->setTitle(toWidgetText(start.conditionsCaption));

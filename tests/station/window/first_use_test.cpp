@@ -309,6 +309,19 @@ TEST_F(FirstUse, TextTypedInTheCityBoxIsNotSavedByExitOrByLeavingTheIntervalBox)
   }
 }
 
+// A cycle is for the picked city, and the box says so when it starts.
+TEST_F(FirstUse, GetDataOverTypedTextRunsForThePickedCity) {
+  writeCatalogue(kCatalogue);
+  writeSettings("City=Ushuaia\r\nCountry=Argentina\r\nEvery=10\r\n");
+  auto form = openQuietWindow();
+  auto* city = control<QComboBox>(*form, "Combo1");
+  city->lineEdit()->selectAll();
+  QTest::keyClicks(city->lineEdit(), "cord");
+  form->Command2_Click();
+  EXPECT_EQ(city->currentText(), "Ushuaia");
+  EXPECT_EQ(form->station().settings().city, "Ushuaia");
+}
+
 TEST_F(FirstUse, ChangesReachTheSettingsFileWithoutExit) {
   writeCatalogue(kCatalogue);
   writeSettings("City=Rosario\r\nCountry=Argentina\r\nEvery= 10\r\n");
