@@ -135,6 +135,10 @@
         <source>No city holds &quot;%1&quot;: pick one from the list</source>
         <translation>Ninguna ciudad contiene «%1»: elegir una de la lista</translation>
     </message>
+    <message>
+        <source>No country holds &quot;%1&quot;: pick one from the list</source>
+        <translation>Ningún país contiene «%1»: elegir uno de la lista</translation>
+    </message>
 </context>
 <context>
     <name>cirrolink::HistoryCharts</name>

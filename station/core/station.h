@@ -68,7 +68,6 @@ class Station : public QObject {
 
   // What the operator changed. Each takes the value as the operator left it.
   void setCity(std::string city) { settings_.city = std::move(city); }
-  void setCountry(std::string country) { settings_.country = std::move(country); }
   // A picked country shows its first city; gives the country's cities.
   const CityList& pickCountry(std::string country);
   void setInterval(std::string every) { settings_.every = std::move(every); }

@@ -195,13 +195,9 @@ Form1::Form1(StationConfig config, QWidget* parent)
     station_->setCity(fromWidgetText(pickedCity_));
     saveSoon();
   });
-  // What the operator types is the station's at once; what the window
-  // itself puts there came from the station.
-  connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString& text) {
-    if (showingSettings_) return;
-    station_->setCountry(fromWidgetText(text));
-    saveSoon();
-  });
+  // The country likewise is the station's only when picked (Combo2_Click).
+  // What the operator types in the other boxes is the station's at once;
+  // what the window itself puts there came from the station.
   connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (showingSettings_) return;
     station_->setInterval(fromWidgetText(text));
@@ -293,7 +289,10 @@ void Form1::finishStartUp() {
   // Both pickers take typing: "cordoba" finds "Córdoba"; Enter takes the
   // first city that holds the text, and text that names no city is refused.
   attachPickerSearch(Combo1, [this](const QString& typed) { refuseCity(typed); });
-  attachPickerSearch(Combo2);
+  attachPickerSearch(Combo2, [this](const QString& typed) {
+    refusePick(Combo2, toWidgetText(station_->settings().country),
+               tr("No country holds \"%1\": pick one from the list").arg(typed));
+  });
   showNotes();
 }
 
@@ -365,10 +364,13 @@ void Form1::saveSoon() {
 void Form1::saveChanges() { SaveSettings(); }
 
 void Form1::refuseCity(const QString& typed) {
-  const QString note = tr("No city holds \"%1\": pick one from the list").arg(typed);
-  Combo1->setEditText(pickedCity_);
-  Combo1->lineEdit()->selectAll();
-  QToolTip::showText(Combo1->mapToGlobal(QPoint(0, Combo1->height())), note, Combo1);
+  refusePick(Combo1, pickedCity_, tr("No city holds \"%1\": pick one from the list").arg(typed));
+}
+
+void Form1::refusePick(QComboBox* picker, const QString& picked, const QString& note) {
+  picker->setEditText(picked);
+  picker->lineEdit()->selectAll();
+  QToolTip::showText(picker->mapToGlobal(QPoint(0, picker->height())), note, picker);
   refusalNote_ = note;
 }
 
@@ -570,9 +572,11 @@ void Form1::RunWeatherCycle(std::function<void()> then) {
 }
 
 void Form1::showCycleStart(const CycleStart& start) {
-  // The cycle is for the picked city: text typed over it and never picked
-  // gives way to it.
+  // The cycle is for the picked country and city: text typed over them and
+  // never picked gives way to them.
   if (Combo1->currentText() != pickedCity_) Combo1->setEditText(pickedCity_);
+  const QString country = toWidgetText(station_->settings().country);
+  if (Combo2->currentText() != country) Combo2->setEditText(country);
   lockWindow();
   clearReadings();
   Frame5->setTitle(toWidgetText(start.conditionsCaption));

@@ -127,6 +127,8 @@ class Form1 : public QWidget {
   void saveChanges();
   // Enter in the city picker on text that names no city.
   void refuseCity(const QString& typed);
+  // Puts the last pick back over text that names no entry, and says why.
+  void refusePick(QComboBox* picker, const QString& picked, const QString& note);
   // The tray icon's menu: the window commands that matter while hidden.
   QMenu* makeTrayMenu();
   void restoreFromTray();

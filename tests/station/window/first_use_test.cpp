@@ -279,6 +279,42 @@ TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTe
   for (const std::string& file : saved) EXPECT_EQ(file.find("City=Lima"), std::string::npos) << file;
 }
 
+// The country picker picks as the city picker does, and typed text that
+// names no country is never the station's.
+TEST_F(FirstUse, TheCountryPickerTakesAMatchRefusesTextNamingNoneAndNeverSavesTypedText) {
+  writeCatalogue(">Argentina\r\nRosario,{site}/tiempo/rosario.html\r\n*\r\n"
+                 ">Chile\r\nSantiago,{site}/tiempo/santiago.html\r\n*\r\n**\r\n");
+  writeSettings("City=Rosario\r\nCountry=Argentina\r\n");
+  auto form = openQuietWindow();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* country = control<QComboBox>(*form, "Combo2");
+  const auto typeAndEnter = [&](const QString& typed) {
+    country->lineEdit()->setFocus();
+    country->lineEdit()->selectAll();
+    QTest::keyClicks(country->lineEdit(), typed);
+    QAbstractItemView* popup = country->completer() ? country->completer()->popup() : nullptr;
+    QTest::keyClick(popup && popup->isVisible() ? static_cast<QWidget*>(popup) : country->lineEdit(), Qt::Key_Return);
+  };
+  typeAndEnter("Narnia");
+  EXPECT_EQ(country->currentText(), "Argentina");
+  EXPECT_TRUE(form->refusalNote().contains("Narnia")) << form->refusalNote().toStdString();
+  EXPECT_EQ(form->station().settings().country, "Argentina");
+
+  typeAndEnter("chi");
+  EXPECT_EQ(country->currentText(), "Chile");
+  EXPECT_EQ(form->station().settings().country, "Chile");
+  EXPECT_EQ(form->station().settings().city, "Santiago");
+
+  // Typed over and left unpicked: Exit saves the country picked last.
+  country->lineEdit()->selectAll();
+  QTest::keyClicks(country->lineEdit(), "Narnia");
+  form->Command7_Click();
+  EXPECT_NE(readData("Cirro.ini").value_or("").find("Country=Chile\r\n"), std::string::npos)
+      << readData("Cirro.ini").value_or("");
+}
+
 // Typed text is no pick: every save keeps the city last picked.
 TEST_F(FirstUse, TextTypedInTheCityBoxIsNotSavedByExitOrByLeavingTheIntervalBox) {
   writeCatalogue(kCatalogue);
