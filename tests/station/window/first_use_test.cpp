@@ -244,6 +244,16 @@ TEST_F(FirstUse, WindowButtonsAndMenusHaveTheirOwnMnemonicsAndAltPressesTheButto
   }
 }
 
+// Types over a picker's text and presses Enter where the operator would:
+// in the list of matches when it is open, else in the box.
+void typeInPickerAndEnter(QComboBox* picker, const QString& typed) {
+  picker->lineEdit()->setFocus();
+  picker->lineEdit()->selectAll();
+  QTest::keyClicks(picker->lineEdit(), typed);
+  QAbstractItemView* popup = picker->completer() ? picker->completer()->popup() : nullptr;
+  QTest::keyClick(popup && popup->isVisible() ? static_cast<QWidget*>(popup) : picker->lineEdit(), Qt::Key_Return);
+}
+
 TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTextNamingNone) {
   writeCatalogue(kCatalogue);
   writeSettings("City=Ushuaia\r\nCountry=Argentina\r\n");
@@ -256,13 +266,7 @@ TEST_F(FirstUse, EnterInTheCityPickerTakesTheFirstCityHoldingTheTextAndRefusesTe
   std::vector<std::string> saved;
   QObject::connect(form->findChild<QTimer*>("saveTimer"), &QTimer::timeout,
                    [&] { saved.push_back(readData("Cirro.ini").value_or("")); });
-  const auto typeAndEnter = [&](const QString& typed) {
-    city->lineEdit()->setFocus();
-    city->lineEdit()->selectAll();
-    QTest::keyClicks(city->lineEdit(), typed);
-    QAbstractItemView* popup = city->completer() ? city->completer()->popup() : nullptr;
-    QTest::keyClick(popup && popup->isVisible() ? static_cast<QWidget*>(popup) : city->lineEdit(), Qt::Key_Return);
-  };
+  const auto typeAndEnter = [&](const QString& typed) { typeInPickerAndEnter(city, typed); };
   const std::pair<QString, QString> picks[] = {
       {"cord", QStringLiteral("Córdoba")}, {"ROS", "Rosario"}, {"uaia", "Ushuaia"}, {"rosario", "Rosario"}};
   for (const auto& [typed, picked] : picks) {
@@ -290,13 +294,7 @@ TEST_F(FirstUse, TheCountryPickerTakesAMatchRefusesTextNamingNoneAndNeverSavesTy
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   auto* country = control<QComboBox>(*form, "Combo2");
-  const auto typeAndEnter = [&](const QString& typed) {
-    country->lineEdit()->setFocus();
-    country->lineEdit()->selectAll();
-    QTest::keyClicks(country->lineEdit(), typed);
-    QAbstractItemView* popup = country->completer() ? country->completer()->popup() : nullptr;
-    QTest::keyClick(popup && popup->isVisible() ? static_cast<QWidget*>(popup) : country->lineEdit(), Qt::Key_Return);
-  };
+  const auto typeAndEnter = [&](const QString& typed) { typeInPickerAndEnter(country, typed); };
   typeAndEnter("Narnia");
   EXPECT_EQ(country->currentText(), "Argentina");
   EXPECT_TRUE(form->refusalNote().contains("Narnia")) << form->refusalNote().toStdString();
