@@ -6,21 +6,13 @@
 
 #include "report/aprs_position.h"
 #include "report/frame_forms.h"
-#include "report/numbers.h"
 #include "station/core/first_run.h"
 #include "station/core/history.h"
 #include "station/core/weather_cycle.h"
 #include "text/cp1252.h"
-#include "text/number_reading.h"
-#include "text/regular_file.h"
-#include "uiss/module1.h"
-#include "weather/city_positions.h"
 #include "weather/site_addresses.h"
 
 namespace cirrolink {
-namespace {
-
-}  // namespace
 
 Station::Station(StationSetup setup, QObject* parent)
     : QObject(parent),
