@@ -191,8 +191,7 @@ Form1::Form1(StationConfig config, QWidget* parent)
   // for a save on Exit. The station never reads a control.
   connect(Combo1, &QComboBox::activated, this, [this](int index) {
     if (showingSettings_ || index < 0) return;
-    pickedCity_ = Combo1->itemText(index);
-    station_->setCity(fromWidgetText(pickedCity_));
+    station_->setCity(fromWidgetText(Combo1->itemText(index)));
     saveSoon();
   });
   // The country likewise is the station's only when picked (Combo2_Click).
@@ -287,8 +286,12 @@ void Form1::finishStartUp() {
   Label13->setText(toWidgetText(uiss.callSign));
   baliza_Wx = station_->uissPosition();
   // Both pickers take typing: "cordoba" finds "Córdoba"; Enter takes the
-  // first city that holds the text, and text that names no city is refused.
-  attachPickerSearch(Combo1, [this](const QString& typed) { refuseCity(typed); });
+  // first entry that holds the text, and text that names none is refused,
+  // the last pick, which is the station's, shown again.
+  attachPickerSearch(Combo1, [this](const QString& typed) {
+    refusePick(Combo1, toWidgetText(station_->settings().city),
+               tr("No city holds \"%1\": pick one from the list").arg(typed));
+  });
   attachPickerSearch(Combo2, [this](const QString& typed) {
     refusePick(Combo2, toWidgetText(station_->settings().country),
                tr("No country holds \"%1\": pick one from the list").arg(typed));
@@ -316,7 +319,6 @@ void Form1::fillCityPicker(const CityList& list, bool showFirst) {
   Combo1->clear();
   addEntries(Combo1, list.cities);
   Combo1->setEditText(shown);
-  pickedCity_ = shown;
 }
 
 // ---------------------------------------------------------------- settings
@@ -336,7 +338,6 @@ void Form1::showSettings() {
   Label2->setText(toWidgetText(s.path));
   showInterval(s.every);
   Combo1->setEditText(toWidgetText(s.city));
-  pickedCity_ = Combo1->currentText();
   Combo2->setEditText(toWidgetText(s.country));
   Text2->setText(toWidgetText(s.unproto));
   units_ = station_->units();
@@ -362,10 +363,6 @@ void Form1::saveSoon() {
 }
 
 void Form1::saveChanges() { SaveSettings(); }
-
-void Form1::refuseCity(const QString& typed) {
-  refusePick(Combo1, pickedCity_, tr("No city holds \"%1\": pick one from the list").arg(typed));
-}
 
 void Form1::refusePick(QComboBox* picker, const QString& picked, const QString& note) {
   picker->setEditText(picked);
@@ -574,9 +571,11 @@ void Form1::RunWeatherCycle(std::function<void()> then) {
 void Form1::showCycleStart(const CycleStart& start) {
   // The cycle is for the picked country and city: text typed over them and
   // never picked gives way to them.
-  if (Combo1->currentText() != pickedCity_) Combo1->setEditText(pickedCity_);
-  const QString country = toWidgetText(station_->settings().country);
-  if (Combo2->currentText() != country) Combo2->setEditText(country);
+  const auto showPicked = [](QComboBox* picker, const std::string& picked) {
+    if (picker->currentText() != toWidgetText(picked)) picker->setEditText(toWidgetText(picked));
+  };
+  showPicked(Combo1, station_->settings().city);
+  showPicked(Combo2, station_->settings().country);
   lockWindow();
   clearReadings();
   Frame5->setTitle(toWidgetText(start.conditionsCaption));

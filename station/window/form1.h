@@ -126,7 +126,6 @@ class Form1 : public QWidget {
   void saveSoon();
   void saveChanges();
   // Enter in the city picker on text that names no city.
-  void refuseCity(const QString& typed);
   // Puts the last pick back over text that names no entry, and says why.
   void refusePick(QComboBox* picker, const QString& picked, const QString& note);
   // The tray icon's menu: the window commands that matter while hidden.
@@ -159,7 +158,6 @@ class Form1 : public QWidget {
   QLabel* statusLabel_;  // the quiet status place, top right
   QLabel* failureCause_;  // why the last cycle failed, under Label4
   QTimer* saveTimer_;
-  QString pickedCity_;    // the city last picked, which is the station's
   QString refusalNote_;
   QGroupBox* Frame5;  // the conditions list's frame
   QGroupBox* Frame9;  // the readings panel, captioned "CITY weather data"
