@@ -1,8 +1,9 @@
 #pragma once
 // Decodes a compressed page piece by piece, handing on bounded blocks, so
 // that a small answer that decodes to gigabytes is stopped at the caller's
-// limit.
-// Ours, not libcurl's: 7.88 takes a cut-off gzip, deflate or br page for whole (by length, last chunk or close).
+// limit. Ours on zlib and libbrotli, not libcurl's decoding: libcurl 7.88
+// takes a cut-off gzip, deflate or br page for a whole one, whether its
+// length, its last chunk or the closing ends it.
 
 #include <functional>
 #include <memory>

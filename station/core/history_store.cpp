@@ -1,6 +1,5 @@
 #include "station/core/history_store.h"
 
-
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
